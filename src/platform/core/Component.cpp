@@ -1,0 +1,58 @@
+#include "platform/core/Component.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+Engine& Component::engine() const {
+    return gameObject_->engine();
+}
+Services& Component::services() const {
+    return engine().services();
+}
+
+void Component::SetEnabled(bool enabled) {
+    if (enabled == enabled_) return;
+    enabled_ = enabled;
+    if (!awoken_ || !gameObject_->activeInHierarchy()) return;
+    if (enabled) {
+        OnEnable();
+    } else {
+        OnDisable();
+    }
+}
+
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
+}
+
+RoutineHandle Component::StartCoroutine(Routine routine) {
+    return engine().scheduler().Start(this, std::move(routine));
+}
+
+void Component::StopCoroutine(RoutineHandle handle) {
+    if (handle) engine().scheduler().Stop(handle);
+}
+
+void Component::StopAllCoroutines() {
+    Scheduler& scheduler = engine().scheduler();
+    scheduler.StopAll(this);
+}
+
+void Component::Invoke(std::function<void()> call, float delay) {
+    engine().scheduler().Invoke(this, std::move(call), delay, -1.0f);
+}
+
+void Component::InvokeRepeating(std::function<void()> call, float delay, float period) {
+    engine().scheduler().Invoke(this, std::move(call), delay, period);
+}
+
+void Component::CancelInvoke() {
+    engine().scheduler().CancelInvokes(this);
+}
+
+}  // namespace platform

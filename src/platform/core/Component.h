@@ -1,0 +1,66 @@
+#pragma once
+
+#include <functional>
+
+#include "platform/time/Routine.h"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+class Transform;
+struct Services;
+
+// Base of every behaviour on a scene object. The engine calls the hooks: Awake when the
+// component is created in a live scene, Start before its first Update, Update once per frame
+// while its object is active, the enable/disable pair on activation changes, the three app
+// notifications, and OnDestroy when it is removed.
+class Component {
+  public:
+    Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+    virtual ~Component() = default;
+
+    virtual void Awake() {}
+    virtual void Start() {}
+    virtual void Update() {}
+    virtual void OnEnable() {}
+    virtual void OnDisable() {}
+    virtual void OnApplicationPause(bool /*paused*/) {}
+    virtual void OnApplicationFocus(bool /*focused*/) {}
+    virtual void OnApplicationQuit() {}
+    virtual void OnDestroy() {}
+
+    GameObject& gameObject() const { return *gameObject_; }
+    Transform& transform() const;
+    Engine& engine() const;
+    Services& services() const;
+
+    // A disabled component gets no Update; its object keeps running others.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool isActiveAndEnabled() const;
+
+    // Timed routines owned by this component: they stop when it is destroyed.
+    RoutineHandle StartCoroutine(Routine routine);
+    void StopCoroutine(RoutineHandle handle);
+    void StopAllCoroutines();
+
+    // Calls on the game clock. A delay of 0 runs on the next frame.
+    void Invoke(std::function<void()> call, float delay);
+    void InvokeRepeating(std::function<void()> call, float delay, float period);
+    void CancelInvoke();
+
+  private:
+    friend class GameObject;
+    friend class Engine;
+
+    GameObject* gameObject_ = nullptr;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool destroyed_ = false;
+};
+
+}  // namespace platform

@@ -1,0 +1,120 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "platform/core/Input.h"
+#include "platform/core/Scene.h"
+#include "platform/core/ViewTemplate.h"
+#include "platform/services/Services.h"
+#include "platform/time/GameClock.h"
+#include "platform/time/Scheduler.h"
+#include "platform/time/Tweener.h"
+
+namespace platform {
+
+class Button;
+class Toggle;
+
+// The frame loop and the scenes. One frame, Tick(dt):
+//   input → Start of new components → Update of every active component → routines waiting for
+//   the next frame or elapsed seconds → tweens → delayed and repeating calls → routines waiting
+//   for the end of the frame → deferred destroys → a pending scene load.
+// Focus, pause and quit come from the backend between frames.
+class Engine {
+  public:
+    using SceneBuilder = std::function<void(Engine&, Scene&)>;
+
+    explicit Engine(Services services);
+    Engine(const Engine&) = delete;
+    Engine& operator=(const Engine&) = delete;
+    ~Engine();
+
+    // The engine of the running app, for class-wide game code (analytics, configuration
+    // lookups); none outside a run.
+    static Engine* Current();
+
+    Services& services() { return services_; }
+    GameClock& clock() { return clock_; }
+    const GameClock& clock() const { return clock_; }
+    Scheduler& scheduler() { return scheduler_; }
+    Tweener& tweener() { return tweener_; }
+    Input& input() { return input_; }
+    std::uint64_t frameCount() const { return frame_; }
+
+    // Scenes are made by builders registered under their names.
+    void RegisterScene(std::string name, SceneBuilder builder);
+    // Replaces the active scene at the end of the frame; objects marked to survive stay.
+    void LoadScene(std::string name);
+    // Loads the first scene at once, before the first frame.
+    void Boot(std::string_view name);
+    Scene* activeScene() const { return active_.get(); }
+    std::string activeSceneName() const { return active_ ? active_->name() : std::string(); }
+    Scene& persistentScene() { return persistent_; }
+    // Moves a root object into the scene that survives scene changes.
+    void DontDestroyOnLoad(GameObject& object);
+
+    // A new root object in the active scene.
+    GameObject& CreateObject(std::string name);
+    // An active object by name: the active scene first, then the surviving objects.
+    GameObject* Find(std::string_view name) const;
+    // Builds a view template under a parent and returns its root; its components wake at once.
+    GameObject& Instantiate(const ViewTemplate& view, GameObject& parent, std::string name = {});
+    // Marks an object for removal at the end of the frame; until then it is still a child.
+    void Destroy(GameObject& object);
+    GameObject* Resolve(ObjectRef ref) const;
+
+    void Tick(float deltaTime);
+    void SetFocus(bool focused);
+    void SetPause(bool paused);
+    void Quit();
+
+    // The interface element under a point, topmost first; nullptr over the world.
+    GameObject* HitTest(Vec2 point) const;
+    // All canvases' roots in drawing order, for the renderer.
+    std::vector<GameObject*> Canvases() const;
+
+  private:
+    friend class GameObject;
+
+    void Register(GameObject& object) { objects_[object.id()] = &object; }
+    void Unregister(GameObject& object) { objects_.erase(object.id()); }
+    std::uint64_t NextObjectId() { return nextObjectId_++; }
+    void AddComponent(Component& component);
+    void Wake(const std::vector<GameObject*>& roots);
+    void Activate(GameObject& object, bool becameActive);
+    void Teardown(GameObject& object);
+    void FlushDestroys();
+    void ApplySceneLoad();
+    void HandlePointer();
+    void Broadcast(const std::function<void(Component&)>& call);
+    void EachRoot(const std::function<void(GameObject&)>& call) const;
+
+    Services services_;
+    GameClock clock_;
+    Scheduler scheduler_;
+    Tweener tweener_;
+    Input input_;
+    std::uint64_t frame_ = 0;
+
+    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::unique_ptr<Scene> active_;
+    Scene persistent_{"DontDestroyOnLoad"};
+    std::optional<std::string> pendingScene_;
+
+    std::unordered_map<std::uint64_t, GameObject*> objects_;
+    std::uint64_t nextObjectId_ = 1;
+    std::vector<Component*> components_;  // insertion order; removed ones become null
+    int building_ = 0;
+    std::vector<ObjectRef> pendingDestroys_;
+    ObjectRef pressedButton_;
+};
+
+}  // namespace platform

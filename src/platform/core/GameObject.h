@@ -1,0 +1,96 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Transform.h"
+
+namespace platform {
+
+class Engine;
+
+// A scene object: a name, an active flag, a transform, components and ordered children.
+// It owns both its components and its children; children keep the order they were added in,
+// since game code addresses them by index.
+class GameObject {
+  public:
+    GameObject(Engine& engine, std::string name, GameObject* parent);
+    GameObject(const GameObject&) = delete;
+    GameObject& operator=(const GameObject&) = delete;
+    ~GameObject();
+
+    const std::string& name() const { return name_; }
+    void SetName(std::string name) { name_ = std::move(name); }
+
+    bool activeSelf() const { return active_; }
+    bool activeInHierarchy() const;
+    void SetActive(bool active);
+
+    Transform& transform() { return transform_; }
+    const Transform& transform() const { return transform_; }
+
+    GameObject* parent() const { return parent_; }
+    std::size_t childCount() const { return children_.size(); }
+    GameObject& child(std::size_t index) const { return *children_.at(index); }
+    // A new child at the end of the child list.
+    GameObject& AddChild(std::string name);
+    // A direct or deeper descendant by name, depth first; nullptr when there is none.
+    GameObject* FindDescendant(std::string_view name) const;
+
+    template <class T, class... Args>
+    T& AddComponent(Args&&... args) {
+        auto component = std::make_unique<T>(std::forward<Args>(args)...);
+        T& ref = *component;
+        Attach(std::move(component));
+        return ref;
+    }
+
+    template <class T>
+    T* GetComponent() const {
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+        }
+        return nullptr;
+    }
+
+    // This object's or the first descendant's component, depth first.
+    template <class T>
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        if (!includeInactive && !activeInHierarchy()) return nullptr;
+        if (T* t = GetComponent<T>()) return t;
+        for (const auto& c : children_) {
+            if (T* t = c->GetComponentInChildren<T>(includeInactive)) return t;
+        }
+        return nullptr;
+    }
+
+    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+
+    std::uint64_t id() const { return id_; }
+    ObjectRef ref() const { return ObjectRef(id_); }
+    Engine& engine() const { return *engine_; }
+    // Marked by Destroy; the object stays in its parent until the end of the frame.
+    bool destroyPending() const { return destroyPending_; }
+
+  private:
+    friend class Engine;
+
+    void Attach(std::unique_ptr<Component> component);
+
+    Engine* engine_;
+    std::string name_;
+    GameObject* parent_;
+    std::uint64_t id_;
+    bool active_ = true;
+    bool destroyPending_ = false;
+    Transform transform_;
+    std::vector<std::unique_ptr<Component>> components_;
+    std::vector<std::unique_ptr<GameObject>> children_;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/Vector.h"
+
+namespace platform {
+
+// The input of one frame: the primary pointer and the scroll wheel. A backend queues what
+// happened since the last frame; the engine takes it at the start of the frame, so game code
+// sees one frame's worth of input for the whole frame. Pointer positions are interface pixels,
+// origin at the bottom left.
+class Input {
+  public:
+    // Backend side.
+    void QueuePointerDown(Vec2 position) {
+        queuedDown_ = position;
+        queuedPosition_ = position;
+    }
+    void QueuePointerUp(Vec2 position) {
+        queuedUp_ = position;
+        queuedPosition_ = position;
+    }
+    void QueuePointerMove(Vec2 position) { queuedPosition_ = position; }
+    void QueueScroll(float delta) { queuedScroll_ += delta; }
+
+    // Game side: the state of the current frame.
+    bool GetMouseButtonDown() const { return down_.has_value(); }
+    bool GetMouseButtonUp() const { return up_.has_value(); }
+    bool GetMouseButton() const { return held_; }
+    Vec2 mousePosition() const { return position_; }
+    // "Mouse ScrollWheel": above 0 forward, below 0 back, 0 without movement.
+    float GetScrollWheel() const { return scroll_; }
+
+    // Whether the pointer is over an interactive interface element this frame.
+    bool pointerOverInterface() const { return overInterface_; }
+
+  private:
+    friend class Engine;
+
+    void BeginFrame() {
+        down_ = queuedDown_;
+        up_ = queuedUp_;
+        scroll_ = queuedScroll_;
+        if (queuedPosition_) position_ = *queuedPosition_;
+        if (down_) held_ = true;
+        if (up_) held_ = false;
+        queuedDown_.reset();
+        queuedUp_.reset();
+        queuedPosition_.reset();
+        queuedScroll_ = 0.0f;
+    }
+
+    std::optional<Vec2> queuedDown_, queuedUp_, queuedPosition_;
+    float queuedScroll_ = 0.0f;
+    std::optional<Vec2> down_, up_;
+    Vec2 position_;
+    bool held_ = false;
+    float scroll_ = 0.0f;
+    bool overInterface_ = false;
+};
+
+}  // namespace platform

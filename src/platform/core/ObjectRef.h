@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class Engine;
+class GameObject;
+
+// A reference to a scene object that may be destroyed first: ids are never reused, so a
+// destroyed target reads as none instead of dangling.
+class ObjectRef {
+  public:
+    ObjectRef() = default;
+    explicit ObjectRef(std::uint64_t id) : id_(id) {}
+
+    GameObject* Get(const Engine& engine) const;
+    std::uint64_t id() const { return id_; }
+    explicit operator bool() const { return id_ != 0; }
+    friend bool operator==(ObjectRef, ObjectRef) = default;
+
+  private:
+    std::uint64_t id_ = 0;
+};
+
+}  // namespace platform

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Vector.h"
+
+namespace platform {
+
+// The rectangle of an interface element, laid out in its parent's rectangle the way the common
+// UI toolkits do: anchors are fractions of the parent, the pivot a fraction of the element, and
+// the anchored position the pivot's offset from the anchor point. Interface coordinates are
+// pixels with y upwards.
+struct RectTransform {
+    Vec2 anchorMin{0.5f, 0.5f};
+    Vec2 anchorMax{0.5f, 0.5f};
+    Vec2 pivot{0.5f, 0.5f};
+    Vec2 anchoredPosition;
+    Vec2 sizeDelta{100.0f, 100.0f};
+
+    // The element's size inside a parent of the given size.
+    Vec2 Size(Vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
+
+    // Anchors stretched to the parent's edges, kept the given insets inside them.
+    void Stretch(float left, float bottom, float right, float top) {
+        anchorMin = {0.0f, 0.0f};
+        anchorMax = {1.0f, 1.0f};
+        sizeDelta = {-(left + right), -(bottom + top)};
+        anchoredPosition = {left - right, bottom - top};
+        anchoredPosition = anchoredPosition * 0.5f;
+        pivot = {0.5f, 0.5f};
+    }
+
+    // The pivot's offset from the parent's pivot, in the parent's units.
+    Vec2 LocalPivot(Vec2 parentSize, Vec2 parentPivot) const {
+        Vec2 anchor{Lerp(anchorMin.x, anchorMax.x, pivot.x),
+                    Lerp(anchorMin.y, anchorMax.y, pivot.y)};
+        return (anchor - parentPivot) * parentSize + anchoredPosition;
+    }
+};
+
+}  // namespace platform

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "platform/services/WallClock.h"
+
+namespace platform {
+
+// Culture-aware numbers and dates for the device's current locale.
+class Culture {
+public:
+    virtual ~Culture() = default;
+
+    // The locale's name, e.g. "en-US".
+    virtual std::string Name() const = 0;
+
+    // Formats a number with a custom numeric pattern ("0.##K", "#,##0.##", "#,0") using the
+    // locale's separators, rounding halves away from zero. Text after the digits is literal.
+    virtual std::string FormatNumber(double value, std::string_view pattern) const = 0;
+
+    // A number in its shortest general form ("29", "29.5", "3600.25").
+    virtual std::string FormatGeneral(double value) const = 0;
+
+    // Parses an integer or a float written in the locale's number format; nullopt when it is not
+    // a number in full.
+    virtual std::optional<int> ParseInt(std::string_view text) const = 0;
+    virtual std::optional<float> ParseFloat(std::string_view text) const = 0;
+
+    // The locale's general date and time text (short date, long time) and its parser.
+    virtual std::string FormatDateTime(const LocalDateTime& time) const = 0;
+    virtual std::optional<LocalDateTime> ParseDateTime(std::string_view text) const = 0;
+};
+
+}  // namespace platform

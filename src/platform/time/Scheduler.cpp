@@ -1,0 +1,169 @@
+#include "platform/time/Scheduler.h"
+
+#include <algorithm>
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+namespace {
+
+// Frame times are sums of float steps; a due time reached up to this much early counts as
+// reached, so a 0.3 s wait at 0.1 s frames ends on the third frame.
+constexpr double kDueSlack = 1e-6;
+
+bool OwnerGone(const Component* owner) {
+    return owner != nullptr && owner->gameObject().destroyPending();
+}
+
+}  // namespace
+
+void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
+    auto& promise = h.promise();
+    promise.wait = {RoutineWait::Kind::Seconds, promise.scheduler->clock().time() + seconds};
+}
+
+Scheduler::~Scheduler() {
+    for (auto& entry : routines_) entry.handle.destroy();
+}
+
+RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
+    Routine::Handle handle = routine.Release();
+    if (!handle) return {};
+    handle.promise().scheduler = this;
+    routines_.push_back({nextId_++, owner, handle, frame_});
+    RoutineEntry& entry = routines_.back();
+    std::uint64_t id = entry.id;
+    ++passDepth_;
+    bool running = Step(entry);
+    --passDepth_;
+    if (!running) {
+        Compact();
+        return {};
+    }
+    return {id};
+}
+
+bool Scheduler::Step(RoutineEntry& entry) {
+    Routine::Handle handle = entry.handle;
+    handle.promise().wait = {};
+    handle.resume();
+    // The routine may have started others, so entry may no longer be at the same place
+    // in the deque's bookkeeping; deque keeps references valid on push_back.
+    if (handle.promise().error) {
+        auto error = handle.promise().error;
+        entry.dead = true;
+        std::rethrow_exception(error);
+    }
+    if (handle.done()) entry.dead = true;
+    entry.suspendedInFrame = frame_;
+    return !entry.dead;
+}
+
+void Scheduler::Stop(RoutineHandle handle) {
+    for (auto& entry : routines_) {
+        if (entry.id == handle.id) entry.dead = true;
+    }
+    Compact();
+}
+
+bool Scheduler::IsRunning(RoutineHandle handle) const {
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const RoutineEntry& e) { return e.id == handle.id && !e.dead; });
+}
+
+std::size_t Scheduler::routineCount() const {
+    return std::count_if(routines_.begin(), routines_.end(),
+                         [](const RoutineEntry& e) { return !e.dead; });
+}
+
+void Scheduler::Invoke(Component* owner, std::function<void()> call, float delay, float period) {
+    timers_.push_back({owner, std::move(call), clock_.time() + delay, period, frame_});
+}
+
+void Scheduler::StopAll(Component* owner) {
+    for (auto& entry : routines_) {
+        if (entry.owner == owner) entry.dead = true;
+    }
+    CancelInvokes(owner);
+    Compact();
+}
+
+void Scheduler::CancelInvokes(Component* owner) {
+    for (auto& timer : timers_) {
+        if (timer.owner == owner) timer.dead = true;
+    }
+}
+
+void Scheduler::ResumeRoutines() {
+    ++passDepth_;
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = routines_[i];
+        if (entry.dead || entry.suspendedInFrame >= frame_ || OwnerGone(entry.owner)) continue;
+        const RoutineWait& wait = entry.handle.promise().wait;
+        bool due =
+            wait.kind == RoutineWait::Kind::NextFrame ||
+            (wait.kind == RoutineWait::Kind::Seconds && clock_.time() + kDueSlack >= wait.resumeAt);
+        if (due) Step(entry);
+    }
+    --passDepth_;
+    Compact();
+}
+
+void Scheduler::ResumeEndOfFrame() {
+    ++passDepth_;
+    const std::size_t count = routines_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineEntry& entry = routines_[i];
+        if (entry.dead || entry.handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame ||
+            OwnerGone(entry.owner)) {
+            continue;
+        }
+        // A routine that waited for the end of this frame during this pass waits for the next.
+        if (entry.suspendedInFrame == frame_ + 1) continue;
+        Step(entry);
+        if (!entry.dead && entry.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame) {
+            entry.suspendedInFrame = frame_ + 1;
+        }
+    }
+    --passDepth_;
+    Compact();
+}
+
+void Scheduler::RunTimers() {
+    const std::size_t count = timers_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        TimerEntry& timer = timers_[i];
+        if (timer.dead || timer.addedInFrame >= frame_ || OwnerGone(timer.owner) ||
+            clock_.time() + kDueSlack < timer.due) {
+            continue;
+        }
+        if (timer.period < 0.0f) {
+            timer.dead = true;
+        } else {
+            // Keep the phase; at most one call per frame.
+            timer.due += timer.period;
+        }
+        auto call = timer.call;  // the call may add timers
+        call();
+    }
+    timers_.erase(
+        std::remove_if(timers_.begin(), timers_.end(), [](const TimerEntry& t) { return t.dead; }),
+        timers_.end());
+}
+
+void Scheduler::Compact() {
+    if (passDepth_ > 0) return;
+    for (auto& entry : routines_) {
+        if (entry.dead && entry.handle) {
+            entry.handle.destroy();
+            entry.handle = {};
+        }
+    }
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const RoutineEntry& e) { return e.dead; }),
+                    routines_.end());
+}
+
+}  // namespace platform

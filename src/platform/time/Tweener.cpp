@@ -1,0 +1,154 @@
+#include "platform/time/Tweener.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+
+namespace platform {
+
+Tweener::Tween& Tweener::Tween::SetEase(Ease ease) {
+    if (Entry* e = owner_->FindEntry(id_)) e->ease = ease;
+    return *this;
+}
+
+Tweener::Tween& Tweener::Tween::OnComplete(std::function<void()> callback) {
+    if (Entry* e = owner_->FindEntry(id_)) e->onComplete = std::move(callback);
+    return *this;
+}
+
+Tweener::Tween& Tweener::Tween::SetUnscaled(bool unscaled) {
+    if (Entry* e = owner_->FindEntry(id_)) e->unscaled = unscaled;
+    return *this;
+}
+
+Tweener::Entry* Tweener::FindEntry(std::uint64_t id) {
+    // New tweens are at the back, and settings follow right after making one.
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (it->id == id) return &*it;
+    }
+    return nullptr;
+}
+
+Tweener::Tween Tweener::Add(GameObject& object, const void* target,
+                            std::function<void(float)> apply, float duration) {
+    std::uint64_t id = nextId_++;
+    Entry entry;
+    entry.id = id;
+    entry.object = object.ref();
+    entry.target = target;
+    entry.apply = std::move(apply);
+    entry.duration = duration;
+    entries_.push_back(std::move(entry));
+    return Tween(*this, id);
+}
+
+Tweener::Tween Tweener::Custom(GameObject& object, const void* target,
+                               std::function<void(float)> apply, float duration) {
+    return Add(object, target, std::move(apply), duration);
+}
+
+Tweener::Tween Tweener::Move(Transform& target, Vec3 to, float duration) {
+    Vec3 from = target.position();
+    return Add(
+        target.gameObject(), &target,
+        [&target, from, to](float t) { target.SetPosition(Lerp(from, to, t)); }, duration);
+}
+
+Tweener::Tween Tweener::MoveY(Transform& target, float to, float duration) {
+    float from = target.position().y;
+    return Add(
+        target.gameObject(), &target,
+        [&target, from, to](float t) {
+            Vec3 p = target.position();
+            target.SetPosition({p.x, Lerp(from, to, t), p.z});
+        },
+        duration);
+}
+
+Tweener::Tween Tweener::Scale(Transform& target, Vec3 to, float duration) {
+    Vec3 from = target.localScale();
+    return Add(
+        target.gameObject(), &target,
+        [&target, from, to](float t) { target.SetLocalScale(Lerp(from, to, t)); }, duration);
+}
+
+Tweener::Tween Tweener::AnchorPosition(Transform& target, Vec2 to, float duration) {
+    RectTransform& rect = target.AddRect();
+    Vec2 from = rect.anchoredPosition;
+    return Add(
+        target.gameObject(), &target,
+        [&rect, from, to](float t) { rect.anchoredPosition = Lerp(from, to, t); }, duration);
+}
+
+Tweener::Tween Tweener::Fade(Graphic& target, float to, float duration) {
+    float from = target.color.a;
+    return Add(
+        target.gameObject(), &target,
+        [&target, from, to](float t) { target.color.a = Lerp(from, to, t); }, duration);
+}
+
+Tweener::Tween Tweener::ColorTo(Graphic& target, Color to, float duration) {
+    Color from = target.color;
+    return Add(
+        target.gameObject(), &target,
+        [&target, from, to](float t) { target.color = Lerp(from, to, t); }, duration);
+}
+
+Tweener::Tween Tweener::Fill(Image& target, float to, float duration) {
+    float from = target.fillAmount;
+    return Add(
+        target.gameObject(), &target,
+        [&target, from, to](float t) { target.fillAmount = Lerp(from, to, t); }, duration);
+}
+
+Tweener::Tween Tweener::SliderValue(Slider& target, float to, float duration) {
+    float from = target.value();
+    return Add(
+        target.gameObject(), &target,
+        [&target, from, to](float t) { target.SetValue(Lerp(from, to, t)); }, duration);
+}
+
+void Tweener::Kill(const void* target) {
+    for (auto& e : entries_) {
+        if (e.target == target) e.dead = true;
+    }
+}
+
+bool Tweener::IsTweening(const void* target) const {
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [&](const Entry& e) { return e.target == target && !e.dead; });
+}
+
+std::size_t Tweener::activeCount() const {
+    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; });
+}
+
+void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
+    const std::size_t count = entries_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = entries_[i];
+        if (e.dead) continue;
+        GameObject* object = e.object.Get(engine_);
+        if (!object || object->destroyPending()) {
+            e.dead = true;
+            continue;
+        }
+        e.elapsed += e.unscaled ? unscaledDeltaTime : deltaTime;
+        float t = e.duration <= 0.0f ? 1.0f : std::min(e.elapsed / e.duration, 1.0f);
+        e.apply(Evaluate(e.ease, t));
+        if (t >= 1.0f) {
+            e.dead = true;
+            // The callback may make new tweens; take it out of the entry first.
+            auto onComplete = std::move(e.onComplete);
+            if (onComplete) onComplete();
+        }
+    }
+    entries_.erase(
+        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
+        entries_.end());
+}
+
+}  // namespace platform

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+
+#include "platform/core/ObjectRef.h"
+#include "platform/core/Vector.h"
+#include "platform/time/Ease.h"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+class Graphic;
+class Image;
+class Slider;
+class Transform;
+
+// Animates a value of a scene object over a duration on the game clock (or, when asked,
+// unscaled). The start value is read when the tween is made. A tween whose object is destroyed
+// ends quietly, without its completion callback.
+class Tweener {
+  public:
+    // Settings of a tween that was just made; valid until the next tween is made.
+    class Tween {
+      public:
+        Tween& SetEase(Ease ease);
+        Tween& OnComplete(std::function<void()> callback);
+        Tween& SetUnscaled(bool unscaled = true);
+        std::uint64_t id() const { return id_; }
+
+      private:
+        friend class Tweener;
+        Tween(Tweener& owner, std::uint64_t id) : owner_(&owner), id_(id) {}
+        Tweener* owner_;
+        std::uint64_t id_;
+    };
+
+    explicit Tweener(const Engine& engine) : engine_(engine) {}
+
+    Tween Move(Transform& target, Vec3 to, float duration);
+    Tween MoveY(Transform& target, float to, float duration);
+    Tween Scale(Transform& target, Vec3 to, float duration);
+    Tween AnchorPosition(Transform& target, Vec2 to, float duration);
+    Tween Fade(Graphic& target, float to, float duration);
+    Tween ColorTo(Graphic& target, Color to, float duration);
+    Tween Fill(Image& target, float to, float duration);
+    Tween SliderValue(Slider& target, float to, float duration);
+    // Any value: apply(eased fraction) is called each frame while the object lives.
+    Tween Custom(GameObject& object, const void* target, std::function<void(float)> apply,
+                 float duration);
+
+    // Cancels every tween on the target (a transform, graphic, image or slider), without
+    // running completion callbacks.
+    void Kill(const void* target);
+    bool IsTweening(const void* target) const;
+    std::size_t activeCount() const;
+
+    // Advances every tween by the frame's scaled or unscaled seconds.
+    void Advance(float deltaTime, float unscaledDeltaTime);
+
+  private:
+    struct Entry {
+        std::uint64_t id = 0;
+        ObjectRef object;
+        const void* target = nullptr;
+        std::function<void(float)> apply;
+        float duration = 0.0f;
+        float elapsed = 0.0f;
+        Ease ease = kDefaultEase;
+        bool unscaled = false;
+        std::function<void()> onComplete;
+        bool dead = false;
+    };
+
+    Entry* FindEntry(std::uint64_t id);
+    Tween Add(GameObject& object, const void* target, std::function<void(float)> apply,
+              float duration);
+
+    const Engine& engine_;
+    std::deque<Entry> entries_;
+    std::uint64_t nextId_ = 1;
+};
+
+}  // namespace platform

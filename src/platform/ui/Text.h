@@ -1,0 +1,24 @@
+#pragma once
+
+#include <string>
+
+#include "platform/ui/Graphic.h"
+
+namespace platform {
+
+// A line or block of interface text. Rich text allows the <b>, <i>, <size=N> and
+// <color=...> tags; plain text shows them as written.
+class Text : public Graphic {
+  public:
+    enum class Align { Left, Center, Right };
+
+    std::string text;
+    int fontSize = 28;
+    bool bold = false;
+    bool richText = false;
+    Align align = Align::Center;
+
+    Text() { raycastTarget = false; }
+};
+
+}  // namespace platform

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "platform/core/Vector.h"
+
+namespace platform {
+
+// A material's named float parameters ("_Exposure") and base colour. Shared by reference
+// between the objects drawn with it.
+class Material {
+  public:
+    explicit Material(std::string name = {}) : name_(std::move(name)) {}
+
+    const std::string& name() const { return name_; }
+    void SetFloat(std::string_view parameter, float value) {
+        floats_[std::string(parameter)] = value;
+    }
+    float GetFloat(std::string_view parameter, float fallback = 0.0f) const {
+        auto it = floats_.find(parameter);
+        return it == floats_.end() ? fallback : it->second;
+    }
+
+    Color color;
+
+  private:
+    std::string name_;
+    std::map<std::string, float, std::less<>> floats_;
+};
+
+}  // namespace platform

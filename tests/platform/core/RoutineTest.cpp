@@ -1,0 +1,104 @@
+#include <string>
+#include <vector>
+
+#include "EngineFixture.h"
+
+using platform::Engine;
+using platform::NextFrame;
+using platform::Routine;
+using platform::Scene;
+using platform::WaitForEndOfFrame;
+using platform::WaitForSeconds;
+
+namespace {
+
+// A component whose routines write what they did into a shared log.
+class Worker : public platform::Component {
+  public:
+    explicit Worker(std::vector<std::string>& log) : log_(log) {}
+
+    void Update() override { log_.push_back("update"); }
+
+    Routine Wait(float seconds, std::string tag) {
+        log_.push_back(tag + ":begin");
+        co_await WaitForSeconds(seconds);
+        log_.push_back(tag + ":end@" + std::to_string(engine().frameCount()));
+    }
+
+    Routine Frames() {
+        log_.push_back("frames:0");
+        co_await NextFrame{};
+        log_.push_back("frames:1");
+        co_await WaitForEndOfFrame{};
+        log_.push_back("frames:eof");
+    }
+
+  private:
+    std::vector<std::string>& log_;
+};
+
+class RoutineTest : public EngineFixture {
+  protected:
+    void SetUp() override {
+        Boot([&](Engine& e, Scene&) { worker = &e.CreateObject("w").AddComponent<Worker>(log); });
+        driver.RunFrames(1);
+        log.clear();
+    }
+    Worker* worker = nullptr;
+};
+
+}  // namespace
+
+TEST_F(RoutineTest, FirstStepRunsAtOnceAndTheWaitEndsOnTheGameClock) {
+    worker->StartCoroutine(worker->Wait(0.3f, "w"));
+    EXPECT_EQ(log, (std::vector<std::string>{"w:begin"}));
+    driver.RunFrames(2);
+    EXPECT_EQ(log.back(), "update");
+    driver.RunFrames(1);  // frames are 0.1 s: the third frame reaches 0.3 s
+    EXPECT_EQ(log.back(), "w:end@4");
+}
+
+TEST_F(RoutineTest, TimeScaleZeroHoldsWaitsAndTheyResumeWhereTheyStood) {
+    worker->StartCoroutine(worker->Wait(0.25f, "w"));
+    driver.RunFrames(2);  // 0.2 s of the 0.25 s
+    engine.clock().SetTimeScale(0.0f);
+    driver.RunFrames(50);
+    EXPECT_EQ(log.back(), "update");
+    engine.clock().SetTimeScale(1.0f);
+    driver.RunFrames(1);
+    EXPECT_EQ(log.back(), "w:end@54");
+}
+
+TEST_F(RoutineTest, NextFrameResumesAfterThatFramesUpdatesAndEndOfFrameLast) {
+    worker->StartCoroutine(worker->Frames());
+    driver.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"frames:0", "update", "frames:1", "frames:eof"}));
+}
+
+TEST_F(RoutineTest, StoppedRoutinesAndThoseOfADestroyedOwnerNeverResume) {
+    auto handle = worker->StartCoroutine(worker->Wait(0.1f, "stopped"));
+    worker->StopCoroutine(handle);
+    worker->StartCoroutine(worker->Wait(0.1f, "owned"));
+    engine.Destroy(worker->gameObject());
+    driver.RunFrames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"stopped:begin", "owned:begin"}));
+    EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+}
+
+TEST_F(RoutineTest, RepeatingCallKeepsItsPhaseAndZeroDelayMeansNextFrame) {
+    std::vector<std::uint64_t> fired;
+    worker->InvokeRepeating([&] { fired.push_back(engine.frameCount()); }, 0.25f, 0.3f);
+    int once = 0;
+    worker->Invoke([&] { ++once; }, 0.0f);
+    EXPECT_EQ(once, 0);
+    driver.RunFrames(1);
+    EXPECT_EQ(once, 1);
+    driver.RunFrames(10);
+    // Due at 0.25, 0.55, 0.85 s of game clock: frames at 0.3, 0.6, 0.9 s.
+    EXPECT_EQ(fired, (std::vector<std::uint64_t>{4, 7, 10}));
+    EXPECT_EQ(once, 1);
+
+    engine.clock().SetTimeScale(0.0f);
+    driver.RunFrames(20);
+    EXPECT_EQ(fired.size(), 3u);
+}
