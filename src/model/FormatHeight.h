@@ -1,0 +1,8 @@
+#pragma once
+
+#include <string>
+
+#include "platform/services/Culture.h"
+
+// A height as shown to the player: "1,234.5 ft".
+std::string FormatHeight(float feet, const platform::Culture& culture);
