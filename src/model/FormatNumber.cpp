@@ -30,5 +30,6 @@ std::string FormatNumber(float num, const platform::Culture& culture) {
             return culture.FormatNumber(static_cast<double>(num) / row.divisor, row.pattern);
         }
     }
-    return culture.FormatNumber(static_cast<double>(num), "#,0");
+    // Unscaled, the float itself is formatted; the units above format a double quotient.
+    return culture.FormatFloat(num, "#,0");
 }
