@@ -6,6 +6,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/services/MainThreadQueue.h"
 #include "platform/ui/Toggle.h"
 
 namespace platform {
@@ -295,6 +296,7 @@ void Engine::Tick(float deltaTime) {
     clock_.Advance(deltaTime);
     scheduler_.BeginFrame();
     input_.BeginFrame();
+    if (services_.mainThread) services_.mainThread->Drain();
     HandlePointer();
 
     auto ready = [](Component* c) {

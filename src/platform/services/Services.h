@@ -11,6 +11,13 @@ class MessageDispatcher;
 class Vibration;
 class AudioOutput;
 class Permissions;
+class Settings;
+class MainThreadQueue;
+class Analytics;
+class ServiceBootstrap;
+class RemoteConfigService;
+class AdMediationNetwork;
+class AppOpenAdNetwork;
 
 // The outside services the game reaches through the engine. The engine does not own them: the
 // backend (window, headless run or test world) builds them and outlives the engine.
@@ -24,6 +31,14 @@ struct Services {
     Vibration* vibration = nullptr;
     AudioOutput* audio = nullptr;
     Permissions* permissions = nullptr;
+    const Settings* settings = nullptr;
+    // Drained by the engine at the start of each frame.
+    MainThreadQueue* mainThread = nullptr;
+    Analytics* analytics = nullptr;
+    ServiceBootstrap* bootstrap = nullptr;
+    RemoteConfigService* remoteConfig = nullptr;
+    AdMediationNetwork* adNetwork = nullptr;
+    AppOpenAdNetwork* appOpenNetwork = nullptr;
 };
 
 }  // namespace platform

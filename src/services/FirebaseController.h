@@ -1,0 +1,53 @@
+#pragma once
+
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
+#include <span>
+#include <string_view>
+
+#include "platform/services/Analytics.h"
+#include "platform/services/RemoteConfigService.h"
+#include "platform/services/ServiceBootstrap.h"
+#include "scaffolding/Singleton.h"
+
+// Talks to the online analytics and remote-configuration services. Events go out through the
+// class-wide LogEvent; configuration values come back through GetConfigIntValue, from the
+// service once it runs, else from the local map seeded with the defaults or the cache.
+class FirebaseController : public Singleton<FirebaseController> {
+  public:
+    static constexpr std::string_view CONFIG_KEY_PREFS = "CACHED_CONFIG";
+
+    FirebaseController();
+    ~FirebaseController() override;
+
+    static void LogEvent(std::string_view message);
+    static void LogEvent(std::string_view message,
+                         std::span<const platform::AnalyticsParameter> parameters);
+
+    // The registered instance's lookup, or defaultValue when there is none.
+    static int GetConfigIntValue(std::string_view key, int defaultValue);
+    static float GetConfigIntValue(std::string_view key, float defaultValue);
+
+    int RemoteConfig_GetIntConfig(std::string_view key, int defaultValue) const;
+    float RemoteConfig_GetFloatConfig(std::string_view key, float defaultValue) const;
+
+    void Start() override;
+    void OnDestroy() override;
+
+  private:
+    void Init();
+    void LoadDefaultRemoteConfig();
+    void InitRemoteConfig();
+    void RemoteConfig_FetchData();
+    void OnActivated();
+    void SaveRemoteConfig();
+    std::optional<std::string> ConfigText(std::string_view key) const;
+
+    std::optional<platform::ServiceApp> app;
+    platform::RemoteConfigService* remoteConfig = nullptr;
+    // Configuration values in insertion order, as the cache stores them.
+    nlohmann::ordered_json _remoteConfigs;
+    // Shared with work posted back from the services' threads: false once this is gone.
+    std::shared_ptr<bool> alive_;
+};
