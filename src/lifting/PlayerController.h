@@ -1,0 +1,126 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "model/FashionData.h"
+#include "model/UpgradeDataSO.h"
+#include "model/WeightData.h"
+#include "platform/core/Component.h"
+#include "platform/core/Vector.h"
+#include "platform/core/ViewTemplate.h"
+#include "platform/time/Routine.h"
+#include "platform/world/AudioClip.h"
+
+namespace platform {
+class Animator;
+class AudioSource;
+class GameObject;
+class Material;
+class Text;
+class Transform;
+}  // namespace platform
+
+class GameManager;
+
+// The character on the scene object "Player": it lifts the equipped weight on every tap outside
+// the interface and automatically every autoClickInterval seconds, turns the lifts into strength,
+// grows with that strength, and sells it for money. Fields marked "scene" are set by the scene
+// builder and never assigned by code.
+class PlayerController : public platform::Component {
+  public:
+    platform::Transform* weightR = nullptr;  // scene: right hand; the equipped weight is its child
+    platform::Transform* weightL = nullptr;  // scene: left hand, used by the double-hand boost
+    platform::Transform* hat = nullptr;      // scene: head point of the worn hat
+    platform::GameObject* sellingBoost = nullptr;  // scene: the boosted-sell button
+    platform::GameObject* scoreBox = nullptr;      // scene: current-height marker on the character
+    platform::GameObject* highScoreBox = nullptr;  // scene: high-score marker
+    platform::Material* skyBox = nullptr;          // scene: sky, "_Exposure" follows the height
+    platform::AudioClip liftSound;                 // scene
+    platform::AudioClip exchangeMoneySound;        // scene
+    platform::GameObject* boostCountDownObj = nullptr;  // scene: container of boost countdowns
+    platform::ViewTemplate boostCountDownPref;          // scene: one boost countdown item
+    GameManager* gameManager = nullptr;
+    platform::Animator* playerAnim = nullptr;
+    float strengthToLift = 0.0f;
+    float scalePercent = 1.0f;
+    float currentStrength = 0.0f;
+    bool canAction = true;
+    bool autoClick = false;
+    bool isClick = false;
+    float money = 0.0f;
+    platform::Vec3 baseScale;
+    platform::Vec3 originalCameraPosition;
+    float highScore = 0.0f;
+    float highScorePosition = 0.0f;
+    float score = 0.0f;
+    float scorePosition = 0.0f;
+    float sellingBoostCountdown = 40.0f;
+    int currentSellingBoost = 5;
+    // Whole Unix seconds of the last tap; 0 before the first. 64 bits so it survives 2038.
+    std::int64_t currentUnixTime = 0;
+    platform::RoutineHandle _doubleHandEffectCoroutine;
+    platform::RoutineHandle _x1AutoClickEffectCoroutine;
+    platform::RoutineHandle _x5AutoClickEffectCoroutine;
+    bool startApp = true;
+    bool countScore = true;
+    platform::AudioSource* _playerAudio = nullptr;
+    std::string sellingBoostAdsPlacement;
+    int liftSpeedUpgradeLevel = 0;
+    int earningUpgradeLevel = 0;
+    int offlineIncomeUpgradeLevel = 0;
+    float autoClickInterval = 0.0f;              // scene, then each lift
+    const UpgradeDataSO* upgradeData = nullptr;  // scene
+    platform::Text* strengthText = nullptr;      // scene
+    platform::Text* moneyText = nullptr;         // scene
+    platform::Text* scoreText = nullptr;         // scene, rich text
+    bool twoHand = false;
+    bool x1AutoClick = false;
+    bool x5AutoClick = false;
+    float waitClickTime = 0.0f;              // scene
+    float switchEnvMinHgt = 0.0f;            // scene
+    float switchEnvMaxHgt = 0.0f;            // scene
+    platform::AudioClip upgradeUnlockSound;  // scene
+    platform::AudioClip clickSound;          // scene
+    const FashionData* _fashionData = nullptr;
+    platform::GameObject* _selectedItem = nullptr;
+    std::vector<std::string> _unlockedFashionArr;
+    const WeightData* _unlockWeight = nullptr;
+
+    void Start() override;
+    void Update() override;
+
+    // One lift, if the lift gate is open.
+    void Click();
+    void UpdateLiftSpeed();
+    void UpdateEarning();
+
+    // Growth, height texts and the high-score marker.
+    void Scale();
+    void HighScore(bool count);
+    platform::Routine CountUpToTarget(platform::Text* field, float targetScore,
+                                      float currentDisplayScore);
+
+    // Selling strength for money.
+    void ExchangeStrength(int multiply);
+    void SellingBoost();
+    void SellingBoostCallBack(bool success);
+    bool UpdateMoney(float amount);
+    platform::Routine MoneyEffect();
+    platform::Routine GetNextSellingBoost();
+
+    // The offline credit, applied once at start-up.
+    double OfflineSeconds();
+    void UpdateOfflineIncome();
+
+    // Wears an owned hat, or takes a locked one for a rewarded ad; selectedItem is the bag cell
+    // that asked, or none.
+    void ChangeFashion(const FashionData& fashion, platform::GameObject* selectedItem);
+
+  private:
+    platform::Routine LiftingProgress(float duration);
+    platform::Routine ActionResting();
+    platform::Routine AutoClick();
+    void ShowPopups(int count);
+};
