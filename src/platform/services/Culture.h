@@ -20,6 +20,13 @@ public:
     // locale's separators, rounding halves away from zero. Text after the digits is literal.
     virtual std::string FormatNumber(double value, std::string_view pattern) const = 0;
 
+    // The same for a single-precision value, as C# formats a float: an implementation may first
+    // round it to the 7 significant digits of a float (so 1.005f gives "1.01" with "0.##", where
+    // the double 1.00499999523... would give "1"). By default, FormatNumber of the value.
+    virtual std::string FormatFloat(float value, std::string_view pattern) const {
+        return FormatNumber(static_cast<double>(value), pattern);
+    }
+
     // A number in its shortest general form ("29", "29.5", "3600.25").
     virtual std::string FormatGeneral(double value) const = 0;
 

@@ -1,0 +1,76 @@
+#pragma once
+
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/services/SavedStateStore.h"
+
+namespace platform {
+
+// The saved-state store in one SQLite file.
+//
+// * One table, saved_state(key TEXT PRIMARY KEY, type INTEGER, value): a key holds exactly one
+//   typed value; a write of another type replaces value and type; a read under another type
+//   gives the reader's default. Ints are SQLite integers, strings SQLite text (any bytes,
+//   embedded NULs kept), floats SQLite reals: a float widens to a double exactly, so it reads
+//   back bit for bit (including -0 and infinities); NaN is kept as SQL NULL and reads back as a
+//   quiet NaN.
+// * Every write is its own autocommitted transaction through a prepared statement with bound
+//   parameters (keys never become SQL text). Journal: WAL. Synchronous NORMAL by default: a write
+//   survives the death of the process the moment it returns; only a power loss or OS crash may
+//   lose the last writes (never corrupts). Synchronous FULL also syncs the WAL on each commit.
+// * The file has mode 0600 (as do the -wal and -shm files SQLite keeps beside it).
+// * Opening never overwrites or deletes an existing file: one that is not a SQLite database, is
+//   corrupt, belongs to another application or was written by a newer schema is refused with a
+//   std::runtime_error naming the path and the reason, and left as it was.
+// * A failed read or write (I/O error, disk full, database locked past the busy timeout) throws
+//   std::runtime_error naming the path, the key and SQLite's reason: the store never answers
+//   "absent" for a key it could not read, so the game cannot mistake a failure for a fresh
+//   install and overwrite progress.
+//
+// One instance per file and process, used from one thread (the connection is opened without
+// SQLite's mutexes). After fork(), the child must open its own store.
+class SqliteStore final : public SavedStateStore {
+public:
+    enum class Synchronous { Normal, Full };
+    struct Options {
+        Synchronous synchronous = Synchronous::Normal;
+        int busyTimeoutMs = 5000;  // Waiting for another process that holds the write lock.
+    };
+
+    // Opens `file`, creating it (mode 0600) when absent; its directory must exist.
+    explicit SqliteStore(const std::filesystem::path& file);
+    SqliteStore(const std::filesystem::path& file, Options options);
+    ~SqliteStore() override;
+
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    // The store's file in a data directory: <dataDir>/saved-state.db.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataDirectory);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+
+    void SetInt(std::string_view key, int value) override;
+    void SetFloat(std::string_view key, float value) override;
+    void SetString(std::string_view key, std::string_view value) override;
+
+    bool HasKey(std::string_view key) const override;
+    void DeleteKey(std::string_view key) override;
+
+    const std::filesystem::path& Path() const;
+    // SQLite's journal mode in force: "wal", unless the file system cannot hold WAL's shared
+    // memory, in which case SQLite keeps its rollback journal ("delete"), equally durable.
+    const std::string& JournalMode() const;
+    Synchronous SynchronousMode() const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/services/JsonFile.h"
+#include "platform/services/ServicesTestSupport.h"
+
+namespace platform {
+namespace {
+
+using services_test::TempDir;
+using services_test::WriteBytes;
+using ::testing::AllOf;
+using ::testing::HasSubstr;
+
+std::string ErrorOf(const std::filesystem::path& file) {
+    try {
+        ParseJsonFile(file);
+    } catch (const std::runtime_error& e) {
+        return e.what();
+    }
+    return "(parsed)";
+}
+
+TEST(JsonFileTest, ParsesAFile) {
+    TempDir dir;
+    WriteBytes(dir / "weights.json", R"([{"name": "Dumbbell", "strengthToLift": 1.5}])");
+    const auto json = ParseJsonFile(dir / "weights.json");
+    ASSERT_TRUE(json.is_array());
+    EXPECT_EQ(json[0]["name"], "Dumbbell");
+    EXPECT_EQ(json[0]["strengthToLift"], 1.5);
+}
+
+TEST(JsonFileTest, AParseErrorNamesTheFileAndThePosition) {
+    TempDir dir;
+    const auto file = dir / "bad.json";
+    WriteBytes(file, "{\n  \"a\": 1,\n  \"b\": ]\n}");
+    EXPECT_THAT(ErrorOf(file), AllOf(HasSubstr(file.string()), HasSubstr("line 3, column 8")));
+}
+
+TEST(JsonFileTest, EmptyMissingAndDirectory) {
+    TempDir dir;
+    WriteBytes(dir / "empty.json", "");
+    EXPECT_THAT(ErrorOf(dir / "empty.json"), HasSubstr((dir / "empty.json").string()));
+    EXPECT_THAT(ErrorOf(dir / "missing.json"),
+                AllOf(HasSubstr((dir / "missing.json").string()), HasSubstr("No such file")));
+    EXPECT_THAT(ErrorOf(dir.path()), AllOf(HasSubstr(dir.path().string()), HasSubstr("directory")));
+}
+
+TEST(JsonFileTest, ParseJsonTextNamesTheSource) {
+    EXPECT_EQ(ParseJsonText(R"({"x": 2})", "CACHED_CONFIG")["x"], 2);
+    try {
+        ParseJsonText("{oops", "CACHED_CONFIG");
+        FAIL();
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(std::string(e.what()), AllOf(HasSubstr("CACHED_CONFIG"), HasSubstr("line 1")));
+    }
+}
+
+}  // namespace
+}  // namespace platform
