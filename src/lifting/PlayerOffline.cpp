@@ -1,0 +1,66 @@
+// The offline credit: the automatic lifts the character would have made while the game was
+// closed, scaled by the offline-income upgrade, added to the unsold strength at start-up.
+#include <cmath>
+#include <string>
+
+#include "lifting/OfflineIncomePanel.h"
+#include "lifting/PlayerController.h"
+#include "platform/core/Engine.h"
+#include "platform/services/Culture.h"
+#include "platform/services/Log.h"
+#include "platform/services/SavedStateStore.h"
+#include "platform/services/Services.h"
+#include "platform/services/Timestamp.h"
+#include "platform/ui/Text.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+constexpr std::string_view QuitedAtKey = "quitedAt";
+constexpr std::string_view CurrentStrengthKey = "currentStrength";
+
+}  // namespace
+
+double PlayerController::OfflineSeconds() {
+    const platform::Services& s = services();
+    const std::string quitedAt = s.store->GetString(QuitedAtKey, "");
+    double seconds = 0.0;
+    // A stamp that no longer parses reads like no stamp; a clock set back gives no time away.
+    if (!quitedAt.empty()) {
+        if (const auto then = platform::ParseTimestamp(quitedAt)) {
+            const platform::LocalDateTime now = s.clock->LocalNow();
+            if (now > *then) seconds = platform::SecondsBetween(*then, now);
+        }
+    }
+    s.log->Info("quitedAtString: " + quitedAt);
+    s.log->Info("Offline seconds: " + s.culture->FormatGeneral(seconds));
+    return seconds;
+}
+
+void PlayerController::UpdateOfflineIncome() {
+    float rate = 0.0f;
+    for (const UpgradeData& record : upgradeData->offlineIncome) {
+        if (record.level == offlineIncomeUpgradeLevel) {
+            rate = record.value;
+            break;
+        }
+    }
+    const double seconds = OfflineSeconds();
+    // A non-positive interval would make the lift count unbounded: credit nothing instead.
+    const float lifts =
+        autoClickInterval > 0.0f
+            ? static_cast<float>(std::floor(seconds / static_cast<double>(autoClickInterval)))
+            : 0.0f;
+    const float credit = rate * (strengthToLift * lifts);
+    currentStrength = currentStrength + credit;
+    services().store->SetFloat(CurrentStrengthKey, currentStrength);
+    strengthText->text = gameManager->FormatNumber(currentStrength);
+
+    if (platform::Scene* scene = engine().activeScene()) {
+        if (platform::GameObject* object = scene->Find(OfflineIncomePanel::ObjectName)) {
+            if (auto* panel = object->GetComponent<OfflineIncomePanel>()) {
+                panel->Show(seconds, credit, *services().culture);
+            }
+        }
+    }
+}
