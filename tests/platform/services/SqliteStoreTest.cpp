@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/stat.h>
@@ -263,7 +264,11 @@ TEST(SqliteStoreTest, EveryReportedWriteSurvivesSigkill) {
     // Let it get well into the loop, then kill it without warning.
     std::vector<std::int32_t> reported;
     std::int32_t value = 0;
-    while (reported.size() < 300 && ::read(fds[0], &value, sizeof value) == sizeof value) {
+    while (reported.size() < 300) {
+        pollfd ready{fds[0], POLLIN, 0};
+        if (::poll(&ready, 1, 30000) != 1 || ::read(fds[0], &value, sizeof value) != sizeof value) {
+            break;  // Stuck or gone: fails below, without hanging the run.
+        }
         reported.push_back(value);
     }
     ASSERT_EQ(::kill(child, SIGKILL), 0);
