@@ -51,64 +51,56 @@ Tweener::Tween Tweener::Custom(GameObject& object, const void* target,
 }
 
 Tweener::Tween Tweener::Move(Transform& target, Vec3 to, float duration) {
-    Vec3 from = target.position();
-    return Add(
-        target.gameObject(), &target,
-        [&target, from, to](float t) { target.SetPosition(Lerp(from, to, t)); }, duration);
+    return Between(
+        target.gameObject(), &target, target.position(), to,
+        [&target](Vec3 v) { target.SetPosition(v); }, duration);
 }
 
 Tweener::Tween Tweener::MoveY(Transform& target, float to, float duration) {
-    float from = target.position().y;
-    return Add(
-        target.gameObject(), &target,
-        [&target, from, to](float t) {
+    return Between(
+        target.gameObject(), &target, target.position().y, to,
+        [&target](float y) {
             Vec3 p = target.position();
-            target.SetPosition({p.x, Lerp(from, to, t), p.z});
+            target.SetPosition({p.x, y, p.z});
         },
         duration);
 }
 
 Tweener::Tween Tweener::Scale(Transform& target, Vec3 to, float duration) {
-    Vec3 from = target.localScale();
-    return Add(
-        target.gameObject(), &target,
-        [&target, from, to](float t) { target.SetLocalScale(Lerp(from, to, t)); }, duration);
+    return Between(
+        target.gameObject(), &target, target.localScale(), to,
+        [&target](Vec3 v) { target.SetLocalScale(v); }, duration);
 }
 
 Tweener::Tween Tweener::AnchorPosition(Transform& target, Vec2 to, float duration) {
     RectTransform& rect = target.AddRect();
-    Vec2 from = rect.anchoredPosition;
-    return Add(
-        target.gameObject(), &target,
-        [&rect, from, to](float t) { rect.anchoredPosition = Lerp(from, to, t); }, duration);
+    return Between(
+        target.gameObject(), &target, rect.anchoredPosition, to,
+        [&rect](Vec2 v) { rect.anchoredPosition = v; }, duration);
 }
 
 Tweener::Tween Tweener::Fade(Graphic& target, float to, float duration) {
-    float from = target.color.a;
-    return Add(
-        target.gameObject(), &target,
-        [&target, from, to](float t) { target.color.a = Lerp(from, to, t); }, duration);
+    return Between(
+        target.gameObject(), &target, target.color.a, to,
+        [&target](float a) { target.color.a = a; }, duration);
 }
 
 Tweener::Tween Tweener::ColorTo(Graphic& target, Color to, float duration) {
-    Color from = target.color;
-    return Add(
-        target.gameObject(), &target,
-        [&target, from, to](float t) { target.color = Lerp(from, to, t); }, duration);
+    return Between(
+        target.gameObject(), &target, target.color, to, [&target](Color c) { target.color = c; },
+        duration);
 }
 
 Tweener::Tween Tweener::Fill(Image& target, float to, float duration) {
-    float from = target.fillAmount;
-    return Add(
-        target.gameObject(), &target,
-        [&target, from, to](float t) { target.fillAmount = Lerp(from, to, t); }, duration);
+    return Between(
+        target.gameObject(), &target, target.fillAmount, to,
+        [&target](float f) { target.fillAmount = f; }, duration);
 }
 
 Tweener::Tween Tweener::SliderValue(Slider& target, float to, float duration) {
-    float from = target.value();
-    return Add(
-        target.gameObject(), &target,
-        [&target, from, to](float t) { target.SetValue(Lerp(from, to, t)); }, duration);
+    return Between(
+        target.gameObject(), &target, target.value(), to,
+        [&target](float v) { target.SetValue(v); }, duration);
 }
 
 void Tweener::Kill(const void* target) {

@@ -77,6 +77,12 @@ class Tweener {
     Entry* FindEntry(std::uint64_t id);
     Tween Add(GameObject& object, const void* target, std::function<void(float)> apply,
               float duration);
+    // A tween of a value from its start to its end, written back through set.
+    template <class T, class Set>
+    Tween Between(GameObject& object, const void* target, T from, T to, Set set, float duration) {
+        return Add(
+            object, target, [from, to, set](float t) { set(Lerp(from, to, t)); }, duration);
+    }
 
     const Engine& engine_;
     std::deque<Entry> entries_;
