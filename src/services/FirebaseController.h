@@ -48,6 +48,6 @@ class FirebaseController : public Singleton<FirebaseController> {
     platform::RemoteConfigService* remoteConfig = nullptr;
     // Configuration values in insertion order, as the cache stores them.
     nlohmann::ordered_json _remoteConfigs;
-    // Shared with work posted back from the services' threads: false once this is gone.
+    // Shared with work posted back from the services' threads: expires when this is gone.
     std::shared_ptr<bool> alive_;
 };

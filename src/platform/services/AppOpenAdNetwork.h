@@ -27,6 +27,7 @@ class AppOpenAd {
     virtual ~AppOpenAd() = default;
     virtual bool CanShowAd() const = 0;
     virtual void Show() = 0;
+    // After this the ad sends no more events.
     virtual void Destroy() = 0;
     virtual void SetEvents(Events events) = 0;
 };

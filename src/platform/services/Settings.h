@@ -18,7 +18,9 @@ class Settings {
     using Environment = std::function<std::optional<std::string>(const std::string&)>;
 
     Settings() = default;
-    // Throws std::runtime_error naming the file when a settings file exists but cannot be read.
+    // Reads skylift.ini, then settings.json, from the directory; environment variables named
+    // SKYLIFT_ + the name in upper snake case ("ads.appKey" → SKYLIFT_ADS_APP_KEY) win over both.
+    // Throws std::runtime_error naming the file when one exists but cannot be read or parsed.
     static Settings Load(const std::filesystem::path& dataDirectory,
                          const Environment& environment);
     static Environment ProcessEnvironment();
@@ -30,6 +32,7 @@ class Settings {
     bool GetBool(std::string_view name, bool fallback) const;
 
   private:
+    Environment environment_;
     std::map<std::string, std::string, std::less<>> values_;
 };
 

@@ -1,0 +1,123 @@
+#include "platform/services/JsonRemoteConfig.h"
+
+#include <algorithm>
+#include <fstream>
+#include <nlohmann/json.hpp>
+
+#include "platform/services/WallClock.h"
+
+namespace platform {
+
+namespace {
+
+std::optional<std::string> Find(const std::vector<std::pair<std::string, std::string>>& values,
+                                std::string_view key) {
+    auto it = std::find_if(values.begin(), values.end(), [&](auto& v) { return v.first == key; });
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
+}  // namespace
+
+JsonRemoteConfig::JsonRemoteConfig(std::optional<std::filesystem::path> source,
+                                   const WallClock& clock)
+    : source_(std::move(source)), clock_(clock) {}
+
+JsonRemoteConfig::~JsonRemoteConfig() {
+    // A finishing worker may start another one; join until none is left.
+    for (;;) {
+        std::vector<std::jthread> workers;
+        {
+            std::lock_guard lock(workersMutex_);
+            workers.swap(workers_);
+        }
+        if (workers.empty()) return;
+        workers.clear();
+    }
+}
+
+void JsonRemoteConfig::RunOnWorker(std::function<void()> work) {
+    std::lock_guard lock(workersMutex_);
+    workers_.emplace_back(std::move(work));
+}
+
+void JsonRemoteConfig::SetDefaultsAsync(Defaults defaults, Completed onCompleted) {
+    {
+        std::lock_guard lock(mutex_);
+        defaults_ = std::move(defaults);
+    }
+    RunOnWorker([done = std::move(onCompleted)] { done(TaskOutcome::Completed); });
+}
+
+bool JsonRemoteConfig::Fetch(Values& values) const {
+    values.clear();
+    if (!source_) return true;
+    std::ifstream in(*source_);
+    if (!in) return false;
+    const auto document = nlohmann::ordered_json::parse(in, nullptr, false);
+    if (!document.is_object()) return false;
+    for (const auto& [key, value] : document.items()) {
+        values.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+    }
+    return true;
+}
+
+void JsonRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, Completed onCompleted) {
+    RunOnWorker([this, cacheExpiration, done = std::move(onCompleted)] {
+        const auto now = clock_.UtcNow();
+        bool cached = false;
+        {
+            std::lock_guard lock(mutex_);
+            cached = everFetched_ && now - info_.fetchTime < cacheExpiration;
+            if (cached) info_.lastFetchStatus = FetchStatus::Success;
+        }
+        if (cached) {
+            done(TaskOutcome::Completed);
+            return;
+        }
+        Values values;
+        const bool fetched = Fetch(values);
+        {
+            std::lock_guard lock(mutex_);
+            if (fetched) {
+                fetched_ = std::move(values);
+                info_ = {FetchStatus::Success, now};
+                everFetched_ = true;
+            } else {
+                info_.lastFetchStatus = FetchStatus::Failure;
+            }
+        }
+        done(fetched ? TaskOutcome::Completed : TaskOutcome::Faulted);
+    });
+}
+
+void JsonRemoteConfig::ActivateAsync(Completed onCompleted) {
+    {
+        std::lock_guard lock(mutex_);
+        active_ = fetched_;
+    }
+    RunOnWorker([done = std::move(onCompleted)] { done(TaskOutcome::Completed); });
+}
+
+FetchInfo JsonRemoteConfig::Info() const {
+    std::lock_guard lock(mutex_);
+    return info_;
+}
+
+std::vector<std::string> JsonRemoteConfig::Keys() const {
+    std::lock_guard lock(mutex_);
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : defaults_) keys.push_back(key);
+    for (const auto& [key, value] : active_) {
+        if (!Find(defaults_, key)) keys.push_back(key);
+    }
+    return keys;
+}
+
+std::optional<std::string> JsonRemoteConfig::Value(std::string_view key) const {
+    std::lock_guard lock(mutex_);
+    if (auto value = Find(active_, key)) return value;
+    return Find(defaults_, key);
+}
+
+}  // namespace platform

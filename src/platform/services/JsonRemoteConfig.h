@@ -1,0 +1,50 @@
+#pragma once
+
+#include <filesystem>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "platform/services/RemoteConfigService.h"
+
+namespace platform {
+
+class WallClock;
+
+// Remote configuration served from a JSON document (an object of key → value) named by a
+// setting. With no document the service is online but holds no values. A fetch younger than
+// the cache expiration is answered from the last fetched values. Completions run on worker
+// threads; every call is safe from any thread.
+class JsonRemoteConfig final : public RemoteConfigService {
+  public:
+    JsonRemoteConfig(std::optional<std::filesystem::path> source, const WallClock& clock);
+    ~JsonRemoteConfig() override;
+
+    void SetDefaultsAsync(Defaults defaults, Completed onCompleted) override;
+    void FetchAsync(std::chrono::seconds cacheExpiration, Completed onCompleted) override;
+    void ActivateAsync(Completed onCompleted) override;
+    FetchInfo Info() const override;
+    std::vector<std::string> Keys() const override;
+    std::optional<std::string> Value(std::string_view key) const override;
+
+  private:
+    using Values = std::vector<std::pair<std::string, std::string>>;
+
+    // Fetches now; false when the document cannot be read or is not an object.
+    bool Fetch(Values& values) const;
+    void RunOnWorker(std::function<void()> work);
+
+    std::optional<std::filesystem::path> source_;
+    const WallClock& clock_;
+    mutable std::mutex mutex_;
+    Values defaults_;
+    Values fetched_;
+    Values active_;
+    FetchInfo info_;
+    bool everFetched_ = false;
+    std::mutex workersMutex_;
+    std::vector<std::jthread> workers_;
+};
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#include "platform/services/NdjsonAnalytics.h"
+
+#include <fmt/chrono.h>
+
+#include <chrono>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+
+#include "platform/services/WallClock.h"
+
+namespace platform {
+
+NdjsonAnalytics::NdjsonAnalytics(const std::filesystem::path& file, const WallClock& clock)
+    : clock_(clock), out_(file, std::ios::app) {
+    if (!out_)
+        throw std::runtime_error("cannot open " + file.filename().string() + " for appending");
+}
+
+void NdjsonAnalytics::LogEvent(std::string_view name,
+                               std::span<const AnalyticsParameter> parameters) {
+    nlohmann::ordered_json params = nlohmann::ordered_json::object();
+    for (const auto& parameter : parameters) {
+        std::visit([&](const auto& value) { params[parameter.name] = value; }, parameter.value);
+    }
+    const auto now = std::chrono::floor<std::chrono::seconds>(clock_.UtcNow());
+    nlohmann::ordered_json line;
+    line["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", now);
+    line["name"] = name;
+    line["parameters"] = std::move(params);
+    out_ << line.dump() << '\n';
+    out_.flush();
+}
+
+}  // namespace platform
