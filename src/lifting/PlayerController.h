@@ -15,6 +15,7 @@
 
 namespace platform {
 class Animator;
+class Image;
 class AudioSource;
 class GameObject;
 class Material;
@@ -123,4 +124,10 @@ class PlayerController : public platform::Component {
     platform::Routine ActionResting();
     platform::Routine AutoClick();
     void ShowPopups(int count);
+    platform::Image* ProgressBar() const;
+    void PlaceHighScoreMarker();
+    void LoadHighScore();
+    void ShowHighScoreOnMarker();
+    std::string HeightText(float feet) const;
+    float SkyExposure(float feet) const;
 };

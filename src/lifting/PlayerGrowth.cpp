@@ -1,0 +1,127 @@
+#include <algorithm>
+
+#include "lifting/PlayerController.h"
+#include "model/FormatHeight.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/services/SavedStateStore.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Text.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Material.h"
+#include "platform/world/Shape.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+constexpr float kGrowSeconds = 0.5f;
+constexpr float kCameraSeconds = 0.75f;
+constexpr float kCountUpFeetPerSecond = 10.0f;
+// Feet of height per unit of growth.
+constexpr float kFeetPerGrowth = 5.0f;
+
+// The world text among the marker's children.
+platform::Shape* LabelOf(const platform::GameObject& object) {
+    for (std::size_t i = 0; i < object.childCount(); ++i) {
+        platform::GameObject& child = object.child(i);
+        if (auto* shape = child.GetComponent<platform::Shape>();
+            shape && shape->kind == platform::Shape::Kind::Label)
+            return shape;
+        if (platform::Shape* deeper = LabelOf(child)) return deeper;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+std::string PlayerController::HeightText(float feet) const {
+    return FormatHeight(feet, *services().culture);
+}
+
+void PlayerController::PlaceHighScoreMarker() {
+    highScorePosition =
+        services().store->GetFloat("highScorePosition", scoreBox->transform().position().y);
+    highScoreBox->transform().SetPosition({0.0f, highScorePosition, 0.0f});
+}
+
+void PlayerController::LoadHighScore() {
+    highScore = services().store->GetFloat("highScore", 0.0f);
+    HighScore(false);
+    ShowHighScoreOnMarker();
+}
+
+void PlayerController::ShowHighScoreOnMarker() {
+    if (platform::Shape* label = LabelOf(*highScoreBox))
+        label->label = "HIGH SCORE:\n" + HeightText(gameManager->CalculateHeight(highScore));
+}
+
+void PlayerController::HighScore(bool count) {
+    if (count) {
+        countScore = true;
+        StartCoroutine(CountUpToTarget(scoreText, gameManager->CalculateHeight(currentStrength),
+                                       gameManager->CalculateHeight(score)));
+    } else {
+        scoreText->text = HeightText(gameManager->CalculateHeight(currentStrength));
+    }
+    score = currentStrength;
+    if (currentStrength > highScore) {
+        scoreText->gameObject().SetActive(false);
+        services().store->SetFloat("highScore", score);
+        highScore = score;
+    }
+}
+
+platform::Routine PlayerController::CountUpToTarget(platform::Text* field, float targetScore,
+                                                    float currentDisplayScore) {
+    while (currentDisplayScore < targetScore && countScore) {
+        currentDisplayScore += engine().clock().deltaTime() * kCountUpFeetPerSecond;
+        currentDisplayScore = std::clamp(currentDisplayScore, 0.0f, targetScore);
+        field->text = HeightText(currentDisplayScore);
+        co_await platform::NextFrame{};
+    }
+}
+
+void PlayerController::Scale() {
+    const float height = gameManager->CalculateHeight(currentStrength);
+    const float growth = scalePercent * height / kFeetPerGrowth;
+    const platform::Vec3 targetScale = baseScale + platform::Vec3{growth, growth, growth};
+    const float k = (growth + baseScale.x) / baseScale.x;
+    const platform::Vec3 cameraTarget{0.0f, originalCameraPosition.y * k,
+                                      originalCameraPosition.z * k};
+
+    platform::Transform& camera = gameManager->cam->transform();
+    if (startApp) {
+        transform().SetLocalScale(targetScale);
+        camera.SetPosition(cameraTarget);
+        startApp = false;
+    } else {
+        engine().tweener().Scale(transform(), targetScale, kGrowSeconds);
+        engine().tweener().Move(camera, cameraTarget, kCameraSeconds);
+    }
+    transform().ResetRotation();
+    transform().SetPosition({0.0f, 0.0f, 0.0f});
+
+    // The weights keep close to their own size while the character grows.
+    const platform::Vec3 handScale = baseScale / platform::Vec3{growth, growth, growth};
+    weightR->SetLocalScale(handScale);
+    weightL->SetLocalScale(handScale);
+
+    // Read before the tweens move: while growing, the marker stands where the last growth left it.
+    scorePosition = scoreBox->transform().position().y;
+    if (scorePosition >= highScorePosition) {
+        highScorePosition = scorePosition;
+        services().store->SetFloat("highScorePosition", highScorePosition);
+        scoreBox->SetActive(false);
+        ShowHighScoreOnMarker();
+    }
+    highScoreBox->transform().SetPosition({0.0f, highScorePosition, 0.0f});
+
+    skyBox->SetFloat("_Exposure", SkyExposure(gameManager->CalculateHeight(score)));
+}
+
+// Full sky below the fade, none above it, a straight fade in between.
+float PlayerController::SkyExposure(float feet) const {
+    if (feet < switchEnvMinHgt) return 1.0f;
+    if (feet > switchEnvMaxHgt) return 0.0f;
+    return (switchEnvMaxHgt - feet) * (1.0f / (switchEnvMaxHgt - switchEnvMinHgt));
+}

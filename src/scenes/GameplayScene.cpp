@@ -1,0 +1,31 @@
+#include "scenes/GameplayScene.h"
+
+#include "lifting/PlayerController.h"
+#include "platform/core/Engine.h"
+#include "platform/world/Camera.h"
+#include "scenes/GameCatalogs.h"
+#include "scenes/GameplayWorld.h"
+#include "scenes/MainScreen.h"
+#include "scenes/SceneValues.h"
+#include "shell/GameManager.h"
+
+void BuildGameplayScene(platform::Engine& engine, platform::Scene& /*scene*/) {
+    const SceneValues& values = SceneValues::Shipped();
+    const Catalogs& catalogs = GameCatalogs();
+
+    auto& gameManager = engine.CreateObject("Game Manager").AddComponent<GameManager>();
+    gameManager.cam = &BuildCamera(engine, values.camera);
+    gameManager.minFov = values.camera.minFov;
+    gameManager.maxFov = values.camera.maxFov;
+    gameManager.weightData = &catalogs.weights;
+    gameManager.fashionData = &catalogs.hats;
+    gameManager.heightData = &catalogs.heights;
+
+    platform::Material& sky = BuildSky(engine);
+    PlayerController& player = BuildPlayer(engine, values.player);
+    player.skyBox = &sky;
+    player.upgradeData = &catalogs.upgrades;
+    player.highScoreBox = &BuildHighScoreMarker(engine);
+
+    BuildMainScreen(engine, player, gameManager, values);
+}

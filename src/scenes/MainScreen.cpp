@@ -1,0 +1,185 @@
+#include "scenes/MainScreen.h"
+
+#include <string>
+
+#include "lifting/Money.h"
+#include "lifting/MoneyPooler.h"
+#include "lifting/ObjectPooler.h"
+#include "lifting/PlayerController.h"
+#include "lifting/Scores.h"
+#include "platform/core/Engine.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+constexpr Vec2 kScreen{405.0f, 720.0f};
+constexpr Color kPanel{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr Color kSellGreen{0.25f, 0.72f, 0.35f, 1.0f};
+constexpr Color kBoostPurple{0.62f, 0.36f, 0.9f, 1.0f};
+constexpr Color kBarBlue{0.3f, 0.75f, 1.0f, 1.0f};
+
+struct Place {
+    Vec2 anchor;  // the point of the parent the element hangs from, and its own pivot
+    Vec2 position;
+    Vec2 size;
+};
+
+GameObject& Element(GameObject& parent, std::string name, Place place) {
+    GameObject& element = parent.AddChild(std::move(name));
+    platform::RectTransform& rect = element.transform().AddRect();
+    rect.anchorMin = rect.anchorMax = rect.pivot = place.anchor;
+    rect.anchoredPosition = place.position;
+    rect.sizeDelta = place.size;
+    return element;
+}
+
+platform::Image& AddImage(GameObject& object, std::string sprite, Color color,
+                          bool blocksTaps = true) {
+    auto& image = object.AddComponent<platform::Image>();
+    image.sprite = std::move(sprite);
+    image.color = color;
+    image.raycastTarget = blocksTaps;
+    return image;
+}
+
+platform::Text& AddText(GameObject& object, std::string content, int fontSize,
+                        platform::Text::Align align = platform::Text::Align::Center) {
+    auto& text = object.AddComponent<platform::Text>();
+    text.text = std::move(content);
+    text.fontSize = fontSize;
+    text.bold = true;
+    text.align = align;
+    return text;
+}
+
+// A rounded panel at the top with an icon and a counter.
+platform::Text& Counter(GameObject& canvas, std::string name, Place place, std::string icon,
+                        GameObject** iconObject = nullptr) {
+    GameObject& panel = Element(canvas, name, place);
+    AddImage(panel, "", kPanel);
+    GameObject& picture = Element(panel, "Icon", {{0.0f, 0.5f}, {6.0f, 0.0f}, {34.0f, 34.0f}});
+    AddImage(picture, std::move(icon), kWhite, false);
+    if (iconObject) *iconObject = &picture;
+    GameObject& label = Element(panel, "Text", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {130.0f, 40.0f}});
+    return AddText(label, "0", 26, platform::Text::Align::Right);
+}
+
+platform::Button& LabelledButton(GameObject& parent, std::string name, Place place, Color color,
+                                 std::string label) {
+    GameObject& object = Element(parent, std::move(name), place);
+    AddImage(object, "", color);
+    GameObject& text = Element(object, "Label", {{0.5f, 0.5f}, {}, place.size});
+    AddText(text, std::move(label), 24);
+    return object.AddComponent<platform::Button>();
+}
+
+// The current weight's ladder cell. Children by index: 0 icon, 1 name, 2 price area,
+// 3 the lift's progress bar.
+platform::ViewTemplate CurrentWeightCell() {
+    return [](GameObject& cell) {
+        platform::RectTransform& rect = cell.transform().AddRect();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 0.5f};
+        rect.sizeDelta = {120.0f, 80.0f};
+        AddImage(cell, "", kPanel);
+        AddImage(Element(cell, "Icon", {{0.5f, 1.0f}, {0.0f, -6.0f}, {40.0f, 40.0f}}), "dumbbell",
+                 kWhite, false);
+        AddText(Element(cell, "Name", {{0.5f, 0.0f}, {0.0f, 16.0f}, {116.0f, 20.0f}}), "", 14);
+        AddImage(Element(cell, "Price", {{0.5f, 0.0f}, {0.0f, 4.0f}, {110.0f, 12.0f}}), "",
+                 {1.0f, 1.0f, 1.0f, 0.25f}, false);
+        platform::Image& bar =
+            AddImage(Element(cell, "Progress", {{0.5f, 0.0f}, {0.0f, 4.0f}, {110.0f, 12.0f}}), "",
+                     kBarBlue, false);
+        bar.shape = platform::Image::Shape::Rectangle;
+        bar.filled = true;
+        bar.fillAmount = 0.0f;
+    };
+}
+
+platform::ViewTemplate PopupTemplate(const SceneValues::Popups& values) {
+    return [values](GameObject& popup) {
+        popup.transform().AddRect().sizeDelta = {140.0f, 44.0f};
+        AddImage(Element(popup, "Icon", {{0.0f, 0.5f}, {0.0f, 0.0f}, {36.0f, 36.0f}}), "strength",
+                 kWhite, false);
+        AddText(Element(popup, "Text", {{1.0f, 0.5f}, {0.0f, 0.0f}, {100.0f, 44.0f}}), "", 30,
+                platform::Text::Align::Left);
+        auto& scores = popup.AddComponent<Scores>();
+        scores._moveUpDuration = values.moveUpDuration;
+        scores._moveUpHeght = values.moveUpHeight;
+        scores._fadeOutDuration = values.fadeOutDuration;
+        scores._moveUpFadeTarget = values.fadeTarget;
+        scores._moveEase = values.moveEase;
+        scores._fadeEase = values.fadeEase;
+    };
+}
+
+platform::ViewTemplate PickupTemplate(const SceneValues::Money& values) {
+    return [values](GameObject& pickup) {
+        pickup.transform().AddRect().sizeDelta = {34.0f, 34.0f};
+        AddImage(pickup, "coin", kGold, false);
+        auto& money = pickup.AddComponent<Money>();
+        money.moveUpDuration = values.moveDuration;
+        money.moveEase = values.moveEase;
+    };
+}
+
+// Both pools sit at the centre of the screen and draw over everything else.
+template <class PoolType>
+void BuildPool(GameObject& canvas, std::string name, platform::ViewTemplate view, int amount) {
+    GameObject& object = canvas.AddChild(std::move(name));
+    object.transform().AddRect().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
+    auto& pool = object.AddComponent<PoolType>();
+    pool.objectToPool = std::move(view);
+    pool.amountToPool = amount;
+}
+
+}  // namespace
+
+void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameManager& gameManager,
+                     const SceneValues& values) {
+    GameObject& canvas = engine.CreateObject("Canvas");
+    platform::RectTransform& screen = canvas.transform().AddRect();
+    screen.sizeDelta = kScreen;
+    screen.anchoredPosition = kScreen * 0.5f;
+    canvas.AddComponent<platform::Canvas>();
+
+    player.strengthText =
+        &Counter(canvas, "Strength", {{0.0f, 1.0f}, {10.0f, -10.0f}, {180.0f, 46.0f}}, "strength");
+    player.moneyText = &Counter(canvas, "Money", {{1.0f, 1.0f}, {-10.0f, -10.0f}, {180.0f, 46.0f}},
+                                "coin", &gameManager.moneyObj);
+
+    GameObject& height = Element(canvas, "Height", {{0.5f, 1.0f}, {0.0f, -66.0f}, {320.0f, 50.0f}});
+    player.scoreText = &AddText(height, "", 36);
+    player.scoreText->richText = true;
+
+    GameObject& boosts = Element(canvas, "Boosts", {{0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 200.0f}});
+    player.boostCountDownObj = &boosts;
+
+    GameObject& ladder = Element(canvas, "Weights", {{0.5f, 0.0f}, {0.0f, 16.0f}, {385.0f, 80.0f}});
+    gameManager.parent = &ladder;
+    gameManager.currentWeightPrefab = CurrentWeightCell();
+    engine.Instantiate(gameManager.currentWeightPrefab, ladder, "Current Weight");
+
+    LabelledButton(canvas, "Sell", {{0.0f, 0.0f}, {16.0f, 110.0f}, {150.0f, 56.0f}}, kSellGreen,
+                   "SELL")
+        .AddListener([&player] { player.ExchangeStrength(1); });
+    platform::Button& boosted =
+        LabelledButton(canvas, "Selling Boost", {{1.0f, 0.0f}, {-16.0f, 110.0f}, {150.0f, 56.0f}},
+                       kBoostPurple, "5x SELL");
+    boosted.AddListener([&player] { player.SellingBoost(); });
+    player.sellingBoost = &boosted.gameObject();
+
+    BuildPool<ObjectPooler>(canvas, "Popups", PopupTemplate(values.popups),
+                            values.popups.amountToPool);
+    BuildPool<MoneyPooler>(canvas, "Money Pickups", PickupTemplate(values.money),
+                           values.money.amountToPool);
+}
