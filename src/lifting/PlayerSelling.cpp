@@ -4,9 +4,10 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "lifting/Money.h"
+#include "lifting/MoneyPooler.h"
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
-#include "model/FormatHeight.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/SavedStateStore.h"
@@ -82,7 +83,7 @@ void PlayerController::ExchangeStrength(int multiply) {
     Scale();
     score = 0.0f;
     countScore = false;
-    scoreText->text = FormatHeight(gameManager->CalculateHeight(0.0f), *services().culture);
+    scoreText->text = HeightText(gameManager->CalculateHeight(0.0f));
     scoreText->gameObject().SetActive(true);
     skyBox->SetFloat("_Exposure", 1.0f);
 
@@ -132,6 +133,11 @@ bool PlayerController::UpdateMoney(float amount) {
 platform::Routine PlayerController::MoneyEffect() {
     for (int i = 0; i < MoneyPickups; ++i) {
         if (i > 0) co_await platform::WaitForSeconds(MoneyPickupSpacing);
+        // A pickup the pool cannot supply is skipped; the sale itself is already done.
+        platform::GameObject* pickup = nullptr;
+        if (MoneyPooler::SharedInstance && MoneyPooler::SharedInstance->GetPooledObject(pickup)) {
+            if (auto* flight = pickup->GetComponent<Money>()) flight->DoAction(*gameManager);
+        }
     }
 }
 
