@@ -5,6 +5,7 @@
 #include "lifting/Money.h"
 #include "lifting/MoneyPooler.h"
 #include "lifting/ObjectPooler.h"
+#include "lifting/OfflineIncomePanel.h"
 #include "lifting/PlayerController.h"
 #include "lifting/Scores.h"
 #include "platform/core/Engine.h"
@@ -142,6 +143,30 @@ void BuildPool(GameObject& canvas, std::string name, platform::ViewTemplate view
     pool.amountToPool = amount;
 }
 
+// "While you were away": hidden until the start-up's offline credit shows it; a tap anywhere on
+// it dismisses it.
+void BuildOfflineIncomePanel(GameObject& canvas) {
+    GameObject& object = Element(canvas, std::string(OfflineIncomePanel::ObjectName),
+                                 {{0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 210.0f}});
+    AddImage(object, "", {0.08f, 0.1f, 0.2f, 0.92f});
+    auto& panel = object.AddComponent<OfflineIncomePanel>();
+    AddText(Element(object, "Title", {{0.5f, 1.0f}, {0.0f, -16.0f}, {300.0f, 30.0f}}),
+            "WHILE YOU WERE AWAY", 22);
+    panel.awayText =
+        &AddText(Element(object, "Away", {{0.5f, 1.0f}, {0.0f, -54.0f}, {300.0f, 30.0f}}), "", 24);
+    GameObject& credit = Element(object, "Credit", {{0.5f, 0.5f}, {0.0f, -12.0f}, {260.0f, 56.0f}});
+    AddImage(Element(credit, "Icon", {{0.0f, 0.5f}, {20.0f, 0.0f}, {44.0f, 44.0f}}), "strength",
+             kWhite, false);
+    panel.creditText = &AddText(
+        Element(credit, "Amount", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {180.0f, 56.0f}}), "", 40);
+    panel.creditText->color = kGold;
+    AddText(Element(object, "Hint", {{0.5f, 0.0f}, {0.0f, 14.0f}, {300.0f, 24.0f}}),
+            "Tap to continue", 16)
+        .bold = false;
+    object.AddComponent<platform::Button>().AddListener([&panel] { panel.Dismiss(); });
+    object.SetActive(false);
+}
+
 }  // namespace
 
 void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameManager& gameManager,
@@ -182,4 +207,5 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
                             values.popups.amountToPool);
     BuildPool<MoneyPooler>(canvas, "Money Pickups", PickupTemplate(values.money),
                            values.money.amountToPool);
+    BuildOfflineIncomePanel(canvas);
 }
