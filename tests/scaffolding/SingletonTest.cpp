@@ -1,0 +1,94 @@
+#include <gtest/gtest.h>
+
+#include "platform/headless/HeadlessDriver.h"
+#include "scaffolding/Singleton.h"
+
+namespace {
+
+class Probe : public Singleton<Probe> {
+  public:
+    int setUps = 0;
+
+  protected:
+    void SetUp() override { ++setUps; }
+};
+
+// Each test starts with an empty slot: the engine of the previous test released it at teardown.
+class SingletonTest : public ::testing::Test {
+  protected:
+    platform::GameObject& AddProbe(platform::Engine& e, const char* name, bool keep = false) {
+        platform::GameObject& object = e.CreateObject(name);
+        object.AddChild("Child");
+        object.AddComponent<Probe>().needDontDestroy = keep;
+        return object;
+    }
+
+    platform::Engine engine{platform::Services{}};
+    platform::HeadlessDriver driver{engine, 0.1f};
+};
+
+TEST_F(SingletonTest, FirstRegistersAndLaterCopiesRemoveTheirWholeObject) {
+    ASSERT_EQ(Probe::Ins(), nullptr);
+    // The copy's own flag does not save it: only the registered instance's flag counts.
+    engine.RegisterScene("Test", [&](platform::Engine& e, platform::Scene&) {
+        AddProbe(e, "First");
+        AddProbe(e, "Copy", true);
+    });
+    engine.Boot("Test");
+    driver.RunFrames(1);
+
+    ASSERT_NE(Probe::Ins(), nullptr);
+    EXPECT_EQ(Probe::Ins()->gameObject().name(), "First");
+    EXPECT_EQ(Probe::Ins()->setUps, 1);
+    EXPECT_EQ(engine.Find("Copy"), nullptr);
+    EXPECT_EQ(engine.Find("Child")->parent()->name(), "First");
+}
+
+TEST_F(SingletonTest, DestroyingTheRegisteredOneReleasesTheSlotAndACopyLeavesIt) {
+    platform::GameObject* second = nullptr;
+    engine.RegisterScene("Test",
+                         [&](platform::Engine& e, platform::Scene&) { AddProbe(e, "First"); });
+    engine.Boot("Test");
+    Probe* first = Probe::Ins();
+
+    // A copy made later removes itself; the slot keeps the first.
+    second = &AddProbe(engine, "Second");
+    driver.RunFrames(1);
+    EXPECT_EQ(Probe::Ins(), first);
+    EXPECT_EQ(engine.Find("Second"), nullptr);
+
+    engine.Destroy(first->gameObject());
+    driver.RunFrames(1);
+    EXPECT_EQ(Probe::Ins(), nullptr);
+
+    // The slot is free again for the next instance.
+    second = &AddProbe(engine, "Third");
+    EXPECT_EQ(Probe::Ins(), second->GetComponent<Probe>());
+}
+
+TEST_F(SingletonTest, AKeptInstanceOutlivesTheSceneAndItsCopyThereRemovesItself) {
+    auto build = [&](platform::Engine& e, platform::Scene&) { AddProbe(e, "Probe", true); };
+    engine.RegisterScene("One", build);
+    engine.RegisterScene("Two", build);
+    engine.Boot("One");
+    Probe* kept = Probe::Ins();
+
+    engine.LoadScene("Two");
+    driver.RunFrames(2);
+    EXPECT_EQ(Probe::Ins(), kept);
+    EXPECT_EQ(kept->setUps, 1);
+    EXPECT_EQ(engine.activeScene()->Find("Probe"), nullptr);
+    EXPECT_EQ(engine.persistentScene().rootCount(), 1u);
+}
+
+TEST_F(SingletonTest, AnInstanceNotKeptGoesWithItsScene) {
+    engine.RegisterScene("One",
+                         [&](platform::Engine& e, platform::Scene&) { AddProbe(e, "Probe"); });
+    engine.RegisterScene("Empty", [](platform::Engine&, platform::Scene&) {});
+    engine.Boot("One");
+    engine.LoadScene("Empty");
+    driver.RunFrames(1);
+    EXPECT_EQ(Probe::Ins(), nullptr);
+}
+
+}  // namespace
