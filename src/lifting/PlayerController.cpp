@@ -143,10 +143,12 @@ platform::Routine PlayerController::AutoClick() {
     autoClick = true;
 }
 
-// The bar is looked up again at the end: a ladder rebuilt meanwhile has a new bar.
+// The bar is emptied at the end of the frame, after a fill that ends in the same frame has made
+// its last step, and looked up again: a ladder rebuilt meanwhile has a new bar.
 platform::Routine PlayerController::LiftingProgress(float duration) {
     if (platform::Image* bar = ProgressBar()) engine().tweener().Fill(*bar, 1.0f, duration);
     co_await platform::WaitForSeconds(duration);
+    co_await platform::WaitForEndOfFrame{};
     if (platform::Image* bar = ProgressBar()) bar->fillAmount = 0.0f;
 }
 

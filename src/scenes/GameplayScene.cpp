@@ -10,7 +10,10 @@
 #include "shell/GameManager.h"
 
 void BuildGameplayScene(platform::Engine& engine, platform::Scene& /*scene*/) {
-    const SceneValues& values = SceneValues::Shipped();
+    BuildGameplaySceneWith(engine, SceneValues::Shipped());
+}
+
+void BuildGameplaySceneWith(platform::Engine& engine, const SceneValues& values) {
     const Catalogs& catalogs = GameCatalogs();
 
     auto& gameManager = engine.CreateObject("Game Manager").AddComponent<GameManager>();

@@ -1,0 +1,204 @@
+#include <gtest/gtest.h>
+
+#include "lifting/ObjectPooler.h"
+#include "lifting/Scores.h"
+#include "model/UpgradeDataSO.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/world/Animator.h"
+#include "support/GameWorldTest.h"
+
+namespace {
+
+using platform::GameObject;
+
+constexpr float kFrame = GameWorld::kFrameSeconds;
+
+float SpeedOf(const PlayerController& player) {
+    return player.playerAnim->GetFloat("Speed_Multiplier");
+}
+
+int ActivePopups() {
+    int active = 0;
+    for (GameObject* popup : ObjectPooler::SharedInstance->pooledObjects)
+        active += popup->activeSelf() ? 1 : 0;
+    return active;
+}
+
+class LiftingLoop : public GameWorldTest {
+  protected:
+    // Runs frames until the lifts reach the count, for at most a few seconds.
+    void RunUntilLifts(float lifts) {
+        for (int frame = 0; frame < 500 && Lifts() < lifts; ++frame) world->driver.RunFrames(1);
+        ASSERT_FLOAT_EQ(Lifts(), lifts);
+    }
+};
+
+TEST_F(LiftingLoop, TheLiftGateAdmitsOneLiftPerTenthOfASecond) {
+    Start();
+    world->TapWorld();
+    EXPECT_FLOAT_EQ(Lifts(), 1.0f);
+    EXPECT_EQ(store.GetFloat("currentStrength"), player().currentStrength);
+
+    world->driver.RunSeconds(0.05 - kFrame);
+    world->TapWorld();  // 0.05 s after the first: sets the speed-up, adds nothing
+    EXPECT_FLOAT_EQ(Lifts(), 1.0f);
+    EXPECT_EQ(SpeedOf(player()), 3.0f);
+
+    world->driver.RunSeconds(0.06);
+    world->TapWorld();
+    EXPECT_FLOAT_EQ(Lifts(), 2.0f);
+}
+
+TEST_F(LiftingLoop, ATapOverTheInterfaceNeitherLiftsNorSpeedsUp) {
+    Start();
+    world->driver.Press({100.0f, 690.0f});  // the strength counter
+    world->driver.RunFrames(2);
+    EXPECT_EQ(player().currentStrength, 0.0f);
+    EXPECT_FALSE(player().isClick);
+    EXPECT_EQ(SpeedOf(player()), 1.0f);
+    EXPECT_EQ(player().currentUnixTime, 0);
+}
+
+struct MultiplierCase {
+    bool twoHand;
+    bool x5AutoClick;
+    bool x1AutoClick;
+    int poolSize;
+    float gain;  // in units of the strength per lift
+    int popups;
+};
+
+class LiftMultiplier : public GameWorldTest, public testing::WithParamInterface<MultiplierCase> {};
+
+TEST_P(LiftMultiplier, GainAndPopupsFollowTheBoostFlags) {
+    const MultiplierCase c = GetParam();
+    SceneValues values = SceneValues::Shipped();
+    values.popups.amountToPool = c.poolSize;
+    Start(values);
+    player().twoHand = c.twoHand;
+    player().x5AutoClick = c.x5AutoClick;
+    player().x1AutoClick = c.x1AutoClick;
+
+    world->TapWorld();
+    EXPECT_FLOAT_EQ(Lifts(), c.gain);
+    EXPECT_EQ(ActivePopups(), c.popups);
+    const std::string oneUnit = "+" + gameManager().FormatNumber(player().strengthToLift);
+    for (GameObject* popup : ObjectPooler::SharedInstance->pooledObjects) {
+        if (!popup->activeSelf()) continue;
+        EXPECT_EQ(popup->GetComponent<Scores>()->_txtContent->text, oneUnit);
+    }
+    EXPECT_EQ(player().playerAnim->triggers().back(), c.twoHand ? "TwoHand" : "Action");
+}
+
+INSTANTIATE_TEST_SUITE_P(Flags, LiftMultiplier,
+                         testing::Values(MultiplierCase{false, false, false, 20, 1.0f, 1},
+                                         MultiplierCase{true, false, false, 20, 2.0f, 2},
+                                         MultiplierCase{false, true, false, 20, 5.0f, 5},
+                                         MultiplierCase{true, true, false, 20, 10.0f, 10},
+                                         MultiplierCase{false, false, true, 20, 1.0f, 1},
+                                         MultiplierCase{true, true, false, 5, 10.0f, 5}));
+
+TEST_F(LiftingLoop, AutomaticLiftsFollowTheLiftSpeedInterval) {
+    Start();
+    const float interval = player().autoClickInterval;
+    ASSERT_EQ(interval, SceneValues::Shipped().player.autoClickInterval);  // level 1's record
+
+    world->driver.RunSeconds(interval - 0.05);
+    EXPECT_FLOAT_EQ(Lifts(), 0.0f);
+    world->driver.RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(Lifts(), 1.0f);
+    world->driver.RunSeconds(interval - 0.1);
+    EXPECT_FLOAT_EQ(Lifts(), 1.0f);
+    world->driver.RunSeconds(0.1);
+    EXPECT_FLOAT_EQ(Lifts(), 2.0f);
+}
+
+TEST_F(LiftingLoop, TheX1BoostCutsTheIntervalFromTheNextLiftWithoutRaisingTheGain) {
+    Start();
+    player().x1AutoClick = true;
+    world->TapWorld();  // the lift that applies the boost's interval
+    EXPECT_EQ(player().autoClickInterval, 0.1f);
+    EXPECT_FLOAT_EQ(Lifts(), 1.0f);
+
+    // The automatic lift already pending keeps the interval it started with.
+    world->driver.RunSeconds(SceneValues::Shipped().player.autoClickInterval - 0.1);
+    EXPECT_FLOAT_EQ(Lifts(), 1.0f);
+    RunUntilLifts(2.0f);
+    // From here one lift each 0.1 s and the frame that performs it.
+    world->driver.RunSeconds(0.09);
+    EXPECT_FLOAT_EQ(Lifts(), 2.0f);
+    world->driver.RunSeconds(0.02);
+    EXPECT_FLOAT_EQ(Lifts(), 3.0f);
+}
+
+TEST_F(LiftingLoop, TheTapSpeedUpEndsOnceMoreThanTheWaitInWholeSecondsHasPassed) {
+    Start();  // UTC now 12:00:00.01
+    world->driver.RunSeconds(0.49);
+    world->TapWorld();  // at 12:00:00.51: the tap's whole second is 12:00:00
+    EXPECT_EQ(SpeedOf(player()), 3.0f);
+    ASSERT_EQ(player().waitClickTime, 1.0f);
+
+    world->driver.RunSeconds(1.45);  // 12:00:01.97: one whole second later, not more
+    EXPECT_EQ(SpeedOf(player()), 3.0f);
+    EXPECT_TRUE(player().isClick);
+    world->driver.RunSeconds(0.05);  // 12:00:02.02
+    EXPECT_EQ(SpeedOf(player()), 1.0f);
+    EXPECT_FALSE(player().isClick);
+}
+
+TEST_F(LiftingLoop, TheProgressBarRunsThreeTimesFasterAfterATap) {
+    Start();
+    platform::Image& bar = *gameManager().parent->child(0).child(3).GetComponent<platform::Image>();
+    ASSERT_TRUE(bar.filled);
+    world->TapWorld();
+    world->driver.RunSeconds(0.35);
+    EXPECT_GT(bar.fillAmount, 0.9f);
+    world->driver.RunSeconds(0.06);
+    EXPECT_EQ(bar.fillAmount, 0.0f);
+}
+
+TEST_F(LiftingLoop, TheEarningLevelAppliesItsFactorRoundedDown) {
+    Start();
+    store.SetFloat("strengthToLift", 3.0f);
+    UpgradeDataSO upgrades = *player().upgradeData;
+    upgrades.earning = {{1, 1.5f, 0.0f}};
+    player().upgradeData = &upgrades;
+
+    world->TapWorld();
+    EXPECT_EQ(player().currentStrength, 4.0f);
+
+    player().earningUpgradeLevel = 7;  // a level no record carries: the base value, unrounded
+    store.SetFloat("strengthToLift", 2.5f);
+    world->driver.RunSeconds(0.2);
+    world->TapWorld();
+    EXPECT_EQ(player().currentStrength, 6.5f);
+}
+
+struct SettingsCase {
+    int vibration;
+    int vfx;
+    int buzzes;
+    bool sound;
+};
+
+class LiftFeedback : public GameWorldTest, public testing::WithParamInterface<SettingsCase> {};
+
+TEST_P(LiftFeedback, SettingsGateVibrationAndSound) {
+    const SettingsCase c = GetParam();
+    store.SetInt("settingVibration", c.vibration);
+    store.SetInt("settingVfx", c.vfx);
+    Start();
+    world->TapWorld();
+    EXPECT_FLOAT_EQ(Lifts(), 1.0f);
+    EXPECT_EQ(world->vibration.count, c.buzzes);
+    EXPECT_EQ(world->audio.oneShots,
+              c.sound ? std::vector<std::string>{"sounds/lift.wav"} : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Settings, LiftFeedback,
+                         testing::Values(SettingsCase{1, 1, 1, true}, SettingsCase{0, 1, 0, true},
+                                         SettingsCase{1, 0, 1, false},
+                                         SettingsCase{2, 2, 0, false}));
+
+}  // namespace
