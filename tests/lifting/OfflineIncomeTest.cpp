@@ -1,0 +1,184 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+
+#include "lifting/OfflineIncomePanel.h"
+#include "model/UpgradeDataSO.h"
+#include "platform/services/Timestamp.h"
+#include "platform/ui/Text.h"
+#include "support/GameWorldTest.h"
+
+namespace {
+
+using platform::GameObject;
+
+// Starts the game with a stamp of the last time it went away, on an upgrade table small enough
+// to read: one lift-speed level of `interval` seconds, an earning factor of 1 and two offline
+// levels crediting a tenth and a fifth of the lifts. The equipped weight gives 4 per lift and
+// 50 strength is left unsold.
+class OfflineIncome : public GameWorldTest {
+  protected:
+    // awaySeconds: the stamp is that long before now; none: `stamp` is stored as it stands
+    // ("" stores nothing).
+    void StartAway(std::optional<int> awaySeconds, const std::string& stamp = {},
+                   float interval = 2, int offlineLevel = 1) {
+        Boot();
+        upgrades.liftSpeed = {{1, interval, 0.0f}};
+        player().upgradeData = &upgrades;
+        store.SetFloat("strengthToLift", 4.0f);
+        store.SetFloat("currentStrength", 50.0f);
+        store.SetInt("offlineIncomeUpgradeLevel", offlineLevel);
+        if (awaySeconds) {
+            store.SetString("quitedAt", platform::FormatTimestamp(platform::AddSeconds(
+                                            world->clock.LocalNow(), -*awaySeconds)));
+        } else if (!stamp.empty()) {
+            store.SetString("quitedAt", stamp);
+        }
+        world->Start();
+    }
+
+    GameObject& Panel() const {
+        return *world->engine.activeScene()->Find(OfflineIncomePanel::ObjectName);
+    }
+
+    UpgradeDataSO upgrades{{}, {{1, 1.0f, 0.0f}}, {{1, 0.1f, 0.0f}, {2, 0.2f, 0.0f}}};
+};
+
+struct AwayCase {
+    const char* name;
+    std::optional<int> awaySeconds;
+    const char* stamp;
+    float interval;
+    int offlineLevel;
+    double seconds;  // the time away the game measures
+    float credit;
+};
+
+const AwayCase kAwayCases[] = {
+    // 1,800 lifts of 4, a tenth of them credited.
+    {"OneHour", 3600, "", 2.0f, 1, 3600.0, 720.0f},
+    {"OneHourAtLevelTwo", 3600, "", 2.0f, 2, 3600.0, 1440.0f},
+    {"LessThanOneLift", 1, "", 2.0f, 1, 1.0, 0.0f},
+    // 1.9 intervals are one whole lift.
+    {"PartLiftsAreDropped", 19, "", 10.0f, 1, 19.0, 0.4f},
+    {"LevelWithNoRecord", 3600, "", 2.0f, 7, 3600.0, 0.0f},
+    {"ClockSetBack", -60, "", 2.0f, 1, 0.0, 0.0f},
+    {"StampInAnotherFormat", std::nullopt, "01/01/2026 11:00:00", 2.0f, 1, 0.0, 0.0f},
+    {"NeverStamped", std::nullopt, "", 2.0f, 1, 0.0, 0.0f},
+};
+
+class OfflineCredit : public OfflineIncome, public testing::WithParamInterface<AwayCase> {};
+
+TEST_P(OfflineCredit, AddsTheAutomaticLiftsOfTheTimeAway) {
+    const AwayCase& c = GetParam();
+    StartAway(c.awaySeconds, c.stamp, c.interval, c.offlineLevel);
+
+    const float strength = 50.0f + c.credit;
+    EXPECT_FLOAT_EQ(player().currentStrength, strength);
+    EXPECT_FLOAT_EQ(store.GetFloat("currentStrength"), strength);
+    EXPECT_EQ(player().strengthText->text, gameManager().FormatNumber(strength));
+
+    const std::string stamp = store.GetString("quitedAt");
+    EXPECT_TRUE(world->log.HasLine("quitedAtString: " + stamp));
+    EXPECT_TRUE(world->log.HasLine("Offline seconds: " + world->culture.FormatGeneral(c.seconds)));
+
+    // The credit is in place before the first growth, which is applied at once.
+    const float grown = player().baseScale.x +
+                        player().scalePercent * gameManager().CalculateHeight(strength) / 5.0f;
+    EXPECT_NEAR(player().transform().localScale().x, grown, 1e-4f);
+
+    EXPECT_EQ(Panel().activeSelf(), c.credit > 0.0f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Away, OfflineCredit, testing::ValuesIn(kAwayCases),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+TEST_F(OfflineIncome, FreshInstallStillWritesTheUnchangedStrength) {
+    Boot();
+    ASSERT_FALSE(store.HasKey("currentStrength"));
+    world->Start();
+    EXPECT_TRUE(store.HasKey("currentStrength"));
+    EXPECT_FLOAT_EQ(store.GetFloat("currentStrength", -1.0f), 0.0f);
+    EXPECT_TRUE(world->log.HasLine("quitedAtString: "));
+    EXPECT_TRUE(world->log.HasLine("Offline seconds: 0"));
+}
+
+TEST_F(OfflineIncome, PanelTellsTheTimeAwayAndTheCreditUntilTapped) {
+    StartAway(2 * 3600 + 14 * 60);
+    ASSERT_TRUE(Panel().activeSelf());
+    EXPECT_EQ(Panel().GetComponent<OfflineIncomePanel>()->awayText->text, "2 h 14 min");
+    // 8,040 s at 2 s a lift: 4,020 lifts of 4, a tenth credited.
+    EXPECT_EQ(Panel().GetComponent<OfflineIncomePanel>()->creditText->text, "+1.61K");
+
+    const float strength = player().currentStrength;
+    const platform::Vec3 centre = Panel().transform().position();
+    world->driver.Tap({centre.x, centre.y});
+
+    EXPECT_FALSE(Panel().activeSelf());
+    EXPECT_FLOAT_EQ(player().currentStrength, strength);  // the tap was the panel's, not a lift
+}
+
+// Leaving the game in any of these ways stamps the moment; coming back does not.
+struct Departure {
+    const char* name;
+    std::function<void(platform::HeadlessDriver&)> act;
+    bool stamps;
+};
+
+TEST_F(OfflineIncome, GoingAwayStampsTheMomentAndComingBackDoesNot) {
+    Start();
+    const Departure departures[] = {
+        {"pause", [](auto& d) { d.Pause(true); }, true},
+        {"unpause", [](auto& d) { d.Pause(false); }, false},
+        {"focus lost", [](auto& d) { d.Focus(false); }, true},
+        {"focus back", [](auto& d) { d.Focus(true); }, false},
+        {"quit", [](auto& d) { d.Quit(); }, true},
+    };
+    for (const Departure& departure : departures) {
+        SCOPED_TRACE(departure.name);
+        store.DeleteKey("quitedAt");
+        world->AdvanceWallClock(90.0);
+        departure.act(world->driver);
+        if (departure.stamps) {
+            EXPECT_EQ(store.GetString("quitedAt"),
+                      platform::FormatTimestamp(world->clock.LocalNow()));
+        } else {
+            EXPECT_FALSE(store.HasKey("quitedAt"));
+        }
+    }
+}
+
+TEST_F(OfflineIncome, TheNextStartCreditsTheTimeSinceTheQuit) {
+    Start();
+    world->driver.Quit();
+    Boot();
+    world->AdvanceWallClock(3600.0);
+    world->Start();
+    EXPECT_TRUE(world->log.HasLine("Offline seconds: 3600"));
+    EXPECT_GT(player().currentStrength, 0.0f);
+}
+
+struct DurationCase {
+    double seconds;
+    const char* text;
+};
+
+class OfflineDurationText : public testing::TestWithParam<DurationCase> {};
+
+TEST_P(OfflineDurationText, ReadsAsThePlayerSaysIt) {
+    EXPECT_EQ(OfflineIncomePanel::FormatDuration(GetParam().seconds), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(Durations, OfflineDurationText,
+                         testing::Values(DurationCase{0.0, "0 s"}, DurationCase{59.9, "59 s"},
+                                         DurationCase{60.0, "1 min"},
+                                         DurationCase{3599.0, "59 min"},
+                                         DurationCase{3600.0, "1 h"},
+                                         DurationCase{2 * 3600 + 14 * 60 + 30, "2 h 14 min"},
+                                         DurationCase{86400.0, "1 d"},
+                                         DurationCase{3 * 86400 + 5 * 3600 + 59, "3 d 5 h"},
+                                         DurationCase{-5.0, "0 s"}));
+
+}  // namespace
