@@ -1,0 +1,74 @@
+#include <gtest/gtest.h>
+
+#include "ads/AdsManager.h"
+#include "scenes/LoadingScene.h"
+#include "services/FirebaseController.h"
+#include "support/ScriptedPermissions.h"
+#include "support/ScriptedWorld.h"
+
+namespace {
+
+constexpr const char* kMicrophone = "android.permission.RECORD_AUDIO";
+
+class LoadingSceneTest : public ScriptedWorld {
+  protected:
+    void Start() {
+        engine.services().permissions = &scriptedPermissions;
+        engine.RegisterScene("Gameplay", [](platform::Engine& e, platform::Scene&) {
+            e.CreateObject("Game Manager");
+        });
+        Boot(BuildLoadingScene, "Loading Scene");
+    }
+    // Frames until the gameplay scene is up; the game-clock seconds that took.
+    double SecondsUntilGameplay() {
+        const double start = engine.clock().time();
+        while (engine.activeSceneName() != "Gameplay" && engine.clock().unscaledTime() < 600) {
+            driver.RunFrames(1);
+        }
+        return engine.clock().time() - start;
+    }
+
+    ScriptedPermissions scriptedPermissions;
+};
+
+TEST_F(LoadingSceneTest, HandsOverToGameplayAfterThreeSecondsAndTheServicesStay) {
+    Start();
+    driver.RunFrames(1);  // the first frame starts the wait
+    EXPECT_EQ(engine.activeSceneName(), "Loading Scene");
+    EXPECT_NEAR(SecondsUntilGameplay(), 3.0, driver.frameSeconds());
+
+    ASSERT_NE(AdsManager::Ins(), nullptr);
+    ASSERT_NE(FirebaseController::Ins(), nullptr);
+    EXPECT_NE(engine.Find("Ads Manager"), nullptr);
+    EXPECT_NE(engine.Find("Game Manager"), nullptr);
+    EXPECT_EQ(engine.Find("Loading"), nullptr);
+    EXPECT_EQ(scriptedPermissions.requests, std::vector<std::string>{kMicrophone});
+}
+
+TEST_F(LoadingSceneTest, AGrantedPermissionIsNotAskedFor) {
+    scriptedPermissions.granted.insert(kMicrophone);
+    Start();
+    driver.RunFrames(1);
+    EXPECT_TRUE(scriptedPermissions.requests.empty());
+}
+
+TEST_F(LoadingSceneTest, TheFirstAppOpenAdHoldsTheWaitWhileItCoversTheGame) {
+    Start();
+    driver.Focus(true);  // the app's start-up report
+    driver.RunFrames(1);
+    const double firstFrame = engine.clock().time();
+    appOpen.CompleteInitialization();
+    auto ad = appOpen.Fill();
+    EXPECT_EQ(ad->shows, 1);
+
+    // The ad takes the focus for a minute; the game clock stands still meanwhile.
+    driver.Focus(false);
+    driver.RunSeconds(60);
+    EXPECT_EQ(engine.activeSceneName(), "Loading Scene");
+    driver.Focus(true);
+    SecondsUntilGameplay();
+    EXPECT_NEAR(engine.clock().time() - firstFrame, 3.0, driver.frameSeconds());
+    EXPECT_GT(engine.clock().unscaledTime(), 60.0);
+}
+
+}  // namespace
