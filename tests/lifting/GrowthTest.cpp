@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "model/CalculateHeight.h"
+#include "model/FormatHeight.h"
+#include "platform/ui/Text.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Material.h"
+#include "platform/world/Shape.h"
+#include "scenes/GameCatalogs.h"
+#include "support/GameWorldTest.h"
+
+namespace {
+
+using platform::Vec3;
+
+void ExpectNear(Vec3 actual, Vec3 expected) {
+    EXPECT_NEAR(actual.x, expected.x, 1e-3f);
+    EXPECT_NEAR(actual.y, expected.y, 1e-3f);
+    EXPECT_NEAR(actual.z, expected.z, 1e-3f);
+}
+
+std::string MarkerText(const PlayerController& player) {
+    const platform::GameObject& marker = *player.highScoreBox;
+    for (std::size_t i = 0; i < marker.childCount(); ++i) {
+        auto* shape = marker.child(i).GetComponent<platform::Shape>();
+        if (shape && shape->kind == platform::Shape::Kind::Label) return shape->label;
+    }
+    return {};
+}
+
+class Growth : public GameWorldTest {
+  protected:
+    float HeightOf(float strength) const {
+        return CalculateHeight(strength, GameCatalogs().heights);
+    }
+    std::string Feet(float feet) const { return FormatHeight(feet, world->culture); }
+};
+
+TEST_F(Growth, StartUpGrowsToTheSavedStrengthAtOnce) {
+    constexpr float kStrength = 2000.0f;
+    store.SetFloat("currentStrength", kStrength);
+    Start();
+
+    const float g = SceneValues::Shipped().player.scalePercent * HeightOf(kStrength) / 5.0f;
+    const Vec3 camera = SceneValues::Shipped().camera.position;
+    const float k = g + 1.0f;  // the character's base scale is 1
+    ExpectNear(player().transform().localScale(), {1 + g, 1 + g, 1 + g});
+    ExpectNear(gameManager().cam->transform().position(), {0.0f, camera.y * k, camera.z * k});
+    ExpectNear(player().weightR->localScale(), {1 / g, 1 / g, 1 / g});
+    ExpectNear(player().weightL->localScale(), {1 / g, 1 / g, 1 / g});
+    EXPECT_EQ(player().scoreText->text, Feet(HeightOf(kStrength)));
+}
+
+TEST_F(Growth, ALiftTweensTheCharacterAndTheCameraToTheNewTarget) {
+    Start();
+    world->TapWorld();
+    const float g = HeightOf(player().currentStrength) / 5.0f;
+    const Vec3 camera = SceneValues::Shipped().camera.position;
+    EXPECT_LT(player().transform().localScale().x, 1 + g);
+    world->driver.RunSeconds(0.8);
+    ExpectNear(player().transform().localScale(), {1 + g, 1 + g, 1 + g});
+    ExpectNear(gameManager().cam->transform().position(),
+               {0.0f, camera.y * (1 + g), camera.z * (1 + g)});
+}
+
+TEST_F(Growth, AFreshInstallPutsTheMarkerAtTheGrownScoreBoxAndHidesIt) {
+    Boot();
+    const float before = player().scoreBox->transform().position().y;
+    world->Start();
+    const float after = player().scoreBox->transform().position().y;
+    EXPECT_GT(after, before);
+    EXPECT_EQ(player().highScorePosition, after);
+    EXPECT_EQ(store.GetFloat("highScorePosition"), after);
+    EXPECT_EQ(player().highScoreBox->transform().position().y, after);
+    EXPECT_FALSE(player().scoreBox->activeSelf());
+}
+
+TEST_F(Growth, HighScoreAndMarkerOnlyRise) {
+    Start();
+    float marker = player().highScorePosition;
+    auto expectMarkerNotBelow = [&](float previous) {
+        EXPECT_GE(player().highScorePosition, previous);
+        EXPECT_EQ(player().highScoreBox->transform().position().y, player().highScorePosition);
+        marker = player().highScorePosition;
+    };
+    for (int i = 0; i < 5; ++i) {
+        world->TapWorld();
+        world->driver.RunSeconds(0.6);  // each growth settles before the next
+        expectMarkerNotBelow(marker);
+    }
+    const float best = player().currentStrength;
+    EXPECT_EQ(store.GetFloat("highScore"), best);
+    EXPECT_FALSE(player().scoreText->gameObject().activeSelf());  // a new best hides the text
+    EXPECT_EQ(MarkerText(player()), "HIGH SCORE:\n" + Feet(HeightOf(best)));
+
+    player().ExchangeStrength(1);  // shrinks back; the marker keeps the best
+    world->driver.RunSeconds(1.0);
+    expectMarkerNotBelow(marker);
+    world->TapWorld();  // below the best: the best, its text and the marker stay
+    world->driver.RunSeconds(0.6);
+    expectMarkerNotBelow(marker);
+    EXPECT_EQ(store.GetFloat("highScore"), best);
+    EXPECT_EQ(player().highScore, best);
+    EXPECT_EQ(MarkerText(player()), "HIGH SCORE:\n" + Feet(HeightOf(best)));
+    EXPECT_TRUE(player().scoreText->gameObject().activeSelf());
+    EXPECT_LT(player().scoreBox->transform().position().y, player().highScorePosition);
+}
+
+TEST_F(Growth, TheHeightCountsUpTenFeetPerSecondAndStopsAtItsTarget) {
+    Start();
+    platform::Text text;
+    player().StartCoroutine(player().CountUpToTarget(&text, 13.5f, 12.0f));
+    const float dt = world->engine.clock().deltaTime();
+    EXPECT_EQ(text.text, Feet(12.0f + dt * 10.0f));
+    world->driver.RunFrames(5);
+    EXPECT_EQ(text.text, Feet(12.0f + 6 * GameWorld::kFrameSeconds * 10.0f));
+    world->driver.RunFrames(9);
+    EXPECT_EQ(text.text, "13.5 ft");
+    text.text = "done";
+    world->driver.RunFrames(3);
+    EXPECT_EQ(text.text, "done");
+}
+
+struct ExposureCase {
+    float minHeightOffset;  // fade bounds relative to the height of strength 0
+    float maxHeightOffset;
+    float exposure;
+};
+
+class SkyExposure : public Growth, public testing::WithParamInterface<ExposureCase> {};
+
+TEST_P(SkyExposure, FollowsTheHeightBetweenTheFadeBounds) {
+    Start();
+    const float h = HeightOf(0.0f);
+    player().switchEnvMinHgt = h + GetParam().minHeightOffset;
+    player().switchEnvMaxHgt = h + GetParam().maxHeightOffset;
+    player().Scale();
+    EXPECT_FLOAT_EQ(player().skyBox->GetFloat("_Exposure"), GetParam().exposure);
+}
+
+INSTANTIATE_TEST_SUITE_P(Bounds, SkyExposure,
+                         testing::Values(ExposureCase{0.0f, 10.0f, 1.0f},     // at the minimum
+                                         ExposureCase{2.0f, 10.0f, 1.0f},     // below it
+                                         ExposureCase{-5.0f, 5.0f, 0.5f},     // halfway
+                                         ExposureCase{-10.0f, -2.0f, 0.0f},   // above the maximum
+                                         ExposureCase{-10.0f, 0.0f, 0.0f}));  // at the maximum
+
+}  // namespace
