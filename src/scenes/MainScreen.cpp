@@ -29,6 +29,13 @@ constexpr Color kSellGreen{0.25f, 0.72f, 0.35f, 1.0f};
 constexpr Color kBoostPurple{0.62f, 0.36f, 0.9f, 1.0f};
 constexpr Color kBarBlue{0.3f, 0.75f, 1.0f, 1.0f};
 
+// The bottom strip belongs to the banner ad; the sell buttons sit just above it, thumb-sized,
+// with the weight ladder above them.
+constexpr float kBannerStrip = 56.0f;
+constexpr float kSellBottom = kBannerStrip + 8.0f;
+constexpr float kSellHeight = 72.0f;
+constexpr float kLadderBottom = kSellBottom + kSellHeight + 14.0f;
+
 struct Place {
     Vec2 anchor;  // the point of the parent the element hangs from, and its own pivot
     Vec2 position;
@@ -144,23 +151,23 @@ void BuildPool(GameObject& canvas, std::string name, platform::ViewTemplate view
 }
 
 // "While you were away": hidden until the start-up's offline credit shows it; a tap anywhere on
-// it dismisses it.
+// it dismisses it. It sits in the upper half, clear of the middle where the player taps to lift.
 void BuildOfflineIncomePanel(GameObject& canvas) {
     GameObject& object = Element(canvas, std::string(OfflineIncomePanel::ObjectName),
-                                 {{0.5f, 0.5f}, {0.0f, 40.0f}, {320.0f, 210.0f}});
+                                 {{0.5f, 0.5f}, {0.0f, 170.0f}, {320.0f, 180.0f}});
     AddImage(object, "", {0.08f, 0.1f, 0.2f, 0.92f});
     auto& panel = object.AddComponent<OfflineIncomePanel>();
     AddText(Element(object, "Title", {{0.5f, 1.0f}, {0.0f, -16.0f}, {300.0f, 30.0f}}),
             "WHILE YOU WERE AWAY", 22);
     panel.awayText =
-        &AddText(Element(object, "Away", {{0.5f, 1.0f}, {0.0f, -54.0f}, {300.0f, 30.0f}}), "", 24);
-    GameObject& credit = Element(object, "Credit", {{0.5f, 0.5f}, {0.0f, -12.0f}, {260.0f, 56.0f}});
+        &AddText(Element(object, "Away", {{0.5f, 1.0f}, {0.0f, -50.0f}, {300.0f, 30.0f}}), "", 24);
+    GameObject& credit = Element(object, "Credit", {{0.5f, 0.5f}, {0.0f, -8.0f}, {260.0f, 56.0f}});
     AddImage(Element(credit, "Icon", {{0.0f, 0.5f}, {20.0f, 0.0f}, {44.0f, 44.0f}}), "strength",
              kWhite, false);
     panel.creditText = &AddText(
         Element(credit, "Amount", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {180.0f, 56.0f}}), "", 40);
     panel.creditText->color = kGold;
-    AddText(Element(object, "Hint", {{0.5f, 0.0f}, {0.0f, 14.0f}, {300.0f, 24.0f}}),
+    AddText(Element(object, "Hint", {{0.5f, 0.0f}, {0.0f, 12.0f}, {300.0f, 24.0f}}),
             "Tap to continue", 16)
         .bold = false;
     object.AddComponent<platform::Button>().AddListener([&panel] { panel.Dismiss(); });
@@ -189,17 +196,18 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     GameObject& boosts = Element(canvas, "Boosts", {{0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 200.0f}});
     player.boostCountDownObj = &boosts;
 
-    GameObject& ladder = Element(canvas, "Weights", {{0.5f, 0.0f}, {0.0f, 16.0f}, {385.0f, 80.0f}});
+    GameObject& ladder =
+        Element(canvas, "Weights", {{0.5f, 0.0f}, {0.0f, kLadderBottom}, {385.0f, 80.0f}});
     gameManager.parent = &ladder;
     gameManager.currentWeightPrefab = CurrentWeightCell();
     engine.Instantiate(gameManager.currentWeightPrefab, ladder, "Current Weight");
 
-    LabelledButton(canvas, "Sell", {{0.0f, 0.0f}, {16.0f, 110.0f}, {150.0f, 56.0f}}, kSellGreen,
-                   "SELL")
+    LabelledButton(canvas, "Sell", {{0.0f, 0.0f}, {16.0f, kSellBottom}, {196.0f, kSellHeight}},
+                   kSellGreen, "SELL")
         .AddListener([&player] { player.ExchangeStrength(1); });
-    platform::Button& boosted =
-        LabelledButton(canvas, "Selling Boost", {{1.0f, 0.0f}, {-16.0f, 110.0f}, {150.0f, 56.0f}},
-                       kBoostPurple, "5x SELL");
+    platform::Button& boosted = LabelledButton(
+        canvas, "Selling Boost", {{1.0f, 0.0f}, {-16.0f, kSellBottom}, {161.0f, kSellHeight}},
+        kBoostPurple, "5x SELL");
     boosted.AddListener([&player] { player.SellingBoost(); });
     player.sellingBoost = &boosted.gameObject();
 
