@@ -3,6 +3,8 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ads/AdsManager.h"
+#include "ads/IronSourceManager.h"
 #include "lifting/PlayerController.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameplayScene.h"
@@ -37,6 +39,7 @@ platform::Services GameWorld::MakeServices() {
     services.random = &random;
     services.vibration = &vibration;
     services.audio = &audio;
+    services.adNetwork = &ads;
     return services;
 }
 
@@ -52,6 +55,12 @@ void GameWorld::TapWorld() {
     driver.Press(tapWorld());
     driver.RunFrames(1);
     driver.Release(tapWorld());
+}
+
+void GameWorld::AddAdService() {
+    platform::GameObject& object = engine.CreateObject("Ads Manager");
+    auto& manager = object.AddComponent<AdsManager>();
+    manager.ironSourceManager = &object.AddComponent<IronSourceManager>();
 }
 
 void GameWorld::AdvanceWallClock(double seconds) {

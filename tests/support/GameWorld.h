@@ -12,6 +12,7 @@
 #include "scenes/SceneValues.h"
 #include "support/RecordingAudio.h"
 #include "support/RecordingVibration.h"
+#include "support/ScriptedAdNetwork.h"
 
 class GameManager;
 class PlayerController;
@@ -41,6 +42,10 @@ class GameWorld {
     // A press over the world seen by the next frame, and that frame run.
     void TapWorld();
 
+    // Adds the ad service's objects to the running scene, as the loading scene would have left
+    // them; call before Start so the game manager finds them at its first frame.
+    void AddAdService();
+
     // Moves the wall clock as the driver does, without running frames.
     void AdvanceWallClock(double seconds);
 
@@ -51,6 +56,7 @@ class GameWorld {
     platform::CapturingLog log;
     RecordingVibration vibration;
     RecordingAudio audio;
+    ScriptedAdNetwork ads;  // used once a test adds the ad service
     platform::Engine engine;
     platform::HeadlessDriver driver;
 
