@@ -17,6 +17,7 @@ platform::Services ScriptedWorld::Wire() {
     s.clock = &clock;
     s.culture = &culture;
     s.dispatcher = &dispatcher;
+    s.random = &random;
     s.permissions = &permissions;
     s.settings = &settings;
     s.mainThread = &mainThread;

@@ -13,6 +13,7 @@
 #include "platform/services/IcuCulture.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/MemoryStore.h"
+#include "platform/services/SeededRandom.h"
 #include "platform/services/Settings.h"
 #include "platform/services/SimulatedPermissions.h"
 #include "support/ScriptedAdNetwork.h"
@@ -42,6 +43,7 @@ class ScriptedWorld : public ::testing::Test {
     platform::IcuCulture culture{"en-US"};
     platform::Dispatcher dispatcher;
     platform::MainThreadQueue mainThread;
+    platform::SeededRandom random{7};
     platform::SimulatedPermissions permissions{true};
     ScriptedAnalytics analytics;
     ScriptedBootstrap bootstrap;
