@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include "ads/AdsFixture.h"
+#include "model/Consts.h"
+#include "platform/services/SimulatedAdNetwork.h"
+#include "platform/services/SimulatedAdOverlay.h"
+#include "platform/services/SimulatedAdScreen.h"
+#include "platform/services/SimulatedAppOpenNetwork.h"
+#include "platform/ui/Button.h"
+
+namespace {
+
+using Lines = std::vector<std::string>;
+
+// The ad objects on the simulated networks, with the overlay a player sees: every rewarded and
+// interstitial load fills after a second, app-open loads never fill.
+class SimulatedAdsTest : public AdsFixture {
+  protected:
+    void SetUp() override {
+        engine.services().adNetwork = &network;
+        engine.services().appOpenNetwork = &appOpenNetwork;
+        overlay = &platform::SimulatedAdOverlay::Attach(engine, screen, network, appOpenNetwork);
+        AdsFixture::SetUp();
+        driver.Focus(true);  // the app's start-up report
+        driver.RunSeconds(1.5);
+    }
+    void Press(const char* button) {
+        overlay->panel()->FindDescendant(button)->GetComponent<platform::Button>()->Click();
+    }
+
+    platform::SimulatedAdScreen screen{mainThread};
+    platform::SimulatedAdNetwork network{{1.0, 1.0, 0.0, 5.0}, random, mainThread, screen};
+    platform::SimulatedAppOpenNetwork appOpenNetwork{
+        {0.0, 1.0, 0.0, 5.0}, random, mainThread, screen};
+    platform::SimulatedAdOverlay* overlay = nullptr;
+};
+
+TEST_F(SimulatedAdsTest, ARewardedAdCoversTheGameUntilItEnds) {
+    struct Case {
+        const char* name;
+        const char* button;  // none: the ad runs out by itself
+        Lines results;
+    };
+    const Case cases[] = {
+        {"closed", "Close", {"ad:true"}},
+        {"ran out", nullptr, {"ad:true"}},
+        {"skipped", "Skip", {}},  // waits for the next request's outcome
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        results.clear();
+        iron->OnRewardFinish.clear();
+        ASSERT_TRUE(network.IsRewardedVideoAvailable());
+        manager->ShowReward(Consts::AdsPlacement::X5AutoClickBoost, Record("ad"));
+        driver.RunFrames(1);
+        EXPECT_TRUE(overlay->panel()->activeSelf());
+        EXPECT_EQ(engine.clock().timeScale(), 0.0f);  // the ad took the focus
+
+        if (c.button) {
+            Press(c.button);
+        } else {
+            driver.RunSeconds(5.5);
+        }
+        driver.RunFrames(2);
+        EXPECT_FALSE(overlay->panel()->activeSelf());
+        EXPECT_EQ(results, c.results);
+        EXPECT_EQ(engine.clock().timeScale(), 1.0f);
+        EXPECT_EQ(store.GetInt("showReward"), 0);
+        EXPECT_FALSE(log.Contains("Admob > AppOpenAd > Not ready"));  // a game ad's return
+        driver.RunSeconds(1.5);                                       // the next rewarded ad loads
+    }
+}
+
+TEST_F(SimulatedAdsTest, AClosedInterstitialReloadsAndTheBannerStripShowsOnceLoaded) {
+    ASSERT_TRUE(network.IsInterstitialReady());
+    manager->ShowInterstitial(Consts::AdsPlacement::Interstitial, nullptr);
+    driver.RunFrames(1);
+    Press("Close");
+    driver.RunSeconds(1.5);
+    EXPECT_TRUE(log.Contains("iS > Interstitial > Closed. AdInfo "));
+    EXPECT_EQ(log.Count("iS > Interstitial > Loaded. AdInfo "), 2u);
+
+    manager->ShowBanner();
+    EXPECT_FALSE(overlay->banner()->activeSelf());
+    driver.RunSeconds(1.5);
+    EXPECT_TRUE(overlay->banner()->activeSelf());
+    manager->ShowBanner();
+    driver.RunFrames(1);
+    EXPECT_FALSE(overlay->banner()->activeSelf());
+}
+
+}  // namespace
