@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "ads/AdsManager.h"
-#include "ads/IronSourceManager.h"
 #include "lifting/PlayerController.h"
 #include "platform/core/Engine.h"
 #include "platform/services/MemoryStore.h"
@@ -31,10 +29,7 @@ class SellingTest : public testing::Test {
   protected:
     SellingTest() {
         store.SetFloat("currentStrength", 1234.0f);
-        world.engine.services().adNetwork = &network;
-        GameObject& object = world.engine.CreateObject("Ads Manager");
-        auto& wrapper = object.AddComponent<IronSourceManager>();
-        object.AddComponent<AdsManager>().ironSourceManager = &wrapper;
+        world.AddAdService();
         network.rewardedAvailable = true;
     }
 
@@ -83,9 +78,9 @@ class SellingTest : public testing::Test {
         return call.substr(call.find(' ') + 1);
     }
 
-    ScriptedAdNetwork network;
     platform::MemoryStore store;
     GameWorld world{store};
+    ScriptedAdNetwork& network = world.ads;
 };
 
 TEST_F(SellingTest, PlainSaleTurnsAllStrengthIntoMoneyAndSendsPickups) {
