@@ -1,0 +1,53 @@
+#include "platform/services/SimulatedServices.h"
+
+#include "platform/core/Engine.h"
+#include "platform/services/Services.h"
+#include "platform/services/Settings.h"
+#include "platform/services/SimulatedAdOverlay.h"
+
+namespace platform {
+
+namespace {
+
+std::unique_ptr<NdjsonAnalytics> MakeAnalytics(const Settings& settings,
+                                               const std::filesystem::path& dataDirectory,
+                                               const WallClock& clock) {
+    if (!settings.Get("analytics.apiKey")) return nullptr;
+    return std::make_unique<NdjsonAnalytics>(dataDirectory / "analytics.ndjson", clock);
+}
+
+std::optional<std::filesystem::path> RemoteSource(const Settings& settings) {
+    auto source = settings.Get("remoteConfig.source");
+    if (!source || source->empty()) return std::nullopt;
+    return std::filesystem::path(*source);
+}
+
+}  // namespace
+
+SimulatedServices::SimulatedServices(const Settings& settings,
+                                     const std::filesystem::path& dataDirectory,
+                                     const WallClock& clock, Random& random)
+    : analytics_(MakeAnalytics(settings, dataDirectory, clock)),
+      bootstrap_(SimulatedServiceBootstrap::StatusFromName(
+          settings.GetOr("services.dependencyStatus", "Available"))),
+      screen_(mainThread_),
+      adNetwork_(SimulatedAdSettings::From(settings, "ads"), random, mainThread_, screen_),
+      appOpenNetwork_(SimulatedAdSettings::From(settings, "appOpen"), random, mainThread_, screen_),
+      permissions_(settings.GetBool("permissions.grant", true)),
+      remoteConfig_(RemoteSource(settings), clock) {}
+
+void SimulatedServices::Fill(Services& services) {
+    services.mainThread = &mainThread_;
+    services.analytics = analytics_.get();
+    services.bootstrap = &bootstrap_;
+    services.remoteConfig = &remoteConfig_;
+    services.adNetwork = &adNetwork_;
+    services.appOpenNetwork = &appOpenNetwork_;
+    services.permissions = &permissions_;
+}
+
+void SimulatedServices::Attach(Engine& engine) {
+    SimulatedAdOverlay::Attach(engine, screen_, adNetwork_, appOpenNetwork_);
+}
+
+}  // namespace platform

@@ -1,0 +1,85 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <future>
+
+#include "platform/services/FakeClock.h"
+#include "platform/services/JsonRemoteConfig.h"
+
+namespace {
+
+using platform::FetchStatus;
+using Values = std::vector<std::string>;
+
+class JsonRemoteConfigTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        dir =
+            std::filesystem::temp_directory_path() /
+            ("skylift-remote-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+             ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override { std::filesystem::remove_all(dir); }
+
+    void Write(const std::string& json) { std::ofstream(dir / "remote.json") << json; }
+
+    // Fetches and, on success, activates; waits for the worker threads to answer.
+    static FetchStatus FetchAndActivate(platform::JsonRemoteConfig& config) {
+        std::promise<void> fetched;
+        config.FetchAsync(std::chrono::hours(6), [&](auto) { fetched.set_value(); });
+        fetched.get_future().get();
+        const FetchStatus status = config.Info().lastFetchStatus;
+        if (status == FetchStatus::Success) {
+            std::promise<void> activated;
+            config.ActivateAsync([&](auto) { activated.set_value(); });
+            activated.get_future().get();
+        }
+        return status;
+    }
+
+    std::filesystem::path dir;
+    platform::FakeClock clock;
+};
+
+TEST_F(JsonRemoteConfigTest, FetchedValuesOverrideDefaultsAndTheSixHourCacheHolds) {
+    Write(R"({"2": 45, "7": "seven"})");
+    platform::JsonRemoteConfig config(dir / "remote.json", clock);
+    std::promise<void> set;
+    config.SetDefaultsAsync({{"1", "100"}, {"2", "30"}}, [&](auto) { set.set_value(); });
+    set.get_future().get();
+    EXPECT_EQ(config.Value("2"), "30");
+
+    ASSERT_EQ(FetchAndActivate(config), FetchStatus::Success);
+    EXPECT_EQ(config.Keys(), (Values{"1", "2", "7"}));
+    EXPECT_EQ(config.Value("2"), "45");
+    EXPECT_EQ(config.Value("7"), "seven");
+    EXPECT_EQ(config.Info().fetchTime, clock.UtcNow());
+
+    // Within six hours the last fetch answers; after them the document is read again.
+    Write(R"({"2": 50})");
+    clock.Advance(6 * 3600 - 1);
+    ASSERT_EQ(FetchAndActivate(config), FetchStatus::Success);
+    EXPECT_EQ(config.Value("2"), "45");
+    clock.Advance(1);
+    ASSERT_EQ(FetchAndActivate(config), FetchStatus::Success);
+    EXPECT_EQ(config.Value("2"), "50");
+    EXPECT_EQ(config.Value("7"), std::nullopt);
+}
+
+TEST_F(JsonRemoteConfigTest, NoDocumentMeansNoOnlineValuesAndABadOneFails) {
+    platform::JsonRemoteConfig none(std::nullopt, clock);
+    EXPECT_EQ(FetchAndActivate(none), FetchStatus::Success);
+    EXPECT_TRUE(none.Keys().empty());
+
+    for (const char* bad : {"{broken", "[1, 2]"}) {
+        Write(bad);
+        platform::JsonRemoteConfig config(dir / "remote.json", clock);
+        EXPECT_EQ(FetchAndActivate(config), FetchStatus::Failure) << bad;
+    }
+    platform::JsonRemoteConfig missing(dir / "absent.json", clock);
+    EXPECT_EQ(FetchAndActivate(missing), FetchStatus::Failure);
+}
+
+}  // namespace
