@@ -28,7 +28,7 @@ void BuildGameplaySceneWith(platform::Engine& engine, const SceneValues& values)
     PlayerController& player = BuildPlayer(engine, values.player);
     player.skyBox = &sky;
     player.upgradeData = &catalogs.upgrades;
-    player.highScoreBox = &BuildHighScoreMarker(engine);
+    player.highScoreBox = &BuildHighScoreMarker(engine, *gameManager.cam, values.camera);
 
     BuildMainScreen(engine, player, gameManager, values);
 }

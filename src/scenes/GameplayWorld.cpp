@@ -1,5 +1,6 @@
 #include "scenes/GameplayWorld.h"
 
+#include <cmath>
 #include <string>
 
 #include "lifting/PlayerController.h"
@@ -8,6 +9,7 @@
 #include "platform/world/AudioSource.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Shape.h"
+#include "scenes/KeepScreenSize.h"
 #include "scenes/MaterialHolder.h"
 
 namespace {
@@ -106,11 +108,15 @@ PlayerController& BuildPlayer(platform::Engine& engine, const SceneValues::Playe
     return controller;
 }
 
-platform::GameObject& BuildHighScoreMarker(platform::Engine& engine) {
+platform::GameObject& BuildHighScoreMarker(platform::Engine& engine, platform::Camera& camera,
+                                           const SceneValues::Camera& values) {
     GameObject& marker = engine.CreateObject("HighScoreBox");
-    Part(marker, "Line", Shape::Kind::Line, {}, {2.4f, 0.02f, 0.0f}, kMarker);
-    GameObject& label = Part(marker, "Label", Shape::Kind::Label, {0.0f, 0.3f, 0.0f},
-                             {1.0f, 0.3f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    Part(marker, "Line", Shape::Kind::Line, {}, {1.2f, 0.012f, 0.0f}, kMarker);
+    GameObject& label = Part(marker, "Label", Shape::Kind::Label, {0.0f, 0.2f, 0.0f},
+                             {1.6f, 0.36f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
     label.GetComponent<Shape>()->label = "HIGH SCORE:\n0 ft";
+    auto& size = marker.AddComponent<KeepScreenSize>();
+    size.camera = &camera;
+    size.referenceDistance = std::abs(values.position.z);
     return marker;
 }

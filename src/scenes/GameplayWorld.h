@@ -16,4 +16,6 @@ platform::Camera& BuildCamera(platform::Engine& engine, const SceneValues::Camer
 platform::Material& BuildSky(platform::Engine& engine);
 // "Player" at the origin, with its hands, head point and the current-height marker.
 PlayerController& BuildPlayer(platform::Engine& engine, const SceneValues::Player& values);
-platform::GameObject& BuildHighScoreMarker(platform::Engine& engine);
+// Free-standing; it keeps its size on screen as the camera backs away.
+platform::GameObject& BuildHighScoreMarker(platform::Engine& engine, platform::Camera& camera,
+                                           const SceneValues::Camera& values);
