@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/services/MainThreadQueue.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
-#include "platform/services/MainThreadQueue.h"
 #include "platform/ui/Toggle.h"
 
 namespace platform {
