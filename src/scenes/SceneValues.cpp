@@ -102,7 +102,7 @@ SceneValues SceneValues::Load(const std::filesystem::path& file) {
     SceneValues values;
     const Section player(root, name, "player");
     values.player = {player.Positive("autoClickInterval"), player.Number("waitClickTime"),
-                     player.Number("scalePercent"), player.Number("switchEnvMinHgt"),
+                     player.Positive("scalePercent"), player.Number("switchEnvMinHgt"),
                      player.Number("switchEnvMaxHgt")};
     if (!(values.player.switchEnvMaxHgt > values.player.switchEnvMinHgt))
         player.Fail("switchEnvMaxHgt", "must be above switchEnvMinHgt");

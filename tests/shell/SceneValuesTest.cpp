@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <stdexcept>
+#include <string>
+
+#include "platform/core/Assets.h"
+#include "scenes/SceneValues.h"
+
+namespace {
+
+struct BrokenCase {
+    const char* pointer;   // the JSON pointer of the value to replace or drop
+    nlohmann::json value;  // null drops it
+    const char* field;
+};
+
+class SceneValuesFile : public testing::TestWithParam<BrokenCase> {
+  protected:
+    std::filesystem::path Write(const nlohmann::json& document) const {
+        const auto path = std::filesystem::temp_directory_path() /
+                          ("skylift-scene-" + std::to_string(::getpid()) + ".json");
+        std::ofstream(path) << document.dump();
+        return path;
+    }
+};
+
+TEST_F(SceneValuesFile, TheShippedFileLoads) {
+    const SceneValues values = SceneValues::Load(platform::AssetPath("scene.json"));
+    EXPECT_GT(values.player.autoClickInterval, 0.0f);
+    EXPECT_GT(values.player.switchEnvMaxHgt, values.player.switchEnvMinHgt);
+    EXPECT_LE(values.camera.minFov, values.camera.maxFov);
+}
+
+TEST_P(SceneValuesFile, AFaultNamesTheFileAndTheField) {
+    std::ifstream shipped(platform::AssetPath("scene.json"));
+    nlohmann::json document = nlohmann::json::parse(shipped);
+    const nlohmann::json::json_pointer pointer(GetParam().pointer);
+    if (GetParam().value.is_null()) {
+        document[pointer.parent_pointer()].erase(pointer.back());
+    } else {
+        document[pointer] = GetParam().value;
+    }
+    const auto path = Write(document);
+    try {
+        SceneValues::Load(path);
+        ADD_FAILURE() << "loaded a broken file";
+    } catch (const std::runtime_error& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find(path.string()), std::string::npos) << message;
+        EXPECT_NE(message.find(GetParam().field), std::string::npos) << message;
+    }
+    std::filesystem::remove(path);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Faults, SceneValuesFile,
+    testing::Values(BrokenCase{"/player/autoClickInterval", nullptr, "player.autoClickInterval"},
+                    BrokenCase{"/player/autoClickInterval", 0, "player.autoClickInterval"},
+                    BrokenCase{"/player/switchEnvMaxHgt", 10, "player.switchEnvMaxHgt"},
+                    BrokenCase{"/camera/position", "front", "camera.position"},
+                    BrokenCase{"/popups/moveEase", "Wobbly", "popups.moveEase"},
+                    BrokenCase{"/money/amountToPool", 2.5, "money.amountToPool"},
+                    BrokenCase{"/money", nullptr, "\"money\""}));
+
+}  // namespace
