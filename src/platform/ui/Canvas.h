@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
+#include "platform/core/Vector.h"
 
 namespace platform {
 
@@ -8,7 +9,14 @@ namespace platform {
 // is the screen; objects below it are interface elements, drawn in child order, later on top.
 class Canvas : public Component {
   public:
+    // The portrait phone screen every backend draws, in interface pixels.
+    static constexpr Vec2 kScreenSize{405.0f, 720.0f};
+
     int sortingOrder = 0;
+
+    // A root canvas the scene left unsized covers the screen, so stretched children fill it
+    // and the hit test and the renderer agree on where everything is.
+    void Awake() override;
 };
 
 }  // namespace platform

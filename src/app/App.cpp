@@ -1,0 +1,112 @@
+#include "app/App.h"
+
+#include <fmt/format.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <optional>
+
+#include "app/AppServices.h"
+#include "app/HeadlessRun.h"
+#include "platform/core/Engine.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/sdl/SdlWindowApp.h"
+
+namespace {
+
+constexpr float kHeadlessFrame = 1.0f / 60.0f;
+
+// The engine with the game booted on its first scene and the simulated ads' overlay on top.
+struct BootedGame {
+    BootedGame(AppServices& services, const GameEntry& game) : engine(services.services()) {
+        game.registerScenes(engine);
+        engine.Boot(game.firstScene);
+        services.AttachTo(engine);
+    }
+    platform::Engine engine;
+};
+
+void PrintNoDisplay() {
+    std::fputs(
+        "skylift: no display found; try 'skylift --headless --seconds 60' or "
+        "'skylift --screenshot shot.png --at 10'\n",
+        stderr);
+}
+
+}  // namespace
+
+int App::Run() {
+    switch (options_.mode()) {
+        case AppOptions::Mode::Window:
+            return RunWindow();
+        case AppOptions::Mode::Headless:
+            return RunHeadless();
+        case AppOptions::Mode::Screenshot:
+            return RunScreenshot();
+    }
+    return 1;
+}
+
+int App::RunWindow() {
+    if (!platform::SdlWindowApp::HasDisplay()) {
+        PrintNoDisplay();
+        return kNoDisplay;
+    }
+    std::optional<platform::SdlSession> sdl;
+    std::optional<platform::SdlWindowApp> window;
+    try {
+        sdl.emplace(SDL_INIT_VIDEO);
+        window.emplace();
+    } catch (const std::runtime_error&) {
+        PrintNoDisplay();
+        return kNoDisplay;
+    }
+    AppServices services(options_);
+    BootedGame game(services, game_);
+    window->Run(game.engine);
+    return 0;
+}
+
+int App::RunHeadless() {
+    std::optional<InputScript> script;
+    if (options_.script) script = InputScript::Load(*options_.script);
+    AppServices services(options_);
+    BootedGame game(services, game_);
+    platform::HeadlessDriver driver(game.engine, kHeadlessFrame,
+                                    [&services](double s) { services.AdvanceWallClock(s); });
+    HeadlessRun run(driver, options_.tapsPerSecond, script.value_or(InputScript{}));
+    run.RunTo(options_.seconds);
+    // The run ends as the player leaving the game, unless the script already quit.
+    if (!run.quit()) game.engine.Quit();
+
+    fmt::print("frames: {}\n", game.engine.frameCount());
+    fmt::print("seconds: {:.2f}\n", run.seconds());
+    fmt::print("game seconds: {:.2f}\n", game.engine.clock().time());
+    if (game_.summary) {
+        for (const std::string& line : game_.summary(game.engine)) fmt::print("{}\n", line);
+    }
+    for (const std::string& line : services.TallyLines()) fmt::print("{}\n", line);
+    fmt::print("data: {}\n", services.dataDirectory().string());
+    return 0;
+}
+
+int App::RunScreenshot() {
+    // Nothing is shown on screen, so no display is needed.
+    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    platform::SdlSession sdl(SDL_INIT_VIDEO);
+    AppServices services(options_);
+    BootedGame game(services, game_);
+    platform::HeadlessDriver driver(game.engine, kHeadlessFrame,
+                                    [&services](double s) { services.AdvanceWallClock(s); });
+    HeadlessRun run(driver, options_.tapsPerSecond);
+    run.RunTo(options_.at);
+    platform::OffscreenRenderer renderer;
+    renderer.Render(game.engine);
+    renderer.SavePng(*options_.screenshot);
+    fmt::print("wrote {} ({}x{}) at {:.2f} s\n", options_.screenshot->string(),
+               static_cast<int>(renderer.size().x), static_cast<int>(renderer.size().y),
+               run.seconds());
+    return 0;
+}

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "app/AppOptions.h"
+#include "app/GameEntry.h"
+
+// The `skylift` command once its flags are read: the window, a headless run or a screenshot.
+class App {
+  public:
+    // The exit code a missing display gives, with its one line of advice.
+    static constexpr int kNoDisplay = 2;
+
+    App(AppOptions options, GameEntry game)
+        : options_(std::move(options)), game_(std::move(game)) {}
+
+    // The process's exit code.
+    int Run();
+
+  private:
+    int RunWindow();
+    int RunHeadless();
+    int RunScreenshot();
+
+    AppOptions options_;
+    GameEntry game_;
+};

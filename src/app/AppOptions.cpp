@@ -1,0 +1,39 @@
+#include "app/AppOptions.h"
+
+#include <CLI/CLI.hpp>
+
+AppOptions::Mode AppOptions::mode() const {
+    if (screenshot) return Mode::Screenshot;
+    if (headless) return Mode::Headless;
+    return Mode::Window;
+}
+
+void AppOptions::Declare(CLI::App& app) {
+    auto* headlessFlag = app.add_flag("--headless", headless,
+                                      "Play with no window at a fixed 60 Hz and print a summary");
+    app.add_option("--seconds", seconds, "Game seconds a headless run lasts")
+        ->check(CLI::PositiveNumber)
+        ->needs(headlessFlag);
+    app.add_option("--taps-per-second", tapsPerSecond,
+                   "Taps on the character per second in a headless run or before a screenshot "
+                   "(at most 30)")
+        ->check(CLI::Range(0.0, 30.0));
+    app.add_option("--script", script, "Input script for a headless run (at SECONDS tap X Y, ...)")
+        ->check(CLI::ExistingFile)
+        ->needs(headlessFlag);
+    auto* shot = app.add_option("--screenshot", screenshot,
+                                "Render off-screen and write a PNG to this file");
+    app.add_option("--at", at, "Game second the screenshot shows")
+        ->check(CLI::NonNegativeNumber)
+        ->needs(shot);
+    shot->excludes(headlessFlag);
+    app.add_option("--data-dir", dataDir,
+                   "Folder of the saved state, the log and the analytics (default: the user's "
+                   "data folder)");
+    app.add_option("--locale", locale, "Locale for numbers and dates, e.g. en-US (default: LANG)");
+    app.add_option("--seed", seed,
+                   "Seed of the game's random numbers (default: random in the window, 1 without)");
+    app.add_option("--ads-fill", adsFill, "Share of simulated ad loads that fill, 0 to 1")
+        ->check(CLI::Range(0.0, 1.0));
+    app.add_flag("--demo", demo, "Show the engine demo scene instead of the game");
+}

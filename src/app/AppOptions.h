@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace CLI {
+class App;
+}
+
+// The `skylift` command's flags.
+struct AppOptions {
+    enum class Mode { Window, Headless, Screenshot };
+
+    bool headless = false;
+    double seconds = 60.0;
+    double tapsPerSecond = 0.0;
+    std::optional<std::filesystem::path> script;
+    std::optional<std::filesystem::path> screenshot;
+    double at = 2.0;
+    std::optional<std::filesystem::path> dataDir;
+    std::string locale;  // empty: from the environment
+    std::optional<std::uint32_t> seed;
+    std::optional<double> adsFill;
+    bool demo = false;
+
+    Mode mode() const;
+    // Runs without a window: a headless run or a screenshot.
+    bool offscreen() const { return mode() != Mode::Window; }
+    void Declare(CLI::App& app);
+};

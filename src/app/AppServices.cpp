@@ -1,0 +1,156 @@
+#include "app/AppServices.h"
+
+#include <cmath>
+#include <cstdint>
+
+#include "app/AppOptions.h"
+#include "app/AudioTally.h"
+#include "app/VibrationTally.h"
+#include "platform/core/Engine.h"
+#include "platform/sdl/SdlAudio.h"
+#include "platform/sdl/SdlVibration.h"
+#include "platform/services/DataDirectory.h"
+#include "platform/services/Dispatcher.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/IcuCulture.h"
+#include "platform/services/JsonRemoteConfig.h"
+#include "platform/services/MainThreadQueue.h"
+#include "platform/services/NdjsonAnalytics.h"
+#include "platform/services/SeededRandom.h"
+#include "platform/services/Settings.h"
+#include "platform/services/SimulatedAdNetwork.h"
+#include "platform/services/SimulatedAdOverlay.h"
+#include "platform/services/SimulatedAdScreen.h"
+#include "platform/services/SimulatedAdSettings.h"
+#include "platform/services/SimulatedAppOpenNetwork.h"
+#include "platform/services/SimulatedPermissions.h"
+#include "platform/services/SimulatedServiceBootstrap.h"
+#include "platform/services/SpdLog.h"
+#include "platform/services/SqliteStore.h"
+#include "platform/services/SystemClock.h"
+
+namespace {
+
+// Runs without a window repeat from the same seed unless told otherwise.
+constexpr std::uint32_t kOffscreenSeed = 1;
+
+}  // namespace
+
+AppServices::AppServices(const AppOptions& options)
+    : dataDir_(platform::DataDirectory::Resolve(options.dataDir)) {
+    settings_ = std::make_unique<platform::Settings>(
+        platform::Settings::Load(dataDir_, platform::Settings::ProcessEnvironment()));
+    if (options.adsFill) {
+        const std::string fill = std::to_string(*options.adsFill);
+        settings_->Set("ads.fillRate", fill);
+        settings_->Set("appOpenAds.fillRate", fill);
+    }
+    store_ = std::make_unique<platform::SqliteStore>(platform::SqliteStore::FileIn(dataDir_));
+    platform::SpdLog::Options logOptions;
+    // A headless run keeps its terminal for the summary; the log file still gets every line.
+    logOptions.toStderr = !options.offscreen();
+    log_ = std::make_unique<platform::SpdLog>(platform::SpdLog::FileIn(dataDir_), logOptions);
+
+    if (options.offscreen()) {
+        // Starts at the real time once, so saved stamps stay meaningful, then moves only with
+        // the frames.
+        startUtc_ = std::chrono::system_clock::now();
+        startLocal_ = platform::SystemClock::ToLocal(startUtc_);
+        auto fake = std::make_unique<platform::FakeClock>(startLocal_, startUtc_);
+        fakeClock_ = fake.get();
+        clock_ = std::move(fake);
+    } else {
+        clock_ = std::make_unique<platform::SystemClock>();
+    }
+
+    culture_ = std::make_unique<platform::IcuCulture>(options.locale.empty()
+                                                          ? platform::IcuCulture::FromEnvironment()
+                                                          : platform::IcuCulture(options.locale));
+    if (options.seed) {
+        random_ = std::make_unique<platform::SeededRandom>(*options.seed);
+    } else if (options.offscreen()) {
+        random_ = std::make_unique<platform::SeededRandom>(kOffscreenSeed);
+    } else {
+        random_ = std::make_unique<platform::SeededRandom>(platform::SeededRandom::FromEntropy());
+    }
+    dispatcher_ = std::make_unique<platform::Dispatcher>();
+    mainThread_ = std::make_unique<platform::MainThreadQueue>();
+    analytics_ =
+        std::make_unique<platform::NdjsonAnalytics>(dataDir_ / "analytics.ndjson", *clock_);
+    bootstrap_ = std::make_unique<platform::SimulatedServiceBootstrap>(
+        platform::SimulatedServiceBootstrap::StatusFromName(
+            settings_->GetOr("services.status", "Available")));
+    std::optional<std::filesystem::path> configSource;
+    if (auto source = settings_->Get("remoteConfig.source")) configSource = *source;
+    remoteConfig_ = std::make_unique<platform::JsonRemoteConfig>(configSource, *clock_);
+    permissions_ = std::make_unique<platform::SimulatedPermissions>(
+        settings_->GetBool("permissions.grant", true));
+    adScreen_ = std::make_unique<platform::SimulatedAdScreen>(*mainThread_);
+    adNetwork_ = std::make_unique<platform::SimulatedAdNetwork>(
+        platform::SimulatedAdSettings::From(*settings_, "ads"), *random_, *mainThread_, *adScreen_);
+    appOpenNetwork_ = std::make_unique<platform::SimulatedAppOpenNetwork>(
+        platform::SimulatedAdSettings::From(*settings_, "appOpenAds"), *random_, *mainThread_,
+        *adScreen_);
+
+    if (options.offscreen()) {
+        auto audio = std::make_unique<AudioTally>();
+        audioTally_ = audio.get();
+        audio_ = std::move(audio);
+        auto vibration = std::make_unique<VibrationTally>();
+        vibrationTally_ = vibration.get();
+        vibration_ = std::move(vibration);
+    } else {
+        audio_ = std::make_unique<platform::SdlAudio>(*log_);
+        vibration_ = std::make_unique<platform::SdlVibration>(*log_);
+    }
+}
+
+AppServices::~AppServices() = default;
+
+platform::Services AppServices::services() {
+    platform::Services s;
+    s.store = store_.get();
+    s.log = log_.get();
+    s.clock = clock_.get();
+    s.culture = culture_.get();
+    s.random = random_.get();
+    s.dispatcher = dispatcher_.get();
+    s.vibration = vibration_.get();
+    s.audio = audio_.get();
+    s.permissions = permissions_.get();
+    s.settings = settings_.get();
+    s.mainThread = mainThread_.get();
+    s.analytics = analytics_.get();
+    s.bootstrap = bootstrap_.get();
+    s.remoteConfig = remoteConfig_.get();
+    s.adNetwork = adNetwork_.get();
+    s.appOpenNetwork = appOpenNetwork_.get();
+    return s;
+}
+
+void AppServices::AttachTo(platform::Engine& engine) {
+    adScreen_->SetFocusSink([&engine](bool focused) { engine.SetFocus(focused); });
+    platform::SimulatedAdOverlay::Attach(engine, *adScreen_, *adNetwork_, *appOpenNetwork_);
+}
+
+void AppServices::AdvanceWallClock(double seconds) {
+    if (!fakeClock_) return;
+    elapsed_ += seconds;
+    const auto utc = startUtc_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
+                                     std::chrono::duration<double>(elapsed_));
+    fakeClock_->Set(
+        platform::AddSeconds(startLocal_, static_cast<std::int64_t>(std::floor(elapsed_))), utc);
+}
+
+std::vector<std::string> AppServices::TallyLines() const {
+    std::vector<std::string> lines;
+    if (audioTally_) {
+        std::string sounds = "sounds:";
+        for (const auto& [clip, count] : audioTally_->plays()) {
+            sounds += " " + clip + " x" + std::to_string(count);
+        }
+        lines.push_back(audioTally_->plays().empty() ? "sounds: none" : sounds);
+    }
+    if (vibrationTally_) lines.push_back("vibrations: " + std::to_string(vibrationTally_->count()));
+    return lines;
+}

@@ -1,0 +1,83 @@
+#pragma once
+
+#include <chrono>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/services/Services.h"
+#include "platform/services/WallClock.h"
+
+struct AppOptions;
+class AudioTally;
+class VibrationTally;
+
+namespace platform {
+class Dispatcher;
+class Engine;
+class FakeClock;
+class IcuCulture;
+class JsonRemoteConfig;
+class MainThreadQueue;
+class NdjsonAnalytics;
+class SeededRandom;
+class Settings;
+class SimulatedAdNetwork;
+class SimulatedAdScreen;
+class SimulatedAppOpenNetwork;
+class SimulatedPermissions;
+class SimulatedServiceBootstrap;
+class SpdLog;
+class SqliteStore;
+}  // namespace platform
+
+// The services of one run of the command, built from its flags: saved state, log and analytics
+// in the data folder, the deployment's settings, ICU culture, seeded random numbers, the
+// simulated ad networks and online services. The window gets the real clock, SDL sound and
+// vibration; a run without a window a clock that moves only with the frames, and silent
+// tallies of sounds and buzzes. Lives longer than the engine it serves.
+class AppServices {
+  public:
+    // Throws std::runtime_error when the data folder, the store, the log or the locale fails.
+    explicit AppServices(const AppOptions& options);
+    AppServices(const AppServices&) = delete;
+    AppServices& operator=(const AppServices&) = delete;
+    ~AppServices();
+
+    platform::Services services();
+    // Puts the simulated ads' overlay into the booted engine and routes their focus to it.
+    void AttachTo(platform::Engine& engine);
+    // Moves the frame-driven clock of a run without a window; the real one moves by itself.
+    void AdvanceWallClock(double seconds);
+
+    const std::filesystem::path& dataDirectory() const { return dataDir_; }
+    // What the tallies heard and felt, for a headless summary; empty in the window.
+    std::vector<std::string> TallyLines() const;
+
+  private:
+    std::filesystem::path dataDir_;
+    std::unique_ptr<platform::Settings> settings_;
+    std::unique_ptr<platform::SqliteStore> store_;
+    std::unique_ptr<platform::SpdLog> log_;
+    std::unique_ptr<platform::WallClock> clock_;
+    platform::FakeClock* fakeClock_ = nullptr;
+    platform::LocalDateTime startLocal_;
+    std::chrono::system_clock::time_point startUtc_;
+    double elapsed_ = 0.0;
+    std::unique_ptr<platform::IcuCulture> culture_;
+    std::unique_ptr<platform::SeededRandom> random_;
+    std::unique_ptr<platform::Dispatcher> dispatcher_;
+    std::unique_ptr<platform::MainThreadQueue> mainThread_;
+    std::unique_ptr<platform::NdjsonAnalytics> analytics_;
+    std::unique_ptr<platform::SimulatedServiceBootstrap> bootstrap_;
+    std::unique_ptr<platform::JsonRemoteConfig> remoteConfig_;
+    std::unique_ptr<platform::SimulatedPermissions> permissions_;
+    std::unique_ptr<platform::SimulatedAdScreen> adScreen_;
+    std::unique_ptr<platform::SimulatedAdNetwork> adNetwork_;
+    std::unique_ptr<platform::SimulatedAppOpenNetwork> appOpenNetwork_;
+    std::unique_ptr<platform::AudioOutput> audio_;
+    std::unique_ptr<platform::Vibration> vibration_;
+    AudioTally* audioTally_ = nullptr;
+    VibrationTally* vibrationTally_ = nullptr;
+};

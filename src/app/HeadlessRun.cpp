@@ -1,0 +1,68 @@
+#include "app/HeadlessRun.h"
+
+#include <cmath>
+
+#include "platform/headless/HeadlessDriver.h"
+
+HeadlessRun::HeadlessRun(platform::HeadlessDriver& driver, double tapsPerSecond, InputScript script)
+    : driver_(driver),
+      tapInterval_(tapsPerSecond > 0.0 ? 1.0 / tapsPerSecond : 0.0),
+      nextTap_(tapInterval_),
+      script_(std::move(script)) {}
+
+double HeadlessRun::seconds() const {
+    return static_cast<double>(frames_) * driver_.frameSeconds();
+}
+
+void HeadlessRun::RunTo(double until) {
+    const long target = std::lround(until / driver_.frameSeconds());
+    while (frames_ < target && !quit_) Step();
+}
+
+bool HeadlessRun::Press(platform::Vec2 point) {
+    if (releaseNextFrame_) return false;
+    driver_.Press(point);
+    releaseNextFrame_ = point;
+    return true;
+}
+
+void HeadlessRun::Step() {
+    platform::Engine& engine = driver_.engine();
+    // Half a frame of slack so a command at 1.0 s is not lost to rounding.
+    const double now = seconds() + driver_.frameSeconds() / 2.0;
+    std::optional<platform::Vec2> release = releaseNextFrame_;
+    releaseNextFrame_.reset();
+    if (release) driver_.Release(*release);
+
+    const auto& commands = script_.commands();
+    while (nextCommand_ < commands.size() && commands[nextCommand_].at <= now) {
+        const InputScript::Command& command = commands[nextCommand_];
+        if (command.action == InputScript::Action::Tap) {
+            // A tap while the last press is still down waits for the next frame.
+            if (release || !Press(command.point)) break;
+        }
+        ++nextCommand_;
+        switch (command.action) {
+            case InputScript::Action::Tap:
+                break;
+            case InputScript::Action::Focus:
+                driver_.Focus(command.amount != 0.0f);
+                break;
+            case InputScript::Action::Pause:
+                driver_.Pause(command.amount != 0.0f);
+                break;
+            case InputScript::Action::Scroll:
+                driver_.Scroll(command.amount);
+                break;
+            case InputScript::Action::Quit:
+                engine.Quit();
+                quit_ = true;
+                return;
+        }
+    }
+    if (tapInterval_ > 0.0 && now >= nextTap_ && !release && Press(kTapPoint)) {
+        nextTap_ += tapInterval_;
+    }
+    driver_.RunFrames(1);
+    ++frames_;
+}

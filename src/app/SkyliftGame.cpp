@@ -1,0 +1,31 @@
+#include <fmt/format.h>
+
+#include "app/GameEntry.h"
+#include "lifting/PlayerController.h"
+#include "model/Consts.h"
+#include "platform/core/Engine.h"
+#include "platform/services/SavedStateStore.h"
+#include "scenes/GameScenes.h"
+
+namespace {
+
+std::vector<std::string> GameSummary(platform::Engine& engine) {
+    std::vector<std::string> lines{"scene: " + engine.activeSceneName()};
+    platform::GameObject* object = engine.Find("Player");
+    auto* player = object ? object->GetComponent<PlayerController>() : nullptr;
+    if (!player) return lines;
+    lines.push_back(fmt::format("strength: {}", player->currentStrength));
+    lines.push_back(fmt::format("money: {}", player->money));
+    lines.push_back(fmt::format("height: {} ft", player->score));
+    lines.push_back(fmt::format("high score: {} ft", player->highScore));
+    if (auto* store = engine.services().store) {
+        lines.push_back("weight: " + store->GetString(Consts::PlayerPrefsKey::CurrentWeight));
+    }
+    return lines;
+}
+
+}  // namespace
+
+GameEntry GameEntry::Skylift() {
+    return {RegisterGameScenes, std::string(kFirstScene), GameSummary};
+}

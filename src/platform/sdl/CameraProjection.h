@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+
+#include "platform/core/Vector.h"
+
+namespace platform {
+
+class Camera;
+
+// The scene camera's perspective onto the screen. The camera looks along +z with y up; a point
+// is seen at depth z - camera.z and lands on the screen (pixels, y down) at
+//   x = W/2 + (x - cam.x) / (d * tan(fov/2)) * H/2,   y = H/2 - (y - cam.y) / (d * tan(fov/2)) *
+//   H/2.
+class CameraProjection {
+  public:
+    struct Projected {
+        Vec2 screen;          // pixels, y down
+        float depth;          // distance along the view, for sorting far to near
+        float pixelsPerUnit;  // how many pixels one world unit covers at that depth
+    };
+
+    CameraProjection(Vec3 position, float fieldOfView, float nearClip, Vec2 screenSize);
+    // The active camera's view; a default one (at the origin, 60 degrees) when there is none.
+    static CameraProjection Of(const Camera* camera, Vec2 screenSize);
+
+    // None for a point at or in front of the near plane.
+    std::optional<Projected> Project(Vec3 world) const;
+
+  private:
+    Vec3 position_;
+    float tanHalf_;
+    float nearClip_;
+    Vec2 screen_;
+};
+
+}  // namespace platform

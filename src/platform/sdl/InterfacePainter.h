@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/core/Vector.h"
+
+namespace platform {
+
+class Engine;
+class GameObject;
+class Image;
+class Painter;
+class TextPainter;
+
+// Draws every canvas over the world, canvases in sorting order and each tree in child order
+// (later on top): images, then texts, of every active element.
+class InterfacePainter {
+  public:
+    InterfacePainter(Painter& painter, TextPainter& text, Vec2 screenSize)
+        : painter_(painter), text_(text), screen_(screenSize) {}
+
+    void Draw(const Engine& engine);
+    // An element's rectangle on the screen (y down), from its pivot point, size and scale.
+    SDL_FRect ScreenRect(const GameObject& object) const;
+
+  private:
+    void DrawTree(const GameObject& object);
+    void DrawImage(const Image& image, SDL_FRect rect, bool pressed);
+    // The named pictures the interface uses; false for a name this painter does not know.
+    bool DrawIcon(const Image& image, SDL_FRect rect);
+
+    Painter& painter_;
+    TextPainter& text_;
+    Vec2 screen_;
+};
+
+}  // namespace platform

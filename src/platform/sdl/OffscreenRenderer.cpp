@@ -1,0 +1,56 @@
+#include "platform/sdl/OffscreenRenderer.h"
+
+#include <SDL_image.h>
+
+#include <stdexcept>
+#include <string>
+
+#include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Canvas.h"
+
+namespace platform {
+
+OffscreenRenderer::OffscreenRenderer() {
+    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Canvas::kScreenSize.x),
+                                              static_cast<int>(Canvas::kScreenSize.y), 32,
+                                              SDL_PIXELFORMAT_RGBA32);
+    if (!surface_) throw std::runtime_error(std::string("no surface: ") + SDL_GetError());
+    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    if (!renderer_) {
+        SDL_FreeSurface(surface_);
+        throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
+    }
+    drawer_ = std::make_unique<SdlRenderer>(renderer_);
+}
+
+OffscreenRenderer::~OffscreenRenderer() {
+    drawer_.reset();
+    SDL_DestroyRenderer(renderer_);
+    SDL_FreeSurface(surface_);
+}
+
+void OffscreenRenderer::Render(Engine& engine) {
+    drawer_->Render(engine);
+    SDL_RenderPresent(renderer_);
+}
+
+SDL_Color OffscreenRenderer::PixelAt(int x, int y) const {
+    const auto* row = static_cast<const Uint8*>(surface_->pixels) + y * surface_->pitch;
+    Uint32 pixel = 0;
+    SDL_memcpy(&pixel, row + x * 4, sizeof pixel);
+    SDL_Color c;
+    SDL_GetRGBA(pixel, surface_->format, &c.r, &c.g, &c.b, &c.a);
+    return c;
+}
+
+Vec2 OffscreenRenderer::size() const {
+    return {static_cast<float>(surface_->w), static_cast<float>(surface_->h)};
+}
+
+void OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
+    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+        throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
+    }
+}
+
+}  // namespace platform

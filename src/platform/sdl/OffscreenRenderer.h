@@ -1,0 +1,37 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "platform/core/Vector.h"
+
+namespace platform {
+
+class Engine;
+class SdlRenderer;
+
+// Draws frames into a memory surface with SDL's software renderer: no window, no display.
+// Needs an SdlSession with video (the dummy driver will do).
+class OffscreenRenderer {
+  public:
+    OffscreenRenderer();
+    OffscreenRenderer(const OffscreenRenderer&) = delete;
+    OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+    ~OffscreenRenderer();
+
+    void Render(Engine& engine);
+    // The last frame as RGBA (each 0..255).
+    SDL_Color PixelAt(int x, int y) const;
+    Vec2 size() const;
+    // Throws std::runtime_error naming the file when it cannot be written.
+    void SavePng(const std::filesystem::path& file) const;
+
+  private:
+    SDL_Surface* surface_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SdlRenderer> drawer_;
+};
+
+}  // namespace platform

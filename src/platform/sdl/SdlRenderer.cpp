@@ -1,0 +1,26 @@
+#include "platform/sdl/SdlRenderer.h"
+
+#include "platform/ui/Canvas.h"
+
+namespace platform {
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+    : renderer_(renderer),
+      painter_(renderer),
+      text_(renderer, fonts_),
+      world_(painter_, text_, Canvas::kScreenSize),
+      interface_(painter_, text_, Canvas::kScreenSize) {
+    SDL_RenderSetLogicalSize(renderer, static_cast<int>(Canvas::kScreenSize.x),
+                             static_cast<int>(Canvas::kScreenSize.y));
+}
+
+void SdlRenderer::Render(Engine& engine) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    // What shows where a scene has no sky.
+    SDL_SetRenderDrawColor(renderer_, 24, 28, 40, 255);
+    SDL_RenderClear(renderer_);
+    world_.Draw(engine);
+    interface_.Draw(engine);
+}
+
+}  // namespace platform

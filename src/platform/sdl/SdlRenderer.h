@@ -1,0 +1,32 @@
+#pragma once
+
+#include <SDL.h>
+
+#include "platform/sdl/FontBook.h"
+#include "platform/sdl/InterfacePainter.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/TextPainter.h"
+#include "platform/sdl/WorldPainter.h"
+
+namespace platform {
+
+class Engine;
+
+// Draws one frame of an engine onto an SDL renderer at the phone's portrait size: the world
+// through the scene camera, then the interface on top. The caller presents or reads it back.
+class SdlRenderer {
+  public:
+    explicit SdlRenderer(SDL_Renderer* renderer);
+
+    void Render(Engine& engine);
+
+  private:
+    SDL_Renderer* renderer_;
+    FontBook fonts_;
+    Painter painter_;
+    TextPainter text_;
+    WorldPainter world_;
+    InterfacePainter interface_;
+};
+
+}  // namespace platform

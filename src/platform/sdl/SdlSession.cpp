@@ -1,0 +1,32 @@
+#include "platform/sdl/SdlSession.h"
+
+#include <SDL_image.h>
+#include <SDL_ttf.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace platform {
+
+SdlSession::SdlSession(Uint32 subsystems) {
+    if (SDL_Init(subsystems) != 0) {
+        throw std::runtime_error(std::string("SDL could not start: ") + SDL_GetError());
+    }
+    if (TTF_Init() != 0) {
+        SDL_Quit();
+        throw std::runtime_error(std::string("SDL_ttf could not start: ") + TTF_GetError());
+    }
+    if ((IMG_Init(IMG_INIT_PNG) & IMG_INIT_PNG) == 0) {
+        TTF_Quit();
+        SDL_Quit();
+        throw std::runtime_error(std::string("SDL_image could not start: ") + IMG_GetError());
+    }
+}
+
+SdlSession::~SdlSession() {
+    IMG_Quit();
+    TTF_Quit();
+    SDL_Quit();
+}
+
+}  // namespace platform

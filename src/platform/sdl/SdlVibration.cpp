@@ -1,0 +1,46 @@
+#include "platform/sdl/SdlVibration.h"
+
+#include "platform/services/Log.h"
+
+namespace platform {
+
+namespace {
+
+constexpr Uint32 kBuzzMs = 60;
+constexpr Uint32 kSubsystems = SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC;
+
+}  // namespace
+
+SdlVibration::SdlVibration(Log& log) : log_(log) {
+    started_ = SDL_InitSubSystem(kSubsystems) == 0;
+    if (!started_) return;
+    for (int i = 0; i < SDL_NumJoysticks() && !controller_; ++i) {
+        if (SDL_IsGameController(i)) controller_ = SDL_GameControllerOpen(i);
+    }
+    if (!controller_ && SDL_NumHaptics() > 0) {
+        haptic_ = SDL_HapticOpen(0);
+        if (haptic_ && SDL_HapticRumbleInit(haptic_) != 0) {
+            SDL_HapticClose(haptic_);
+            haptic_ = nullptr;
+        }
+    }
+}
+
+SdlVibration::~SdlVibration() {
+    if (controller_) SDL_GameControllerClose(controller_);
+    if (haptic_) SDL_HapticClose(haptic_);
+    if (started_) SDL_QuitSubSystem(kSubsystems);
+}
+
+void SdlVibration::Vibrate() {
+    if (controller_) {
+        SDL_GameControllerRumble(controller_, 0x9000, 0x9000, kBuzzMs);
+    } else if (haptic_) {
+        SDL_HapticRumblePlay(haptic_, 0.6f, kBuzzMs);
+    } else if (!toldNoDevice_) {
+        toldNoDevice_ = true;
+        log_.Info("vibration: no rumble device; vibrating does nothing");
+    }
+}
+
+}  // namespace platform

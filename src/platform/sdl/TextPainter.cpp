@@ -1,0 +1,85 @@
+#include "platform/sdl/TextPainter.h"
+
+#include <SDL_ttf.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/sdl/FontBook.h"
+#include "platform/sdl/Painter.h"
+
+namespace platform {
+
+namespace {
+
+bool IsLight(Color c) {
+    return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.6f;
+}
+
+void Blit(SDL_Renderer* renderer, const TextTextureCache::Entry& entry, float x, float y,
+          Color color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(entry.texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(entry.texture, c.a);
+    const SDL_FRect target{std::round(x), std::round(y), static_cast<float>(entry.width),
+                           static_cast<float>(entry.height)};
+    SDL_RenderCopyF(renderer, entry.texture, nullptr, &target);
+}
+
+}  // namespace
+
+TextPainter::TextPainter(SDL_Renderer* renderer, FontBook& fonts)
+    : renderer_(renderer), fonts_(fonts), cache_(renderer, fonts) {}
+
+int TextPainter::PixelSize(int size, float scale) const {
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * scale)), 4, 160);
+}
+
+void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect, Text::Align align,
+                       float scale) {
+    struct LaidLine {
+        std::vector<Placed> runs;
+        int width = 0;
+        int height = 0;
+    };
+    std::vector<LaidLine> laid;
+    int total = 0;
+    for (const RichText::Line& line : lines) {
+        LaidLine out;
+        for (const RichText::Run& run : line) {
+            const int px = PixelSize(run.style.size, scale);
+            out.height = std::max(out.height, TTF_FontLineSkip(&fonts_.Get(px, run.style.bold)));
+            TextTextureCache::Entry entry = cache_.Get(run.text, px, run.style.bold);
+            if (!entry.texture || run.style.color.a <= 0.0f) continue;
+            out.width += entry.width;
+            out.runs.push_back({entry, run.style.color});
+        }
+        if (out.height == 0) {
+            const int px = PixelSize(line.empty() ? 28 : line.front().style.size, scale);
+            out.height = TTF_FontLineSkip(&fonts_.Get(px, false));
+        }
+        total += out.height;
+        laid.push_back(std::move(out));
+    }
+
+    float y = rect.y + (rect.h - static_cast<float>(total)) / 2.0f;
+    for (const LaidLine& line : laid) {
+        float x = rect.x;
+        if (align == Text::Align::Center) x += (rect.w - static_cast<float>(line.width)) / 2.0f;
+        if (align == Text::Align::Right) x += rect.w - static_cast<float>(line.width);
+        for (const Placed& run : line.runs) {
+            // Runs of one line share a baseline: a smaller run sits lower in the line.
+            const float top = y + static_cast<float>(line.height - run.entry.height) * 0.8f;
+            if (IsLight(run.color)) {
+                const float offset = std::max(1.0f, static_cast<float>(run.entry.height) / 18.0f);
+                Blit(renderer_, run.entry, x + offset, top + offset,
+                     {0.0f, 0.0f, 0.0f, run.color.a * 0.35f});
+            }
+            Blit(renderer_, run.entry, x, top, run.color);
+            x += static_cast<float>(run.entry.width);
+        }
+        y += static_cast<float>(line.height);
+    }
+}
+
+}  // namespace platform

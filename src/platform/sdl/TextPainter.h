@@ -1,0 +1,38 @@
+#pragma once
+
+#include <SDL.h>
+
+#include <vector>
+
+#include "platform/sdl/RichText.h"
+#include "platform/sdl/TextTextureCache.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+
+class FontBook;
+
+// Lays out lines of styled runs in a screen rectangle (y down): the block centred vertically,
+// each line aligned left, centred or right. Light text gets a faint drop shadow so it reads on
+// the sky as well as on panels.
+class TextPainter {
+  public:
+    TextPainter(SDL_Renderer* renderer, FontBook& fonts);
+
+    // `scale` multiplies every run's size (an element scaled up or down).
+    void Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect, Text::Align align,
+              float scale);
+
+  private:
+    struct Placed {
+        TextTextureCache::Entry entry;
+        Color color;
+    };
+    int PixelSize(int size, float scale) const;
+
+    SDL_Renderer* renderer_;
+    FontBook& fonts_;
+    TextTextureCache cache_;
+};
+
+}  // namespace platform

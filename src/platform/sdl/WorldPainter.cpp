@@ -1,0 +1,154 @@
+#include "platform/sdl/WorldPainter.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/sdl/CameraProjection.h"
+#include "platform/sdl/Painter.h"
+#include "platform/sdl/RichText.h"
+#include "platform/sdl/TextPainter.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Material.h"
+#include "platform/world/Shape.h"
+
+namespace platform {
+
+namespace {
+
+constexpr Color kNightTop{0.02f, 0.03f, 0.12f, 1.0f};
+constexpr Color kNightHorizon{0.09f, 0.11f, 0.27f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr int kStars = 48;
+
+void Collect(GameObject& object, std::vector<const Shape*>& shapes, const Camera*& camera) {
+    if (!object.activeInHierarchy()) return;
+    for (const auto& component : object.components()) {
+        if (!component->isActiveAndEnabled()) continue;
+        if (auto* shape = dynamic_cast<const Shape*>(component.get())) shapes.push_back(shape);
+        if (auto* cam = dynamic_cast<const Camera*>(component.get()); cam && !camera) camera = cam;
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) Collect(object.child(i), shapes, camera);
+}
+
+// A fixed scatter of stars: the same sky every frame.
+float Scatter(std::uint32_t n) {
+    n = (n ^ 61u) ^ (n >> 16);
+    n *= 9u;
+    n ^= n >> 4;
+    n *= 0x27d4eb2du;
+    n ^= n >> 15;
+    return static_cast<float>(n % 10000u) / 10000.0f;
+}
+
+}  // namespace
+
+void WorldPainter::Draw(Engine& engine) {
+    std::vector<const Shape*> shapes;
+    const Camera* camera = nullptr;
+    for (const Scene* scene : {engine.activeScene(), &engine.persistentScene()}) {
+        if (!scene) continue;
+        for (std::size_t i = 0; i < scene->rootCount(); ++i)
+            Collect(scene->root(i), shapes, camera);
+    }
+    const CameraProjection view = CameraProjection::Of(camera, screen_);
+
+    struct Placed {
+        float depth;
+        const Shape* shape;
+    };
+    std::vector<Placed> solids;
+    for (const Shape* shape : shapes) {
+        if (shape->material) {
+            DrawSky(*shape->material, shape->color);
+            continue;
+        }
+        if (auto p = view.Project(shape->gameObject().transform().position())) {
+            solids.push_back({p->depth, shape});
+        }
+    }
+    std::stable_sort(solids.begin(), solids.end(),
+                     [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+    for (const Placed& placed : solids) DrawShape(*placed.shape, view);
+}
+
+void WorldPainter::DrawSky(const Material& material, Color dayTop) {
+    const float exposure = std::clamp(material.GetFloat("_Exposure", 1.0f), 0.0f, 1.0f);
+    const Color dayHorizon = Lerp(dayTop, kWhite, 0.6f);
+    const Color top = Lerp(kNightTop, dayTop, exposure);
+    const Color horizon = Lerp(kNightHorizon, dayHorizon, exposure);
+    painter_.FillVerticalGradient({0.0f, 0.0f, screen_.x, screen_.y}, top, horizon);
+
+    const float starlight = std::pow(1.0f - exposure, 1.5f);
+    if (starlight <= 0.01f) return;
+    for (std::uint32_t i = 0; i < kStars; ++i) {
+        const float x = Scatter(i * 3u + 1u) * screen_.x;
+        // Stars thin out towards the horizon.
+        const float y = Scatter(i * 3u + 2u) * Scatter(i * 3u + 2u) * screen_.y * 0.8f;
+        const float r = 0.6f + Scatter(i * 3u + 3u) * 1.1f;
+        painter_.FillEllipse({x, y}, r, r, {1.0f, 1.0f, 0.95f, starlight * (0.5f + r / 3.4f)});
+    }
+}
+
+void WorldPainter::DrawShape(const Shape& shape, const CameraProjection& view) {
+    const Transform& transform = shape.gameObject().transform();
+    auto projected = view.Project(transform.position());
+    if (!projected) return;
+    const Vec3 scale = transform.lossyScale();
+    const float w = std::abs(shape.size.x * scale.x) * projected->pixelsPerUnit;
+    const float h = std::abs(shape.size.y * scale.y) * projected->pixelsPerUnit;
+    const SDL_FPoint c{projected->screen.x, projected->screen.y};
+    const float angle = transform.localEulerAngles().z;
+    const float edge = std::clamp(std::min(w, h) * 0.08f, 1.0f, 3.0f);
+    const Color outline = Darker(shape.color, 0.35f);
+    const Color light = Lerp(shape.color, {1.0f, 1.0f, 1.0f, shape.color.a}, 0.35f);
+
+    switch (shape.kind) {
+        case Shape::Kind::Box:
+            painter_.FillRotatedRect(c, w + 2 * edge, h + 2 * edge, angle, outline);
+            painter_.FillRotatedRect(c, w, h, angle, shape.color);
+            break;
+        case Shape::Kind::Sphere: {
+            const float r = w / 2.0f;
+            painter_.FillEllipse(c, r + edge, r + edge, outline);
+            painter_.FillEllipse(c, r, r, shape.color);
+            painter_.FillEllipse({c.x - r * 0.35f, c.y - r * 0.38f}, r * 0.28f, r * 0.2f,
+                                 {light.r, light.g, light.b, 0.55f * shape.color.a});
+            break;
+        }
+        case Shape::Kind::Capsule:
+            painter_.FillCapsule(c, w + 2 * edge, h + 2 * edge, angle, outline);
+            painter_.FillCapsule(c, w, h, angle, shape.color);
+            break;
+        case Shape::Kind::Cylinder: {
+            const float cap = w * 0.18f;
+            painter_.FillEllipse({c.x, c.y + h / 2.0f}, w / 2.0f + edge, cap + edge, outline);
+            painter_.FillRect({c.x - w / 2.0f - edge, c.y - h / 2.0f, w + 2 * edge, h}, outline);
+            painter_.FillEllipse({c.x, c.y + h / 2.0f}, w / 2.0f, cap, shape.color);
+            painter_.FillRect({c.x - w / 2.0f, c.y - h / 2.0f, w, h}, shape.color);
+            painter_.FillEllipse({c.x, c.y - h / 2.0f}, w / 2.0f + edge, cap + edge, outline);
+            painter_.FillEllipse({c.x, c.y - h / 2.0f}, w / 2.0f, cap, light);
+            break;
+        }
+        case Shape::Kind::Disc: {
+            const float r = w / 2.0f;
+            painter_.FillEllipse(c, r + edge, r + edge, outline);
+            painter_.FillEllipse(c, r, r, shape.color);
+            break;
+        }
+        case Shape::Kind::Line:
+            painter_.FillRotatedRect(c, w, std::max(h, 2.0f), angle, shape.color);
+            break;
+        case Shape::Kind::Label: {
+            const auto lines = RichText::Layout(shape.label, {true, 1, shape.color}, false);
+            const float lineHeight = h / static_cast<float>(lines.size());
+            text_.Draw(lines, {c.x - w / 2.0f, c.y - h / 2.0f, w, h}, Text::Align::Center,
+                       lineHeight * 0.8f);
+            break;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Vector.h"
+
+namespace platform {
+
+class CameraProjection;
+class Engine;
+class Material;
+class Painter;
+class Shape;
+class TextPainter;
+
+// Draws the world of the active and surviving scenes: the sky first, lit by its material's
+// "_Exposure" (1 day, 0 night), then every other shape far to near through the scene camera.
+class WorldPainter {
+  public:
+    WorldPainter(Painter& painter, TextPainter& text, Vec2 screenSize)
+        : painter_(painter), text_(text), screen_(screenSize) {}
+
+    void Draw(Engine& engine);
+
+  private:
+    void DrawSky(const Material& material, Color dayTop);
+    void DrawShape(const Shape& shape, const CameraProjection& view);
+
+    Painter& painter_;
+    TextPainter& text_;
+    Vec2 screen_;
+};
+
+}  // namespace platform

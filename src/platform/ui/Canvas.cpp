@@ -1,0 +1,22 @@
+#include "platform/ui/Canvas.h"
+
+#include "platform/core/GameObject.h"
+
+namespace platform {
+
+void Canvas::Awake() {
+    if (gameObject().parent()) return;
+    RectTransform& rect = transform().AddRect();
+    const RectTransform unsized;
+    if (rect.sizeDelta != unsized.sizeDelta || rect.anchoredPosition != unsized.anchoredPosition ||
+        rect.anchorMin != unsized.anchorMin || rect.anchorMax != unsized.anchorMax) {
+        return;
+    }
+    rect.anchorMin = {0.0f, 0.0f};
+    rect.anchorMax = {0.0f, 0.0f};
+    rect.pivot = {0.5f, 0.5f};
+    rect.sizeDelta = kScreenSize;
+    rect.anchoredPosition = kScreenSize * 0.5f;
+}
+
+}  // namespace platform
