@@ -1,0 +1,228 @@
+#include <SDL_image.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/SdlSession.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/world/Camera.h"
+#include "platform/world/Material.h"
+#include "platform/world/Shape.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Shape;
+using platform::Vec2;
+using platform::Vec3;
+
+constexpr Color kRed{0.9f, 0.1f, 0.1f, 1.0f};
+constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1.0f};
+
+bool UseDummyVideo() {
+    // Drawing needs no display; keep a caller's choice of driver.
+    return setenv("SDL_VIDEODRIVER", "dummy", 0) == 0;
+}
+
+struct Average {
+    double r = 0, g = 0, b = 0;
+    double brightness() const { return (r + g + b) / 3.0; }
+};
+
+// A scene with a camera at the origin looking along +z and the sky behind everything; each
+// test adds what it draws.
+class OffscreenRendererTest : public ::testing::Test {
+  protected:
+    void Boot(std::function<void(platform::Engine&)> build) {
+        engine.RegisterScene("Test", [this, build](platform::Engine& e, platform::Scene&) {
+            e.CreateObject("Main Camera").AddComponent<platform::Camera>().fieldOfView = 60.0f;
+            auto& sky = e.CreateObject("Sky").AddComponent<Shape>();
+            sky.material = &skyMaterial;
+            sky.color = {0.4f, 0.7f, 0.95f, 1.0f};
+            build(e);
+        });
+        engine.Boot("Test");
+        engine.Tick(0.01f);
+    }
+
+    SDL_Color Pixel(int x, int y) {
+        renderer.Render(engine);
+        return renderer.PixelAt(x, y);
+    }
+
+    // The mean colour of a square of the last frame, so a star or an edge does not decide.
+    Average Block(int x, int y, int size = 16) const {
+        Average mean;
+        for (int dy = 0; dy < size; ++dy) {
+            for (int dx = 0; dx < size; ++dx) {
+                SDL_Color c = renderer.PixelAt(x + dx, y + dy);
+                mean.r += c.r;
+                mean.g += c.g;
+                mean.b += c.b;
+            }
+        }
+        const double n = size * size;
+        return {mean.r / n, mean.g / n, mean.b / n};
+    }
+
+    // A canvas with one element of the given size centred on the screen.
+    GameObject& CentredElement(platform::Engine& e, Vec2 size) {
+        GameObject& canvas = e.CreateObject("Canvas");
+        canvas.AddComponent<platform::Canvas>();
+        GameObject& element = canvas.AddChild("Element");
+        element.transform().AddRect().sizeDelta = size;
+        return element;
+    }
+
+    bool dummyVideo_ = UseDummyVideo();
+    platform::SdlSession sdl{SDL_INIT_VIDEO};
+    platform::OffscreenRenderer renderer;
+    platform::Material skyMaterial{"Sky"};
+    platform::Engine engine{platform::Services{}};
+};
+
+bool IsRed(SDL_Color c) {
+    return c.r > 200 && c.g < 60 && c.b < 60;
+}
+
+TEST_F(OffscreenRendererTest, WritesAPortraitPngOfTheFrame) {
+    Boot([](platform::Engine&) {});
+    renderer.Render(engine);
+    const auto file = std::filesystem::temp_directory_path() /
+                      ("skylift-shot-" + std::to_string(::getpid()) + ".png");
+    renderer.SavePng(file);
+    SDL_Surface* png = IMG_Load(file.c_str());
+    std::filesystem::remove(file);
+    ASSERT_NE(png, nullptr) << IMG_GetError();
+    EXPECT_EQ(png->w, 405);
+    EXPECT_EQ(png->h, 720);
+    SDL_FreeSurface(png);
+}
+
+TEST_F(OffscreenRendererTest, SkyFadesFromDayToNightWithItsExposure) {
+    Boot([](platform::Engine&) {});
+    skyMaterial.SetFloat("_Exposure", 1.0f);
+    renderer.Render(engine);
+    const Average dayTop = Block(190, 4), dayHorizon = Block(190, 700);
+    skyMaterial.SetFloat("_Exposure", 0.5f);
+    renderer.Render(engine);
+    const Average duskTop = Block(190, 4);
+    skyMaterial.SetFloat("_Exposure", 0.0f);
+    renderer.Render(engine);
+    const Average nightTop = Block(190, 4), nightHorizon = Block(190, 700);
+
+    // Day: a blue sky, paler at the horizon.
+    EXPECT_GT(dayTop.b, dayTop.r + 60);
+    EXPECT_GT(dayHorizon.brightness(), dayTop.brightness() + 20);
+    // Night: a deep navy, still blue rather than grey.
+    EXPECT_LT(nightTop.brightness(), 50);
+    EXPECT_GT(nightTop.b, nightTop.r);
+    EXPECT_LT(nightHorizon.brightness(), dayHorizon.brightness() - 100);
+    // Half exposure lies between the two.
+    EXPECT_GT(duskTop.brightness(), nightTop.brightness() + 20);
+    EXPECT_LT(duskTop.brightness(), dayTop.brightness() - 20);
+}
+
+TEST_F(OffscreenRendererTest, ShapesLandWhereTheCameraSeesThem) {
+    // Depth 5 with a 60-degree view: one unit is 360 / (5 tan 30) = 124.7 pixels, so a ball of
+    // 0.4 at (1, 0.5) has its centre at (327.2, 297.6) and a radius of 24.9 pixels.
+    Boot([](platform::Engine& e) {
+        GameObject& ball = e.CreateObject("Ball");
+        ball.transform().SetPosition({1.0f, 0.5f, 5.0f});
+        auto& shape = ball.AddComponent<Shape>();
+        shape.kind = Shape::Kind::Sphere;
+        shape.size = {0.4f, 0.4f, 0.4f};
+        shape.color = kRed;
+    });
+    EXPECT_TRUE(IsRed(Pixel(327, 305)));
+    EXPECT_TRUE(IsRed(Pixel(327 - 20, 298)));
+    EXPECT_FALSE(IsRed(Pixel(327 + 30, 298)));
+    EXPECT_FALSE(IsRed(Pixel(327, 298 - 30)));
+    EXPECT_FALSE(IsRed(Pixel(202, 360)));
+}
+
+TEST_F(OffscreenRendererTest, NearerShapesCoverFartherOnesWhateverTheirOrder) {
+    Boot([](platform::Engine& e) {
+        auto box = [&e](const char* name, float z, Color color) {
+            GameObject& object = e.CreateObject(name);
+            object.transform().SetPosition({0.0f, 0.0f, z});
+            auto& shape = object.AddComponent<Shape>();
+            shape.size = {1.0f, 1.0f, 1.0f};
+            shape.color = color;
+        };
+        box("Near", 3.0f, kRed);
+        box("Far", 6.0f, kGreen);
+        // Behind the camera: never drawn.
+        box("Behind", -2.0f, kGreen);
+    });
+    EXPECT_TRUE(IsRed(Pixel(202, 360)));
+}
+
+TEST_F(OffscreenRendererTest, AButtonDrawsDarkerWhilePressed) {
+    Boot([this](platform::Engine& e) {
+        GameObject& button = CentredElement(e, {160.0f, 60.0f});
+        button.AddComponent<platform::Image>().color = kGreen;
+        button.AddComponent<platform::Button>();
+    });
+    const SDL_Color idle = Pixel(202, 360);
+    engine.input().QueuePointerDown({202.0f, 360.0f});
+    engine.Tick(0.01f);
+    const SDL_Color pressed = Pixel(202, 360);
+    engine.input().QueuePointerUp({202.0f, 360.0f});
+    engine.Tick(0.01f);
+    const SDL_Color released = Pixel(202, 360);
+
+    EXPECT_GT(idle.g, 180);
+    EXPECT_LT(pressed.g, idle.g - 30);
+    EXPECT_LT(pressed.r + pressed.b, idle.r + idle.b);
+    EXPECT_EQ(released.g, idle.g);
+}
+
+struct AlignCase {
+    platform::Text::Align align;
+    bool inkLeft;
+    bool inkRight;
+};
+
+class OffscreenTextTest : public OffscreenRendererTest,
+                          public ::testing::WithParamInterface<AlignCase> {};
+
+TEST_P(OffscreenTextTest, TextSitsOnItsSideOfTheRectangle) {
+    Boot([this](platform::Engine& e) {
+        GameObject& label = CentredElement(e, {400.0f, 60.0f});
+        auto& text = label.AddComponent<platform::Text>();
+        text.text = "<b>HI</b>";
+        text.richText = true;
+        text.fontSize = 40;
+        text.color = kRed;
+        text.align = GetParam().align;
+    });
+    renderer.Render(engine);
+    auto inkBetween = [this](int from, int to) {
+        for (int x = from; x < to; ++x) {
+            for (int y = 335; y < 385; ++y) {
+                if (IsRed(renderer.PixelAt(x, y))) return true;
+            }
+        }
+        return false;
+    };
+    EXPECT_EQ(inkBetween(2, 80), GetParam().inkLeft);
+    EXPECT_EQ(inkBetween(170, 235), GetParam().align == platform::Text::Align::Center);
+    EXPECT_EQ(inkBetween(325, 403), GetParam().inkRight);
+}
+
+INSTANTIATE_TEST_SUITE_P(Alignments, OffscreenTextTest,
+                         ::testing::Values(AlignCase{platform::Text::Align::Left, true, false},
+                                           AlignCase{platform::Text::Align::Center, false, false},
+                                           AlignCase{platform::Text::Align::Right, false, true}));
+
+}  // namespace
