@@ -54,7 +54,7 @@ void BuildWorld(platform::Engine& engine) {
          {0.45f, 0.75f, 0.42f, 1.0f});
 
     GameObject& marker = engine.CreateObject("HighScoreBox");
-    marker.transform().SetPosition({0.0f, 2.6f, 0.0f});
+    marker.transform().SetPosition({0.0f, 2.35f, 0.0f});
     Part(marker, "Line", Shape::Kind::Line, {}, {2.4f, 0.02f, 0.0f}, {1.0f, 0.85f, 0.3f, 1.0f});
     Part(marker, "Label", Shape::Kind::Label, {0.0f, 0.3f, 0.0f}, {1.2f, 0.36f, 0.0f}, kWhite)
         .label = "HIGH SCORE:\n12.5 ft";
@@ -108,7 +108,7 @@ void BuildInterface(platform::Engine& engine) {
             false)
         .richText = true;
 
-    GameObject& counter = Element(canvas, "Coins", {0.0f, 1.0f}, {10.0f, -118.0f}, {150.0f, 44.0f});
+    GameObject& counter = Element(canvas, "Coins", {1.0f, 0.0f}, {-10.0f, 190.0f}, {150.0f, 44.0f});
     counter.AddComponent<platform::Image>().color = {0.0f, 0.0f, 0.0f, 0.35f};
     Element(counter, "Icon", {0.0f, 0.5f}, {6.0f, 0.0f}, {32.0f, 32.0f})
         .AddComponent<platform::Image>()
@@ -116,7 +116,7 @@ void BuildInterface(platform::Engine& engine) {
     AddText(Element(counter, "Amount", {1.0f, 0.5f}, {-10.0f, 0.0f}, {100.0f, 40.0f}), "1.25K", 24)
         .align = platform::Text::Align::Right;
 
-    GameObject& bar = Element(canvas, "Progress", {0.5f, 0.0f}, {0.0f, 200.0f}, {300.0f, 14.0f});
+    GameObject& bar = Element(canvas, "Progress", {0.5f, 0.0f}, {0.0f, 36.0f}, {300.0f, 14.0f});
     bar.AddComponent<platform::Image>().color = {1.0f, 1.0f, 1.0f, 0.3f};
     GameObject& fillObject = Element(bar, "Fill", {0.0f, 0.5f}, {}, {300.0f, 14.0f});
     auto& fill = fillObject.AddComponent<platform::Image>();

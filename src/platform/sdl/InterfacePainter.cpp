@@ -70,9 +70,14 @@ void InterfacePainter::DrawImage(const Image& image, SDL_FRect rect, bool presse
         case Image::Shape::Rectangle:
             painter_.FillRect(rect, color);
             break;
-        case Image::Shape::RoundedRectangle:
-            painter_.FillRoundedRect(rect, std::min(12.0f, std::min(rect.w, rect.h) * 0.3f), color);
+        case Image::Shape::RoundedRectangle: {
+            // A panel over the whole screen keeps square corners.
+            const bool fullScreen = rect.x <= 0.0f && rect.y <= 0.0f &&
+                                    rect.x + rect.w >= screen_.x && rect.y + rect.h >= screen_.y;
+            painter_.FillRoundedRect(
+                rect, fullScreen ? 0.0f : std::min(12.0f, std::min(rect.w, rect.h) * 0.3f), color);
             break;
+        }
         case Image::Shape::Circle:
             painter_.FillEllipse({rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f}, rect.w / 2.0f,
                                  rect.h / 2.0f, color);
