@@ -154,20 +154,20 @@ void BuildPool(GameObject& canvas, std::string name, platform::ViewTemplate view
 // it dismisses it. It sits in the upper half, clear of the middle where the player taps to lift.
 void BuildOfflineIncomePanel(GameObject& canvas) {
     GameObject& object = Element(canvas, std::string(OfflineIncomePanel::ObjectName),
-                                 {{0.5f, 0.5f}, {0.0f, 170.0f}, {320.0f, 180.0f}});
+                                 {{0.5f, 0.5f}, {0.0f, 152.0f}, {320.0f, 166.0f}});
     AddImage(object, "", {0.08f, 0.1f, 0.2f, 0.92f});
     auto& panel = object.AddComponent<OfflineIncomePanel>();
-    AddText(Element(object, "Title", {{0.5f, 1.0f}, {0.0f, -16.0f}, {300.0f, 30.0f}}),
+    AddText(Element(object, "Title", {{0.5f, 1.0f}, {0.0f, -12.0f}, {300.0f, 30.0f}}),
             "WHILE YOU WERE AWAY", 22);
     panel.awayText =
-        &AddText(Element(object, "Away", {{0.5f, 1.0f}, {0.0f, -50.0f}, {300.0f, 30.0f}}), "", 24);
-    GameObject& credit = Element(object, "Credit", {{0.5f, 0.5f}, {0.0f, -8.0f}, {260.0f, 56.0f}});
+        &AddText(Element(object, "Away", {{0.5f, 1.0f}, {0.0f, -44.0f}, {300.0f, 30.0f}}), "", 24);
+    GameObject& credit = Element(object, "Credit", {{0.5f, 0.5f}, {0.0f, -6.0f}, {260.0f, 56.0f}});
     AddImage(Element(credit, "Icon", {{0.0f, 0.5f}, {20.0f, 0.0f}, {44.0f, 44.0f}}), "strength",
              kWhite, false);
     panel.creditText = &AddText(
         Element(credit, "Amount", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {180.0f, 56.0f}}), "", 40);
     panel.creditText->color = kGold;
-    AddText(Element(object, "Hint", {{0.5f, 0.0f}, {0.0f, 12.0f}, {300.0f, 24.0f}}),
+    AddText(Element(object, "Hint", {{0.5f, 0.0f}, {0.0f, 8.0f}, {300.0f, 24.0f}}),
             "Tap to continue", 16)
         .bold = false;
     object.AddComponent<platform::Button>().AddListener([&panel] { panel.Dismiss(); });
