@@ -11,7 +11,7 @@ AppOptions::Mode AppOptions::mode() const {
 void AppOptions::Declare(CLI::App& app) {
     auto* headlessFlag = app.add_flag("--headless", headless,
                                       "Play with no window at a fixed 60 Hz and print a summary");
-    app.add_option("--seconds", seconds, "Game seconds a headless run lasts")
+    app.add_option("--seconds", seconds, "Seconds a headless run lasts (60 frames a second)")
         ->check(CLI::PositiveNumber)
         ->needs(headlessFlag);
     app.add_option("--taps-per-second", tapsPerSecond,
@@ -23,7 +23,7 @@ void AppOptions::Declare(CLI::App& app) {
         ->needs(headlessFlag);
     auto* shot = app.add_option("--screenshot", screenshot,
                                 "Render off-screen and write a PNG to this file");
-    app.add_option("--at", at, "Game second the screenshot shows")
+    app.add_option("--at", at, "Second of the run the screenshot shows")
         ->check(CLI::NonNegativeNumber)
         ->needs(shot);
     shot->excludes(headlessFlag);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +11,7 @@
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/RichText.h"
 #include "platform/sdl/TextPainter.h"
+#include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Material.h"
 #include "platform/world/Shape.h"
@@ -22,6 +24,9 @@ constexpr Color kNightTop{0.02f, 0.03f, 0.12f, 1.0f};
 constexpr Color kNightHorizon{0.09f, 0.11f, 0.27f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kStars = 48;
+// Each animation trigger (a lift) gives its figure a short stretch and settle.
+constexpr double kLiftSeconds = 0.25;
+constexpr float kLiftStretch = 0.07f;
 
 void Collect(GameObject& object, std::vector<const Shape*>& shapes, const Camera*& camera) {
     if (!object.activeInHierarchy()) return;
@@ -41,6 +46,24 @@ float Scatter(std::uint32_t n) {
     n *= 0x27d4eb2du;
     n ^= n >> 15;
     return static_cast<float>(n % 10000u) / 10000.0f;
+}
+
+// How far the shape's figure is stretched by its latest lift, and about which point.
+struct LiftPose {
+    Vec3 origin;
+    float stretch = 0.0f;
+};
+
+LiftPose PoseOf(const GameObject& object, double now) {
+    for (const GameObject* o = &object; o; o = o->parent()) {
+        const auto* animator = o->GetComponent<Animator>();
+        if (!animator) continue;
+        const double since = now - animator->lastTriggerTime();
+        if (since < 0.0 || since >= kLiftSeconds) return {};
+        const auto phase = static_cast<float>(since / kLiftSeconds * std::numbers::pi);
+        return {o->transform().position(), kLiftStretch * std::sin(phase)};
+    }
+    return {};
 }
 
 }  // namespace
@@ -71,7 +94,7 @@ void WorldPainter::Draw(Engine& engine) {
     }
     std::stable_sort(solids.begin(), solids.end(),
                      [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
-    for (const Placed& placed : solids) DrawShape(*placed.shape, view);
+    for (const Placed& placed : solids) DrawShape(*placed.shape, view, engine.clock().time());
 }
 
 void WorldPainter::DrawSky(const Material& material, Color dayTop) {
@@ -92,11 +115,13 @@ void WorldPainter::DrawSky(const Material& material, Color dayTop) {
     }
 }
 
-void WorldPainter::DrawShape(const Shape& shape, const CameraProjection& view) {
+void WorldPainter::DrawShape(const Shape& shape, const CameraProjection& view, double now) {
     const Transform& transform = shape.gameObject().transform();
-    auto projected = view.Project(transform.position());
+    const LiftPose pose = PoseOf(shape.gameObject(), now);
+    const Vec3 stretch{1.0f - pose.stretch / 2.0f, 1.0f + pose.stretch, 1.0f};
+    auto projected = view.Project(pose.origin + (transform.position() - pose.origin) * stretch);
     if (!projected) return;
-    const Vec3 scale = transform.lossyScale();
+    const Vec3 scale = transform.lossyScale() * stretch;
     const float w = std::abs(shape.size.x * scale.x) * projected->pixelsPerUnit;
     const float h = std::abs(shape.size.y * scale.y) * projected->pixelsPerUnit;
     const SDL_FPoint c{projected->screen.x, projected->screen.y};

@@ -24,7 +24,7 @@ class WorldPainter {
 
   private:
     void DrawSky(const Material& material, Color dayTop);
-    void DrawShape(const Shape& shape, const CameraProjection& view);
+    void DrawShape(const Shape& shape, const CameraProjection& view, double now);
 
     Painter& painter_;
     TextPainter& text_;
