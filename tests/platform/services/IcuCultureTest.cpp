@@ -60,6 +60,9 @@ const NumberCase kNumberCases[] = {
     {1e20, "#,0", "100,000,000,000,000,000,000", "100.000.000.000.000.000.000"},
 };
 
+// Readable case names in test listings.
+void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.value << " as " << c.pattern; }
+
 class IcuCultureNumbers : public ::testing::TestWithParam<NumberCase> {};
 
 TEST_P(IcuCultureNumbers, FormatLikeDotNet) {
