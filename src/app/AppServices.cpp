@@ -6,6 +6,7 @@
 #include "app/AppOptions.h"
 #include "app/AudioTally.h"
 #include "app/VibrationTally.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlVibration.h"
@@ -13,18 +14,9 @@
 #include "platform/services/Dispatcher.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/IcuCulture.h"
-#include "platform/services/JsonRemoteConfig.h"
-#include "platform/services/MainThreadQueue.h"
-#include "platform/services/NdjsonAnalytics.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/Settings.h"
-#include "platform/services/SimulatedAdNetwork.h"
-#include "platform/services/SimulatedAdOverlay.h"
-#include "platform/services/SimulatedAdScreen.h"
-#include "platform/services/SimulatedAdSettings.h"
-#include "platform/services/SimulatedAppOpenNetwork.h"
-#include "platform/services/SimulatedPermissions.h"
-#include "platform/services/SimulatedServiceBootstrap.h"
+#include "platform/services/SimulatedServices.h"
 #include "platform/services/SpdLog.h"
 #include "platform/services/SqliteStore.h"
 #include "platform/services/SystemClock.h"
@@ -38,12 +30,12 @@ constexpr std::uint32_t kOffscreenSeed = 1;
 
 AppServices::AppServices(const AppOptions& options)
     : dataDir_(platform::DataDirectory::Resolve(options.dataDir)) {
-    settings_ = std::make_unique<platform::Settings>(
-        platform::Settings::Load(dataDir_, platform::Settings::ProcessEnvironment()));
+    settings_ = std::make_unique<platform::Settings>(platform::Settings::Load(
+        {platform::AssetDirectory(), dataDir_}, platform::Settings::ProcessEnvironment()));
     if (options.adsFill) {
         const std::string fill = std::to_string(*options.adsFill);
         settings_->Set("ads.fillRate", fill);
-        settings_->Set("appOpenAds.fillRate", fill);
+        settings_->Set("appOpen.fillRate", fill);
     }
     store_ = std::make_unique<platform::SqliteStore>(platform::SqliteStore::FileIn(dataDir_));
     platform::SpdLog::Options logOptions;
@@ -74,24 +66,8 @@ AppServices::AppServices(const AppOptions& options)
         random_ = std::make_unique<platform::SeededRandom>(platform::SeededRandom::FromEntropy());
     }
     dispatcher_ = std::make_unique<platform::Dispatcher>();
-    mainThread_ = std::make_unique<platform::MainThreadQueue>();
-    analytics_ =
-        std::make_unique<platform::NdjsonAnalytics>(dataDir_ / "analytics.ndjson", *clock_);
-    bootstrap_ = std::make_unique<platform::SimulatedServiceBootstrap>(
-        platform::SimulatedServiceBootstrap::StatusFromName(
-            settings_->GetOr("services.status", "Available")));
-    std::optional<std::filesystem::path> configSource;
-    if (auto source = settings_->Get("remoteConfig.source")) configSource = *source;
-    remoteConfig_ = std::make_unique<platform::JsonRemoteConfig>(configSource, *clock_);
-    permissions_ = std::make_unique<platform::SimulatedPermissions>(
-        settings_->GetBool("permissions.grant", true));
-    adScreen_ = std::make_unique<platform::SimulatedAdScreen>(*mainThread_);
-    adNetwork_ = std::make_unique<platform::SimulatedAdNetwork>(
-        platform::SimulatedAdSettings::From(*settings_, "ads"), *random_, *mainThread_, *adScreen_);
-    appOpenNetwork_ = std::make_unique<platform::SimulatedAppOpenNetwork>(
-        platform::SimulatedAdSettings::From(*settings_, "appOpenAds"), *random_, *mainThread_,
-        *adScreen_);
-
+    online_ =
+        std::make_unique<platform::SimulatedServices>(*settings_, dataDir_, *clock_, *random_);
     if (options.offscreen()) {
         auto audio = std::make_unique<AudioTally>();
         audioTally_ = audio.get();
@@ -117,20 +93,13 @@ platform::Services AppServices::services() {
     s.dispatcher = dispatcher_.get();
     s.vibration = vibration_.get();
     s.audio = audio_.get();
-    s.permissions = permissions_.get();
     s.settings = settings_.get();
-    s.mainThread = mainThread_.get();
-    s.analytics = analytics_.get();
-    s.bootstrap = bootstrap_.get();
-    s.remoteConfig = remoteConfig_.get();
-    s.adNetwork = adNetwork_.get();
-    s.appOpenNetwork = appOpenNetwork_.get();
+    online_->Fill(s);
     return s;
 }
 
 void AppServices::AttachTo(platform::Engine& engine) {
-    adScreen_->SetFocusSink([&engine](bool focused) { engine.SetFocus(focused); });
-    platform::SimulatedAdOverlay::Attach(engine, *adScreen_, *adNetwork_, *appOpenNetwork_);
+    online_->Attach(engine);
 }
 
 void AppServices::AdvanceWallClock(double seconds) {

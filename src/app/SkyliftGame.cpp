@@ -3,9 +3,12 @@
 #include "app/GameEntry.h"
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
+#include "model/FormatHeight.h"
 #include "platform/core/Engine.h"
+#include "platform/services/Culture.h"
 #include "platform/services/SavedStateStore.h"
 #include "scenes/GameScenes.h"
+#include "shell/GameManager.h"
 
 namespace {
 
@@ -14,10 +17,14 @@ std::vector<std::string> GameSummary(platform::Engine& engine) {
     platform::GameObject* object = engine.Find("Player");
     auto* player = object ? object->GetComponent<PlayerController>() : nullptr;
     if (!player) return lines;
+    const GameManager& game = *player->gameManager;
+    const platform::Culture& culture = *engine.services().culture;
     lines.push_back(fmt::format("strength: {}", player->currentStrength));
     lines.push_back(fmt::format("money: {}", player->money));
-    lines.push_back(fmt::format("height: {} ft", player->score));
-    lines.push_back(fmt::format("high score: {} ft", player->highScore));
+    lines.push_back("height: " +
+                    FormatHeight(game.CalculateHeight(player->currentStrength), culture));
+    lines.push_back("high score: " +
+                    FormatHeight(game.CalculateHeight(player->highScore), culture));
     if (auto* store = engine.services().store) {
         lines.push_back("weight: " + store->GetString(Consts::PlayerPrefsKey::CurrentWeight));
     }

@@ -68,6 +68,6 @@ std::optional<std::string> SecretSetting::Read(const platform::Services& service
     if (value && kind.valid(*value)) return value;
     const char* why = value ? " is not of its expected form" : " is missing";
     services.log->Error("Setting " + std::string(kind.name) + why + "; " +
-                        std::string(kind.service) + " stay off");
+                        std::string(kind.service) + " will not start");
     return std::nullopt;
 }

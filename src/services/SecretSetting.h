@@ -14,7 +14,7 @@ class SecretSetting {
   public:
     struct Kind {
         std::string_view name;     // the setting's name, e.g. "ads.appKey"
-        std::string_view service;  // what stays off without it
+        std::string_view service;  // what does not start without it
         bool (*valid)(std::string_view value);
     };
 

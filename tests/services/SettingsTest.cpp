@@ -4,7 +4,9 @@
 #include <fstream>
 #include <map>
 
+#include "platform/core/Assets.h"
 #include "platform/services/Settings.h"
+#include "services/SecretSetting.h"
 
 namespace {
 
@@ -19,7 +21,7 @@ class SettingsTest : public ::testing::Test {
     void TearDown() override { std::filesystem::remove_all(dir); }
 
     platform::Settings Load() {
-        return platform::Settings::Load(dir, [this](const std::string& name) {
+        return platform::Settings::Load({dir}, [this](const std::string& name) {
             auto it = environment.find(name);
             return it == environment.end() ? std::nullopt : std::optional(it->second);
         });
@@ -44,6 +46,31 @@ TEST_F(SettingsTest, FileSectionsAndNestingNameTheSettingsAndTheEnvironmentWins)
     EXPECT_EQ(settings.GetNumber("ads.fillRate", 1.0), 0.5);
     EXPECT_EQ(settings.GetNumber("x", 0.0), 3.0);
     EXPECT_EQ(settings.Get("ads.loadSeconds"), std::nullopt);
+}
+
+TEST_F(SettingsTest, TheDataFolderOverridesTheShippedDefaultsKeyByKey) {
+    const std::filesystem::path defaults = dir / "defaults";
+    std::filesystem::create_directories(defaults);
+    std::ofstream(defaults / "skylift.ini") << "[ads]\nappKey = shipped12\nfillRate = 0.9\n";
+    std::ofstream(dir / "skylift.ini") << "[ads]\nfillRate = 0.25\n";
+
+    const platform::Settings settings = platform::Settings::Load(
+        {defaults, dir}, [](const std::string&) { return std::optional<std::string>(); });
+    EXPECT_EQ(settings.Get("ads.appKey"), "shipped12");
+    EXPECT_EQ(settings.GetNumber("ads.fillRate", 1.0), 0.25);
+}
+
+TEST(ShippedSettingsTest, TheDevelopmentBuildHasEveryIdAndKeyInItsForm) {
+    const platform::Settings settings =
+        platform::Settings::Load({platform::AssetDirectory()},
+                                 [](const std::string&) { return std::optional<std::string>(); });
+    for (const SecretSetting::Kind* kind :
+         {&SecretSetting::AdsAppKey, &SecretSetting::AnalyticsApiKey,
+          &SecretSetting::AnalyticsAppId, &SecretSetting::AnalyticsProjectId}) {
+        auto value = settings.Get(kind->name);
+        ASSERT_TRUE(value) << kind->name;
+        EXPECT_TRUE(kind->valid(*value)) << kind->name;
+    }
 }
 
 TEST_F(SettingsTest, ABrokenJsonFileNamesThePlaceButNotItsText) {

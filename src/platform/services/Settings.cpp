@@ -76,16 +76,12 @@ std::string EnvironmentName(std::string_view name) {
     return result;
 }
 
-}  // namespace
-
-Settings Settings::Load(const std::filesystem::path& dataDirectory,
-                        const Environment& environment) {
-    Settings settings;
-    settings.environment_ = environment;
-    if (const auto ini = dataDirectory / "skylift.ini"; std::filesystem::exists(ini)) {
+// skylift.ini, then settings.json, when the folder has them.
+void ReadDirectory(const std::filesystem::path& directory, Settings& settings) {
+    if (const auto ini = directory / "skylift.ini"; std::filesystem::exists(ini)) {
         ReadIni(ReadFile(ini), settings);
     }
-    if (const auto json = dataDirectory / "settings.json"; std::filesystem::exists(json)) {
+    if (const auto json = directory / "settings.json"; std::filesystem::exists(json)) {
         try {
             ReadJson(nlohmann::json::parse(ReadFile(json)), "", settings);
         } catch (const nlohmann::json::parse_error& error) {
@@ -94,6 +90,15 @@ Settings Settings::Load(const std::filesystem::path& dataDirectory,
                                      std::to_string(error.byte));
         }
     }
+}
+
+}  // namespace
+
+Settings Settings::Load(const std::vector<std::filesystem::path>& directories,
+                        const Environment& environment) {
+    Settings settings;
+    settings.environment_ = environment;
+    for (const auto& directory : directories) ReadDirectory(directory, settings);
     return settings;
 }
 

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace platform {
 
@@ -18,10 +19,12 @@ class Settings {
     using Environment = std::function<std::optional<std::string>(const std::string&)>;
 
     Settings() = default;
-    // Reads skylift.ini, then settings.json, from the directory; environment variables named
-    // SKYLIFT_ + the name in upper snake case ("ads.appKey" → SKYLIFT_ADS_APP_KEY) win over both.
-    // Throws std::runtime_error naming the file when one exists but cannot be read or parsed.
-    static Settings Load(const std::filesystem::path& dataDirectory,
+    // Reads skylift.ini, then settings.json, from each directory in turn, a later one overriding
+    // an earlier one (the shipped defaults, then the data directory); environment variables
+    // named SKYLIFT_ + the name in upper snake case ("ads.appKey" → SKYLIFT_ADS_APP_KEY) win
+    // over every file. Throws std::runtime_error naming the file when one exists but cannot be
+    // read or parsed.
+    static Settings Load(const std::vector<std::filesystem::path>& directories,
                          const Environment& environment);
     static Environment ProcessEnvironment();
 
