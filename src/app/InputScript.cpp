@@ -1,0 +1,98 @@
+#include "app/InputScript.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+#include <string>
+
+#include "platform/ui/Canvas.h"
+
+namespace {
+
+// One line of a script, split into words, with its place for error messages.
+struct Line {
+    std::vector<std::string> words;
+    std::string where;
+
+    [[noreturn]] void Fail(const std::string& what) const {
+        throw std::runtime_error(where + ": " + what);
+    }
+    void Expect(std::size_t arguments, const char* usage) const {
+        if (words.size() != 3 + arguments) Fail(std::string("expected \"") + usage + "\"");
+    }
+    double NumberAt(std::size_t index, const char* what) const {
+        const std::string& word = words[index];
+        double value = 0.0;
+        auto [last, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        if (error != std::errc() || last != word.data() + word.size() || !std::isfinite(value)) {
+            Fail(std::string(what) + " \"" + word + "\" is not a number");
+        }
+        return value;
+    }
+    float Switch(const char* usage) const {
+        Expect(1, usage);
+        if (words[3] != "0" && words[3] != "1") Fail(std::string("expected \"") + usage + "\"");
+        return words[3] == "1" ? 1.0f : 0.0f;
+    }
+
+    InputScript::Command Parse() const {
+        if (words.size() < 3 || words[0] != "at") Fail("expected \"at SECONDS COMMAND ...\"");
+        InputScript::Command command;
+        command.at = NumberAt(1, "time");
+        if (command.at < 0.0) Fail("time " + words[1] + " is before the start");
+        const std::string& name = words[2];
+        if (name == "tap") {
+            Expect(2, "at SECONDS tap X Y");
+            command.action = InputScript::Action::Tap;
+            command.point = {static_cast<float>(NumberAt(3, "x")),
+                             static_cast<float>(NumberAt(4, "y"))};
+            const platform::Vec2 screen = platform::Canvas::kScreenSize;
+            if (command.point.x < 0 || command.point.x > screen.x || command.point.y < 0 ||
+                command.point.y > screen.y) {
+                Fail("tap " + words[3] + " " + words[4] + " is off the 405x720 screen");
+            }
+        } else if (name == "focus") {
+            command.action = InputScript::Action::Focus;
+            command.amount = Switch("at SECONDS focus 0|1");
+        } else if (name == "pause") {
+            command.action = InputScript::Action::Pause;
+            command.amount = Switch("at SECONDS pause 0|1");
+        } else if (name == "scroll") {
+            Expect(1, "at SECONDS scroll D");
+            command.action = InputScript::Action::Scroll;
+            command.amount = static_cast<float>(NumberAt(3, "scroll"));
+        } else if (name == "quit") {
+            Expect(0, "at SECONDS quit");
+            command.action = InputScript::Action::Quit;
+        } else {
+            Fail("unknown command \"" + name + "\" (tap, focus, pause, scroll or quit)");
+        }
+        return command;
+    }
+};
+
+}  // namespace
+
+InputScript InputScript::Parse(std::istream& in, std::string_view source) {
+    InputScript script;
+    std::string text;
+    for (int number = 1; std::getline(in, text); ++number) {
+        Line line{{}, std::string(source) + ":" + std::to_string(number)};
+        std::istringstream words(text);
+        for (std::string word; words >> word;) line.words.push_back(word);
+        if (line.words.empty() || line.words.front().starts_with('#')) continue;
+        script.commands_.push_back(line.Parse());
+    }
+    std::stable_sort(script.commands_.begin(), script.commands_.end(),
+                     [](const Command& a, const Command& b) { return a.at < b.at; });
+    return script;
+}
+
+InputScript InputScript::Load(const std::filesystem::path& file) {
+    std::ifstream in(file);
+    if (!in) throw std::runtime_error("cannot read input script " + file.string());
+    return Parse(in, file.string());
+}
