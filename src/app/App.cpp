@@ -69,14 +69,17 @@ int App::RunWindow() {
     return 0;
 }
 
+InputScript App::LoadScript() const {
+    return options_.script ? InputScript::Load(*options_.script) : InputScript{};
+}
+
 int App::RunHeadless() {
-    std::optional<InputScript> script;
-    if (options_.script) script = InputScript::Load(*options_.script);
+    const InputScript script = LoadScript();
     AppServices services(options_);
     BootedGame game(services, game_);
     platform::HeadlessDriver driver(game.engine, kHeadlessFrame,
                                     [&services](double s) { services.AdvanceWallClock(s); });
-    HeadlessRun run(driver, options_.tapsPerSecond, script.value_or(InputScript{}));
+    HeadlessRun run(driver, options_.tapsPerSecond, script);
     run.RunTo(options_.seconds);
     // The run ends as the player leaving the game, unless the script already quit.
     if (!run.quit()) game.engine.Quit();
@@ -95,12 +98,13 @@ int App::RunHeadless() {
 int App::RunScreenshot() {
     // Nothing is shown on screen, so no display is needed.
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    const InputScript script = LoadScript();
     platform::SdlSession sdl(SDL_INIT_VIDEO);
     AppServices services(options_);
     BootedGame game(services, game_);
     platform::HeadlessDriver driver(game.engine, kHeadlessFrame,
                                     [&services](double s) { services.AdvanceWallClock(s); });
-    HeadlessRun run(driver, options_.tapsPerSecond);
+    HeadlessRun run(driver, options_.tapsPerSecond, script);
     run.RunTo(options_.at);
     platform::OffscreenRenderer renderer;
     renderer.Render(game.engine);

@@ -2,6 +2,7 @@
 
 #include "app/AppOptions.h"
 #include "app/GameEntry.h"
+#include "app/InputScript.h"
 
 // The `skylift` command once its flags are read: the window, a headless run or a screenshot.
 class App {
@@ -19,6 +20,7 @@ class App {
     int RunWindow();
     int RunHeadless();
     int RunScreenshot();
+    InputScript LoadScript() const;
 
     AppOptions options_;
     GameEntry game_;

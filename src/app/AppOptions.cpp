@@ -18,9 +18,10 @@ void AppOptions::Declare(CLI::App& app) {
                    "Taps on the character per second in a headless run or before a screenshot "
                    "(at most 30)")
         ->check(CLI::Range(0.0, 30.0));
-    app.add_option("--script", script, "Input script for a headless run (at SECONDS tap X Y, ...)")
-        ->check(CLI::ExistingFile)
-        ->needs(headlessFlag);
+    app.add_option("--script", script,
+                   "Input script for a headless run or before a screenshot (at SECONDS tap X Y, "
+                   "...)")
+        ->check(CLI::ExistingFile);
     auto* shot = app.add_option("--screenshot", screenshot,
                                 "Render off-screen and write a PNG to this file");
     app.add_option("--at", at, "Second of the run the screenshot shows")
