@@ -24,6 +24,9 @@ struct BootedGame {
         game.registerScenes(engine);
         engine.Boot(game.firstScene);
         services.AttachTo(engine);
+        // A phone reports the focus the app has at launch; the ad service takes that first
+        // report as the start of its focus rule.
+        engine.SetFocus(true);
     }
     platform::Engine engine;
 };
