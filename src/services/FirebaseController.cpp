@@ -187,26 +187,29 @@ void FirebaseController::InitRemoteConfig() {
 }
 
 void FirebaseController::RemoteConfig_FetchData() {
-    // The completion runs on the service's worker thread: it touches only the service and hands
-    // everything else to the main loop.
+    // The completion runs on the service's worker thread: it only hands over to the main loop.
     std::weak_ptr<bool> alive = alive_;
     platform::MainThreadQueue* mainThread = services().mainThread;
-    platform::RemoteConfigService* service = remoteConfig;
-    service->FetchAsync(kFetchCacheExpiration, [this, alive, mainThread, service](auto) {
-        const platform::FetchInfo info = service->Info();
-        if (info.lastFetchStatus == platform::FetchStatus::Success) {
-            service->ActivateAsync([this, alive, mainThread](auto) {
-                mainThread->Post([this, alive] {
-                    if (alive.lock()) OnActivated();
-                });
-            });
-            return;
-        }
-        mainThread->Post([this, alive, status = info.lastFetchStatus] {
-            if (!alive.lock()) return;
-            services().log->Error(fmt::format("{0} was unsuccessful\n{1}: {2}",
-                                              "RemoteConfig_FetchComplete", "LastFetchStatus",
-                                              platform::FetchStatusName(status)));
+    remoteConfig->FetchAsync(kFetchCacheExpiration, [this, alive, mainThread](auto) {
+        mainThread->Post([this, alive] {
+            if (alive.lock()) RemoteConfig_FetchComplete();
+        });
+    });
+}
+
+void FirebaseController::RemoteConfig_FetchComplete() {
+    const platform::FetchInfo info = remoteConfig->Info();
+    if (info.lastFetchStatus != platform::FetchStatus::Success) {
+        services().log->Error(fmt::format("{0} was unsuccessful\n{1}: {2}",
+                                          "RemoteConfig_FetchComplete", "LastFetchStatus",
+                                          platform::FetchStatusName(info.lastFetchStatus)));
+        return;
+    }
+    std::weak_ptr<bool> alive = alive_;
+    platform::MainThreadQueue* mainThread = services().mainThread;
+    remoteConfig->ActivateAsync([this, alive, mainThread](auto) {
+        mainThread->Post([this, alive] {
+            if (alive.lock()) OnActivated();
         });
     });
 }

@@ -40,6 +40,7 @@ class FirebaseController : public Singleton<FirebaseController> {
     void LoadDefaultRemoteConfig();
     void InitRemoteConfig();
     void RemoteConfig_FetchData();
+    void RemoteConfig_FetchComplete();
     void OnActivated();
     void SaveRemoteConfig();
     std::optional<std::string> ConfigText(std::string_view key) const;

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "services/FirebaseController.h"
 #include "support/ScriptedWorld.h"
 
@@ -23,9 +25,11 @@ class FirebaseControllerTest : public ScriptedWorld {
         bootstrap.Complete(status);
         driver.RunFrames(1);
     }
+    // The fetch ends on its thread; the main loop reads the result in the next frame, and the
+    // activation it asks for comes back in the frame after.
     void CompleteFetch(platform::FetchStatus status) {
         remoteConfig.CompleteFetch(status);
-        driver.RunFrames(1);
+        driver.RunFrames(2);
     }
     static int Int(const char* key, int fallback) {
         return FirebaseController::GetConfigIntValue(key, fallback);
@@ -62,6 +66,24 @@ TEST_F(FirebaseControllerTest, FirstRunSeedsTheDefaultsAndCachesThemAsTextsAfter
     EXPECT_EQ(store.GetString("CACHED_CONFIG"), cache);
     EXPECT_TRUE(log.HasLine("remote config: " + cache));
     EXPECT_TRUE(log.Contains("Remote data loaded and ready for use. Last fetch time "));
+}
+
+// The services end their work on threads of their own; everything after that is the main loop's.
+TEST_F(FirebaseControllerTest, ServiceThreadsOnlyHandOverToTheMainLoop) {
+    Start();
+    std::thread([this] { bootstrap.Complete(platform::DependencyStatus::Available); }).join();
+    EXPECT_TRUE(remoteConfig.defaults.empty());
+    EXPECT_FALSE(remoteConfig.fetching());
+    driver.RunFrames(1);
+    ASSERT_TRUE(remoteConfig.fetching());
+
+    std::thread([this] { remoteConfig.CompleteFetch(platform::FetchStatus::Success); }).join();
+    EXPECT_EQ(remoteConfig.activations, 0);
+    driver.RunFrames(1);
+    EXPECT_EQ(remoteConfig.activations, 1);
+    EXPECT_FALSE(store.HasKey("CACHED_CONFIG"));
+    driver.RunFrames(1);
+    EXPECT_TRUE(store.HasKey("CACHED_CONFIG"));
 }
 
 TEST_F(FirebaseControllerTest, OnlineValuesJoinTheCacheAfterTheKnownKeys) {

@@ -68,6 +68,19 @@ TEST_F(JsonRemoteConfigTest, FetchedValuesOverrideDefaultsAndTheSixHourCacheHold
     EXPECT_EQ(config.Value("7"), std::nullopt);
 }
 
+// The game's clock moves on while the fetch runs on its worker: the fetch is stamped with the
+// time it was asked for, and the worker never reads the game's clock.
+TEST_F(JsonRemoteConfigTest, AFetchIsStampedWhenItIsAskedFor) {
+    Write(R"({"2": 45})");
+    platform::JsonRemoteConfig config(dir / "remote.json", clock);
+    const auto askedAt = clock.UtcNow();
+    std::promise<void> fetched;
+    config.FetchAsync(std::chrono::hours(6), [&](auto) { fetched.set_value(); });
+    clock.Advance(3600);
+    fetched.get_future().get();
+    EXPECT_EQ(config.Info().fetchTime, askedAt);
+}
+
 TEST_F(JsonRemoteConfigTest, NoDocumentMeansNoOnlineValuesAndABadOneFails) {
     platform::JsonRemoteConfig none(std::nullopt, clock);
     EXPECT_EQ(FetchAndActivate(none), FetchStatus::Success);

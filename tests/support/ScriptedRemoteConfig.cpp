@@ -21,6 +21,7 @@ void ScriptedRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, Comp
 }
 
 void ScriptedRemoteConfig::ActivateAsync(Completed onCompleted) {
+    ++activations;
     active_ = online;
     onCompleted(platform::TaskOutcome::Completed);
 }

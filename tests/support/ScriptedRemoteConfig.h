@@ -16,6 +16,7 @@ class ScriptedRemoteConfig final : public platform::RemoteConfigService {
     Values online;    // what a fetch brings
     platform::FetchInfo info;
     std::chrono::seconds fetchCacheExpiration{0};
+    int activations = 0;
 
     void SetDefaultsAsync(Defaults d, Completed onCompleted) override;
     void FetchAsync(std::chrono::seconds cacheExpiration, Completed onCompleted) override;

@@ -63,8 +63,9 @@ bool JsonRemoteConfig::Fetch(Values& values) const {
 }
 
 void JsonRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, Completed onCompleted) {
-    RunOnWorker([this, cacheExpiration, done = std::move(onCompleted)] {
-        const auto now = clock_.UtcNow();
+    // The wall clock belongs to the caller's thread; the worker only gets the reading.
+    const auto now = clock_.UtcNow();
+    RunOnWorker([this, now, cacheExpiration, done = std::move(onCompleted)] {
         bool cached = false;
         {
             std::lock_guard lock(mutex_);
