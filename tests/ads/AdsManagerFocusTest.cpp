@@ -59,16 +59,32 @@ TEST_F(AdsManagerFocusTest, NoAdHeldWritesNotReady) {
     EXPECT_TRUE(log.HasLine("Admob > AppOpenAd > Not ready"));
 }
 
-TEST_F(AdsManagerFocusTest, AStampThatIsUnreadableOrNotEarlierShowsNothingButStillResets) {
-    for (const char* stamp : {"", "yesterday", "2026-01-01 12:00:00", "2027-01-01 00:00:00"}) {
-        SCOPED_TRACE(stamp);
-        store.SetString("notFocusedAt", stamp);
-        store.SetInt("showReward", 1);
+// The wall clock reads "2026-01-01 12:00:00"; no game ad was asked for, so only the stamp
+// decides, and the last row shows the ad.
+TEST_F(AdsManagerFocusTest, OnlyAReadableStampMoreThanTenSecondsEarlierShowsTheAd) {
+    struct Case {
+        const char* stamp;
+        int shows;
+    };
+    const Case cases[] = {
+        {"", 0},
+        {"yesterday", 0},
+        {"2026-01-01 11:59:60", 0},
+        {"2026-01-01 12:00:00", 0},
+        {"2027-01-01 00:00:00", 0},
+        {"2026-01-01 11:59:50", 0},
+        {"2025-12-31 23:00:00", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.stamp);
+        const int before = ad->shows;
+        store.SetString("notFocusedAt", c.stamp);
+        store.SetInt("showReward", 0);
         engine.clock().SetTimeScale(0.0f);
         driver.Focus(true);
-        EXPECT_EQ(ad->shows, 0);
+        EXPECT_EQ(ad->shows - before, c.shows);
         EXPECT_EQ(engine.clock().timeScale(), 1.0f);
-        EXPECT_EQ(store.GetInt("showReward"), 0);
+        EXPECT_EQ(store.GetString("notFocusedAt"), c.stamp);  // a return never clears it
     }
 }
 

@@ -128,39 +128,114 @@ TEST_F(IronSourceManagerTest, TheBannerToggledTwiceLoadsAtTheBottomThenGoes) {
     EXPECT_TRUE(log.HasLine("iS > Banner > DestroyBanner"));
 }
 
-TEST_F(IronSourceManagerTest, EventsWriteTheirDebugLines) {
-    struct Case {
-        Kind kind;
-        const char* line;
-    };
-    const std::string info = "adUnit=scripted, placement=p, network=Scripted";
-    const std::string error = "code=1, description=scripted error";
-    const Case cases[] = {
-        {Kind::RewardedOpened, "iS > Rewarded > Opened. AdInfo "},
-        {Kind::RewardedAvailable, "iS > Rewarded > Available. AdInfo "},
-        {Kind::RewardedClicked, "iS > Rewarded > Clicked. PlacementpAnd AdInfo "},
-        {Kind::InterstitialOpened, "iS > Interstitial > Opened. AdInfo "},
-        {Kind::BannerLeftApplication, "iS > Banner > Left application. AdInfo "},
-    };
-    for (const Case& c : cases) {
-        ads.Fire(c.kind, "p");
-        EXPECT_TRUE(log.HasLine(c.line + info)) << c.line;
-    }
-    ads.Fire(Kind::RewardedShowFailed, "p");
-    EXPECT_TRUE(log.HasLine("iS > Rewarded > Show failed. Error" + error + "And AdInfo " + info));
-    ads.Fire(Kind::InterstitialLoadFailed);
-    EXPECT_TRUE(log.HasLine("iS > Interstitial > Load failed. Error " + error));
-    ads.Fire(Kind::RewardedUnavailable);
-    EXPECT_TRUE(log.HasLine("iS > Rewarded > Unavailable."));
-    EXPECT_EQ(analytics.events, Lines{"Ads_video_reward_success"});
-}
-
 TEST_F(IronSourceManagerTest, PauseAndResumeReachTheNetwork) {
     driver.Pause(true);
     driver.Pause(false);
     EXPECT_EQ(Lines(ads.calls.end() - 2, ads.calls.end()), (Lines{"Pause true", "Pause false"}));
-    EXPECT_TRUE(log.Contains("True"));
+    const auto& lines = log.Lines();
+    ASSERT_GE(lines.size(), 2u);
+    for (auto [line, state] :
+         {std::pair{lines[lines.size() - 2].text, "True"}, std::pair{lines.back().text, "False"}}) {
+        EXPECT_TRUE(line.starts_with("iS > ") && line.ends_with(state)) << line;
+    }
 }
+
+// What each network event writes, in order, with a rewarded and an interstitial request
+// waiting: the callbacks log "reward true|false" and "interstitial done" when they run.
+struct EventCase {
+    const char* name;
+    Kind kind;
+    Lines lines;
+};
+
+const std::string kInfo = "adUnit=scripted, placement=p, network=Scripted";
+const std::string kError = "code=1, description=scripted error";
+
+std::string Firebase(const char* event) {
+    return std::string("<color=yellow>Log firebase : ") + event + "</color>";
+}
+
+class IronSourceEventTest : public AdsFixture, public ::testing::WithParamInterface<EventCase> {};
+
+TEST_P(IronSourceEventTest, WritesItsLinesAndRunsOnlyItsCallbacks) {
+    ads.rewardedAvailable = true;
+    manager->ShowReward(Consts::AdsPlacement::UnlockHat, [this](bool rewarded) {
+        log.Info(rewarded ? "reward true" : "reward false");
+    });
+    ads.interstitialReady = true;
+    manager->ShowInterstitial(Consts::AdsPlacement::Interstitial,
+                              [this] { log.Info("interstitial done"); });
+    log.Clear();
+
+    ads.Fire(GetParam().kind, "p");
+    Lines written;
+    for (const auto& line : log.Lines()) written.push_back(line.text);
+    EXPECT_EQ(written, GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Events, IronSourceEventTest,
+    ::testing::Values(
+        EventCase{
+            "RewardedOpened", Kind::RewardedOpened, {"iS > Rewarded > Opened. AdInfo " + kInfo}},
+        EventCase{
+            "RewardedClosed", Kind::RewardedClosed, {"iS > Rewarded > Closed. AdInfo " + kInfo}},
+        EventCase{
+            "RewardedAvailable",
+            Kind::RewardedAvailable,
+            {Firebase("Ads_video_reward_success"), "iS > Rewarded > Available. AdInfo " + kInfo}},
+        EventCase{
+            "RewardedUnavailable", Kind::RewardedUnavailable, {"iS > Rewarded > Unavailable."}},
+        EventCase{"RewardedShowFailed",
+                  Kind::RewardedShowFailed,
+                  {"reward false",
+                   "iS > Rewarded > Show failed. Error" + kError + "And AdInfo " + kInfo}},
+        EventCase{"RewardedRewarded",
+                  Kind::RewardedRewarded,
+                  {"reward true", "iS > Rewarded > Received. PlacementpAnd AdInfo " + kInfo}},
+        EventCase{"RewardedClicked",
+                  Kind::RewardedClicked,
+                  {"iS > Rewarded > Clicked. PlacementpAnd AdInfo " + kInfo}},
+        EventCase{
+            "InterstitialReady",
+            Kind::InterstitialReady,
+            {Firebase("Ads_interstital_success"), "iS > Interstitial > Loaded. AdInfo " + kInfo}},
+        EventCase{"InterstitialLoadFailed",
+                  Kind::InterstitialLoadFailed,
+                  {"iS > Interstitial > Load failed. Error " + kError}},
+        EventCase{"InterstitialOpened",
+                  Kind::InterstitialOpened,
+                  {"iS > Interstitial > Opened. AdInfo " + kInfo}},
+        EventCase{"InterstitialClicked",
+                  Kind::InterstitialClicked,
+                  {"iS > Interstitial > Clicked. AdInfo " + kInfo}},
+        EventCase{"InterstitialShowSucceeded",
+                  Kind::InterstitialShowSucceeded,
+                  {"iS > Interstitial > Show succeeded. AdInfo " + kInfo}},
+        EventCase{"InterstitialShowFailed",
+                  Kind::InterstitialShowFailed,
+                  {"interstitial done",
+                   "iS > Interstitial > Show failed. Error " + kError + " And AdInfo " + kInfo,
+                   "iS > Interstitial > Loading..."}},
+        EventCase{"InterstitialClosed",
+                  Kind::InterstitialClosed,
+                  {"interstitial done", "iS > Interstitial > Closed. AdInfo " + kInfo,
+                   "iS > Interstitial > Loading..."}},
+        EventCase{"BannerLoaded", Kind::BannerLoaded, {"iS > Banner > Loaded. AdInfo " + kInfo}},
+        EventCase{"BannerLoadFailed",
+                  Kind::BannerLoadFailed,
+                  {"iS > Banner > Load failed. Error " + kError}},
+        EventCase{"BannerClicked", Kind::BannerClicked, {"iS > Banner > Clicked. AdInfo " + kInfo}},
+        EventCase{"BannerScreenPresented",
+                  Kind::BannerScreenPresented,
+                  {"iS > Banner > Presented. AdInfo " + kInfo}},
+        EventCase{"BannerScreenDismissed",
+                  Kind::BannerScreenDismissed,
+                  {"iS > Banner > Dismissed. AdInfo " + kInfo}},
+        EventCase{"BannerLeftApplication",
+                  Kind::BannerLeftApplication,
+                  {"iS > Banner > Left application. AdInfo " + kInfo}}),
+    [](const auto& testCase) { return std::string(testCase.param.name); });
 
 }  // namespace
 
