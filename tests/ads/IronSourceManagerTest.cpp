@@ -93,6 +93,22 @@ TEST_F(IronSourceManagerTest, InterstitialRetriesWaitOnTheDelayTableAndASuccessR
     EXPECT_EQ(analytics.events.back(), "Ads_interstital_success");
 }
 
+// A full-screen ad takes the focus and the ad service stops the game clock; the reload
+// waits on that clock, so time away does not count towards it.
+TEST_F(IronSourceManagerTest, TheReloadDelayStandsStillWhileTheAppIsAway) {
+    driver.Focus(true);  // the start-up report
+    ads.Fire(Kind::InterstitialLoadFailed);
+    driver.RunSeconds(2);
+    driver.Focus(false);
+    driver.RunSeconds(60);
+    EXPECT_EQ(ads.Count("LoadInterstitial"), 1u);
+    driver.Focus(true);
+    driver.RunSeconds(2.5);
+    EXPECT_EQ(ads.Count("LoadInterstitial"), 1u);
+    driver.RunSeconds(1);
+    EXPECT_EQ(ads.Count("LoadInterstitial"), 2u);
+}
+
 TEST_F(IronSourceManagerTest, AShownInterstitialEndingReloadsAtOnceAndRunsItsCallbacks) {
     for (Kind end : {Kind::InterstitialClosed, Kind::InterstitialShowFailed}) {
         int completed = 0;
