@@ -55,6 +55,8 @@ TEST_F(SimulatedAdsTest, ARewardedAdCoversTheGameUntilItEnds) {
         driver.RunFrames(1);
         EXPECT_TRUE(overlay->panel()->activeSelf());
         EXPECT_EQ(engine.clock().timeScale(), 0.0f);  // the ad took the focus
+        // Away long enough for an app-open ad, were it not the game's own ad.
+        clock.Advance(20);
 
         if (c.button) {
             Press(c.button);
