@@ -175,6 +175,49 @@ TEST_F(LiftingLoop, TheEarningLevelAppliesItsFactorRoundedDown) {
     EXPECT_EQ(player().currentStrength, 6.5f);
 }
 
+// The factor is the saved level's, whatever level the player holds in memory; the in-memory
+// level only decides whether a record applies at all.
+TEST_F(LiftingLoop, TheEarningFactorIsTheSavedLevels) {
+    struct Case {
+        int memoryLevel;
+        int savedLevel;  // 0: the key is absent
+        float gain;
+    };
+    for (const Case c : {Case{1, 2, 4.0f}, Case{2, 0, 3.0f}, Case{2, 1, 3.0f}, Case{1, 3, 2.0f}}) {
+        store.DeleteKey("earningUpgradeLevel");
+        Start();
+        store.SetFloat("strengthToLift", 3.0f);
+        if (c.savedLevel != 0) store.SetInt("earningUpgradeLevel", c.savedLevel);
+        UpgradeDataSO upgrades = *player().upgradeData;
+        upgrades.earning = {{1, 1.0f, 0.0f}, {2, 1.5f, 10.0f}, {3, 0.7f, 20.0f}};
+        player().upgradeData = &upgrades;
+        player().earningUpgradeLevel = c.memoryLevel;
+        const float before = player().currentStrength;
+
+        world->TapWorld();
+        EXPECT_EQ(player().currentStrength - before, c.gain)
+            << "in memory " << c.memoryLevel << ", saved " << c.savedLevel;
+    }
+}
+
+// The automatic lift of a frame comes first and plays at normal speed; the tap of the same frame
+// finds the gate closed and only speeds up the animation.
+TEST_F(LiftingLoop, AnAutomaticLiftDueInTheFrameOfATapWins) {
+    Start();
+    platform::Image& bar = *gameManager().parent->child(0).child(3).GetComponent<platform::Image>();
+    player().autoClick = true;
+    world->TapWorld();
+    EXPECT_FLOAT_EQ(Lifts(), 1.0f);
+    EXPECT_FALSE(player().autoClick);
+    EXPECT_EQ(SpeedOf(player()), 3.0f);
+    EXPECT_TRUE(player().isClick);
+
+    world->driver.RunSeconds(0.45);  // a tapped lift's bar would be empty again by now
+    EXPECT_GT(bar.fillAmount, 0.0f);
+    world->driver.RunSeconds(0.8);
+    EXPECT_EQ(bar.fillAmount, 0.0f);
+}
+
 struct SettingsCase {
     int vibration;
     int vfx;
