@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <limits>
+#include <ostream>
 
 #include "model/FormatHeight.h"
 #include "model/FormatNumber.h"
@@ -13,6 +14,10 @@ struct Case {
     const char* enUS;
     const char* deDE;
 };
+
+void PrintTo(const Case& c, std::ostream* out) {
+    *out << c.value << " -> " << c.enUS;
+}
 
 class FormatNumberTest : public ::testing::TestWithParam<Case> {
   protected:
@@ -39,11 +44,14 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{1500.0f, "1.5K", "1,5K"}, Case{15000.0f, "15K", "15K"},
                       // Rounding after the row is chosen carries a value up into the next unit.
                       Case{99999.0f, "100K", "100K"}, Case{999999.0f, "1000K", "1000K"},
-                      Case{999.6f, "1,000", "1.000"}, Case{100000.0f, "100K", "100K"},
-                      Case{123456.0f, "123.5K", "123,5K"}, Case{1e6f, "1M", "1M"},
-                      Case{2.5e6f, "2.5M", "2,5M"}, Case{1.5e8f, "150M", "150M"},
-                      Case{1e9f, "1B", "1B"}, Case{2.5e9f, "2.5B", "2,5B"},
-                      Case{1.5e11f, "150B", "150B"},
+                      Case{999.6f, "1,000", "1.000"},
+                      // The quotient is a double read to 15 digits: 1005 / 1000 is 1.005 and
+                      // rounds up, where the float quotient 1.00499999523 would round down.
+                      Case{1005.0f, "1.01K", "1,01K"}, Case{1005000.0f, "1.01M", "1,01M"},
+                      Case{100000.0f, "100K", "100K"}, Case{123456.0f, "123.5K", "123,5K"},
+                      Case{1e6f, "1M", "1M"}, Case{2.5e6f, "2.5M", "2,5M"},
+                      Case{1.5e8f, "150M", "150M"}, Case{1e9f, "1B", "1B"},
+                      Case{2.5e9f, "2.5B", "2,5B"}, Case{1.5e11f, "150B", "150B"},
                       // One decimal above 100 billion, two below it; the division is on the float
                       // 98,764,996,608, not on 98,765,000,000.
                       Case{1.2346e11f, "123.5B", "123,5B"}, Case{9.8765e10f, "98.76B", "98,76B"},
