@@ -123,6 +123,24 @@ TEST_F(Growth, TheHeightCountsUpTenFeetPerSecondAndStopsAtItsTarget) {
     EXPECT_EQ(text.text, "done");
 }
 
+// Each lift counts the height text up from the height of the previous lift to its own.
+TEST_F(Growth, ALiftCountsTheHeightTextUpFromThePreviousHeight) {
+    Start();
+    store.SetFloat("strengthToLift", 20.0f);
+    const platform::Text& text = *player().scoreText;
+    const float step = GameWorld::kFrameSeconds * 10.0f;
+    float previous = player().currentStrength;
+    for (int lift = 0; lift < 2; ++lift) {
+        world->TapWorld();
+        const float target = HeightOf(player().currentStrength);
+        ASSERT_GT(target, HeightOf(previous) + 10 * step);
+        EXPECT_EQ(text.text, Feet(HeightOf(previous) + step));
+        world->driver.RunSeconds(0.5);
+        EXPECT_EQ(text.text, Feet(target));
+        previous = player().currentStrength;
+    }
+}
+
 struct ExposureCase {
     float minHeightOffset;  // fade bounds relative to the height of strength 0
     float maxHeightOffset;
