@@ -39,6 +39,7 @@ TEST_F(LiftingLoop, TheLiftGateAdmitsOneLiftPerTenthOfASecond) {
     world->TapWorld();
     EXPECT_FLOAT_EQ(Lifts(), 1.0f);
     EXPECT_EQ(store.GetFloat("currentStrength"), player().currentStrength);
+    EXPECT_EQ(player().strengthText->text, gameManager().FormatNumber(player().currentStrength));
 
     world->driver.RunSeconds(0.05 - kFrame);
     world->TapWorld();  // 0.05 s after the first: sets the speed-up, adds nothing

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "platform/services/SqliteStore.h"
+#include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "scenes/GameCatalogs.h"
 #include "support/GameWorldTest.h"
@@ -72,6 +73,8 @@ TEST_F(GameManagerStart, StrengthMoneyAndLevelsSurviveARestartOnTheSameFile) {
     second.Start();
     EXPECT_EQ(second.player().currentStrength, strength);  // no time away, no credit
     EXPECT_EQ(second.player().money, money);
+    EXPECT_EQ(second.player().strengthText->text, second.gameManager().FormatNumber(strength));
+    EXPECT_EQ(second.player().moneyText->text, second.gameManager().FormatNumber(money));
     EXPECT_EQ(second.player().earningUpgradeLevel, 2);
     EXPECT_EQ(second.player().liftSpeedUpgradeLevel, 3);
     EXPECT_EQ(second.player().offlineIncomeUpgradeLevel, 4);
