@@ -8,14 +8,21 @@ namespace {
 class Probe : public Singleton<Probe> {
   public:
     int setUps = 0;
+    // Across every instance, so a copy that was set up before it removed itself shows.
+    static inline int allSetUps = 0;
 
   protected:
-    void SetUp() override { ++setUps; }
+    void SetUp() override {
+        ++setUps;
+        ++allSetUps;
+    }
 };
 
 // Each test starts with an empty slot: the engine of the previous test released it at teardown.
 class SingletonTest : public ::testing::Test {
   protected:
+    SingletonTest() { Probe::allSetUps = 0; }
+
     platform::GameObject& AddProbe(platform::Engine& e, const char* name, bool keep = false) {
         platform::GameObject& object = e.CreateObject(name);
         object.AddChild("Child");
@@ -40,6 +47,7 @@ TEST_F(SingletonTest, FirstRegistersAndLaterCopiesRemoveTheirWholeObject) {
     ASSERT_NE(Probe::Ins(), nullptr);
     EXPECT_EQ(Probe::Ins()->gameObject().name(), "First");
     EXPECT_EQ(Probe::Ins()->setUps, 1);
+    EXPECT_EQ(Probe::allSetUps, 1);
     EXPECT_EQ(engine.Find("Copy"), nullptr);
     EXPECT_EQ(engine.Find("Child")->parent()->name(), "First");
 }
@@ -77,6 +85,7 @@ TEST_F(SingletonTest, AKeptInstanceOutlivesTheSceneAndItsCopyThereRemovesItself)
     driver.RunFrames(2);
     EXPECT_EQ(Probe::Ins(), kept);
     EXPECT_EQ(kept->setUps, 1);
+    EXPECT_EQ(Probe::allSetUps, 1);
     EXPECT_EQ(engine.activeScene()->Find("Probe"), nullptr);
     EXPECT_EQ(engine.persistentScene().rootCount(), 1u);
 }
