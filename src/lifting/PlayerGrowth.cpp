@@ -75,7 +75,9 @@ platform::Routine PlayerController::CountUpToTarget(platform::Text* field, float
                                                     float currentDisplayScore) {
     while (currentDisplayScore < targetScore && countScore) {
         currentDisplayScore += engine().clock().deltaTime() * kCountUpFeetPerSecond;
-        currentDisplayScore = std::clamp(currentDisplayScore, 0.0f, targetScore);
+        // Into 0..target; a target below 0 (a negative strength) reads as 0 instead of an
+        // empty range.
+        currentDisplayScore = std::max(0.0f, std::min(currentDisplayScore, targetScore));
         field->text = HeightText(currentDisplayScore);
         co_await platform::NextFrame{};
     }
