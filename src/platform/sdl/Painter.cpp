@@ -106,7 +106,8 @@ void Painter::FillRoundedRect(SDL_FRect rect, float radius, Color color) {
     FillConvex(RoundedRectOutline(rect, radius), color);
 }
 
-void Painter::FillEllipse(SDL_FPoint centre, float radiusX, float radiusY, Color color) {
+void Painter::FillEllipse(SDL_FPoint centre, float radiusX, float radiusY, Color color,
+                          float angle) {
     std::vector<SDL_FPoint> points;
     const int segments = QuarterSegments(std::max(radiusX, radiusY));
     const float half = std::numbers::pi_v<float> / 2.0f;
@@ -114,6 +115,8 @@ void Painter::FillEllipse(SDL_FPoint centre, float radiusX, float radiusY, Color
         AppendArc(points, centre, radiusX, radiusY, half * static_cast<float>(q), segments);
         points.pop_back();  // the next arc starts where this one ends
     }
+    if (angle != 0.0f)
+        for (SDL_FPoint& p : points) p = Rotate(p, centre, angle);
     FillConvex(points, color);
 }
 

@@ -20,7 +20,9 @@ class Painter {
     void FillConvex(const std::vector<SDL_FPoint>& outline, Color color);
     void FillRect(SDL_FRect rect, Color color);
     void FillRoundedRect(SDL_FRect rect, float radius, Color color);
-    void FillEllipse(SDL_FPoint centre, float radiusX, float radiusY, Color color);
+    // Turned by the angle (degrees, counter-clockwise on screen) about its centre.
+    void FillEllipse(SDL_FPoint centre, float radiusX, float radiusY, Color color,
+                     float angle = 0.0f);
     // A stadium: a rounded rectangle whose ends are half circles, turned by the angle
     // (degrees, counter-clockwise on screen) about its centre.
     void FillCapsule(SDL_FPoint centre, float width, float height, float angle, Color color);

@@ -13,8 +13,8 @@ namespace platform {
 class FontBook;
 
 // Lays out lines of styled runs in a screen rectangle (y down): the block centred vertically,
-// each line aligned left, centred or right. Light text gets a faint drop shadow so it reads on
-// the sky as well as on panels.
+// each line aligned left, centred or right. Light text gets a thin dark outline and a drop shadow
+// so it reads on the sky as well as on panels.
 class TextPainter {
   public:
     TextPainter(SDL_Renderer* renderer, FontBook& fonts);
@@ -29,6 +29,7 @@ class TextPainter {
         Color color;
     };
     int PixelSize(int size, float scale) const;
+    void DrawHalo(const Placed& run, float x, float y);
 
     SDL_Renderer* renderer_;
     FontBook& fonts_;

@@ -26,7 +26,7 @@ constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kStars = 48;
 // Each animation trigger (a lift) gives its figure a short stretch and settle.
 constexpr double kLiftSeconds = 0.25;
-constexpr float kLiftStretch = 0.07f;
+constexpr float kLiftStretch = 0.04f;
 
 void Collect(GameObject& object, std::vector<const Shape*>& shapes, const Camera*& camera) {
     if (!object.activeInHierarchy()) return;
@@ -132,14 +132,19 @@ void WorldPainter::DrawShape(const Shape& shape, const CameraProjection& view, d
 
     switch (shape.kind) {
         case Shape::Kind::Box:
-            painter_.FillRotatedRect(c, w + 2 * edge, h + 2 * edge, angle, outline);
-            painter_.FillRotatedRect(c, w, h, angle, shape.color);
+            if (angle == 0.0f) {
+                FillScreenRect(c, w + 2 * edge, h + 2 * edge, outline);
+                FillScreenRect(c, w, h, shape.color);
+            } else {
+                painter_.FillRotatedRect(c, w + 2 * edge, h + 2 * edge, angle, outline);
+                painter_.FillRotatedRect(c, w, h, angle, shape.color);
+            }
             break;
         case Shape::Kind::Sphere: {
-            const float r = w / 2.0f;
-            painter_.FillEllipse(c, r + edge, r + edge, outline);
-            painter_.FillEllipse(c, r, r, shape.color);
-            painter_.FillEllipse({c.x - r * 0.35f, c.y - r * 0.38f}, r * 0.28f, r * 0.2f,
+            const float rx = w / 2.0f, ry = h / 2.0f;
+            painter_.FillEllipse(c, rx + edge, ry + edge, outline, angle);
+            painter_.FillEllipse(c, rx, ry, shape.color, angle);
+            painter_.FillEllipse({c.x - rx * 0.35f, c.y - ry * 0.38f}, rx * 0.28f, ry * 0.2f,
                                  {light.r, light.g, light.b, 0.55f * shape.color.a});
             break;
         }
@@ -147,22 +152,13 @@ void WorldPainter::DrawShape(const Shape& shape, const CameraProjection& view, d
             painter_.FillCapsule(c, w + 2 * edge, h + 2 * edge, angle, outline);
             painter_.FillCapsule(c, w, h, angle, shape.color);
             break;
-        case Shape::Kind::Cylinder: {
-            const float cap = w * 0.18f;
-            painter_.FillEllipse({c.x, c.y + h / 2.0f}, w / 2.0f + edge, cap + edge, outline);
-            painter_.FillRect({c.x - w / 2.0f - edge, c.y - h / 2.0f, w + 2 * edge, h}, outline);
-            painter_.FillEllipse({c.x, c.y + h / 2.0f}, w / 2.0f, cap, shape.color);
-            painter_.FillRect({c.x - w / 2.0f, c.y - h / 2.0f, w, h}, shape.color);
-            painter_.FillEllipse({c.x, c.y - h / 2.0f}, w / 2.0f + edge, cap + edge, outline);
-            painter_.FillEllipse({c.x, c.y - h / 2.0f}, w / 2.0f, cap, light);
+        case Shape::Kind::Cylinder:
+            DrawCylinder(shape, c, {w, h}, edge, outline, light);
             break;
-        }
-        case Shape::Kind::Disc: {
-            const float r = w / 2.0f;
-            painter_.FillEllipse(c, r + edge, r + edge, outline);
-            painter_.FillEllipse(c, r, r, shape.color);
+        case Shape::Kind::Disc:
+            painter_.FillEllipse(c, w / 2.0f + edge, h / 2.0f + edge, outline, angle);
+            painter_.FillEllipse(c, w / 2.0f, h / 2.0f, shape.color, angle);
             break;
-        }
         case Shape::Kind::Line:
             painter_.FillRotatedRect(c, w, std::max(h, 2.0f), angle, shape.color);
             break;
@@ -174,6 +170,46 @@ void WorldPainter::DrawShape(const Shape& shape, const CameraProjection& view, d
             break;
         }
     }
+}
+
+// A cylinder turned about x or y by a quarter faces the camera with its round end (a tyre);
+// otherwise its side shows, turned about z, with the far cap lit.
+void WorldPainter::DrawCylinder(const Shape& shape, SDL_FPoint c, Vec2 size, float edge,
+                                Color outline, Color light) {
+    const Vec3 turn = shape.gameObject().transform().localEulerAngles();
+    const float w = size.x, h = size.y;
+    if (std::abs(std::remainder(turn.x, 180.0f)) > 45.0f ||
+        std::abs(std::remainder(turn.y, 180.0f)) > 45.0f) {
+        const float r = w / 2.0f;
+        painter_.FillEllipse(c, r + edge, r + edge, outline);
+        painter_.FillEllipse(c, r, r, shape.color);
+        painter_.FillEllipse(c, r * 0.84f, r * 0.84f, Lerp(shape.color, light, 0.3f));
+        return;
+    }
+    const float angle = turn.z;
+    const float radians = angle * std::numbers::pi_v<float> / 180.0f;
+    // The axis towards the top cap, on a screen whose y grows downwards.
+    const SDL_FPoint up{-std::sin(radians) * h / 2.0f, -std::cos(radians) * h / 2.0f};
+    const SDL_FPoint top{c.x + up.x, c.y + up.y}, bottom{c.x - up.x, c.y - up.y};
+    const float cap = w * 0.18f;
+    painter_.FillEllipse(bottom, w / 2.0f + edge, cap + edge, outline, angle);
+    painter_.FillRotatedRect(c, w + 2 * edge, h, angle, outline);
+    painter_.FillEllipse(bottom, w / 2.0f, cap, shape.color, angle);
+    painter_.FillRotatedRect(c, w, h, angle, shape.color);
+    painter_.FillEllipse(top, w / 2.0f + edge, cap + edge, outline, angle);
+    painter_.FillEllipse(top, w / 2.0f, cap, light, angle);
+}
+
+// An upright rectangle cut to the screen first: the ground is far wider than any view of it.
+void WorldPainter::FillScreenRect(SDL_FPoint c, float w, float h, Color color) {
+    constexpr float kMargin = 4.0f;
+    const float left = std::max(c.x - w / 2.0f, -kMargin);
+    const float right = std::min(c.x + w / 2.0f, screen_.x + kMargin);
+    const float top = std::max(c.y - h / 2.0f, -kMargin);
+    const float bottom = std::min(c.y + h / 2.0f, screen_.y + kMargin);
+    if (right <= left || bottom <= top) return;
+    painter_.FillRotatedRect({(left + right) / 2.0f, (top + bottom) / 2.0f}, right - left,
+                             bottom - top, 0.0f, color);
 }
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <SDL.h>
+
 #include <vector>
 
 #include "platform/core/Vector.h"
@@ -25,6 +27,9 @@ class WorldPainter {
   private:
     void DrawSky(const Material& material, Color dayTop);
     void DrawShape(const Shape& shape, const CameraProjection& view, double now);
+    void DrawCylinder(const Shape& shape, SDL_FPoint centre, Vec2 size, float edge, Color outline,
+                      Color light);
+    void FillScreenRect(SDL_FPoint centre, float width, float height, Color color);
 
     Painter& painter_;
     TextPainter& text_;
