@@ -10,7 +10,10 @@
 #include "platform/world/Camera.h"
 #include "platform/world/Shape.h"
 #include "scenes/KeepScreenSize.h"
+#include "scenes/LiftPose.h"
 #include "scenes/MaterialHolder.h"
+#include "scenes/ShapePart.h"
+#include "scenes/WorldScenery.h"
 
 namespace {
 
@@ -19,23 +22,21 @@ using platform::GameObject;
 using platform::Shape;
 using platform::Vec3;
 
-constexpr Color kSkin{0.96f, 0.78f, 0.64f, 1.0f};
-constexpr Color kShirt{0.93f, 0.33f, 0.30f, 1.0f};
-constexpr Color kShorts{0.20f, 0.30f, 0.55f, 1.0f};
-constexpr Color kMarker{1.0f, 0.85f, 0.20f, 1.0f};
+constexpr Color kSkin{0.98f, 0.8f, 0.66f, 1.0f};
+constexpr Color kShirt{0.93f, 0.3f, 0.28f, 1.0f};
+constexpr Color kShorts{0.2f, 0.3f, 0.58f, 1.0f};
+constexpr Color kShoes{0.17f, 0.18f, 0.24f, 1.0f};
+constexpr Color kHair{0.36f, 0.22f, 0.13f, 1.0f};
+constexpr Color kEyeWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kPupil{0.1f, 0.1f, 0.16f, 1.0f};
+constexpr Color kMouth{0.62f, 0.22f, 0.22f, 1.0f};
+constexpr Color kBadge{1.0f, 0.82f, 0.2f, 1.0f};
+constexpr Color kMarker{1.0f, 0.85f, 0.2f, 1.0f};
+constexpr Color kMarkerPanel{0.05f, 0.08f, 0.2f, 0.55f};
 constexpr Color kSkyBlue{0.45f, 0.72f, 0.95f, 1.0f};
 
-GameObject& Part(GameObject& parent, std::string name, Shape::Kind kind, Vec3 position, Vec3 size,
-                 Color color, Vec3 angles = {}) {
-    GameObject& part = parent.AddChild(std::move(name));
-    part.transform().SetLocalPosition(position);
-    part.transform().SetLocalEulerAngles(angles);
-    auto& shape = part.AddComponent<Shape>();
-    shape.kind = kind;
-    shape.size = size;
-    shape.color = color;
-    return part;
-}
+// The lift motion's clock: the controller's lift at speed 1.
+constexpr float kLiftSeconds = 1.2f;
 
 platform::Transform& Anchor(GameObject& parent, std::string name, Vec3 position) {
     GameObject& anchor = parent.AddChild(std::move(name));
@@ -43,19 +44,58 @@ platform::Transform& Anchor(GameObject& parent, std::string name, Vec3 position)
     return anchor.transform();
 }
 
-// A figure about two units tall standing on its origin, facing the camera; its right hand is on
-// the viewer's left.
+// A figure about two units tall standing on its origin, facing the camera (which looks along
+// +z, so nearer parts have smaller z); its right hand is on the viewer's left. Parts at one
+// depth draw in the order added.
 void BuildFigure(GameObject& player) {
-    Part(player, "Leg R", Shape::Kind::Capsule, {-0.13f, 0.42f, 0.0f}, {0.19f, 0.84f, 0.19f},
-         kSkin);
-    Part(player, "Leg L", Shape::Kind::Capsule, {0.13f, 0.42f, 0.0f}, {0.19f, 0.84f, 0.19f}, kSkin);
-    Part(player, "Shorts", Shape::Kind::Box, {0.0f, 0.86f, 0.0f}, {0.5f, 0.26f, 0.3f}, kShorts);
-    Part(player, "Body", Shape::Kind::Capsule, {0.0f, 1.22f, 0.0f}, {0.54f, 0.72f, 0.32f}, kShirt);
-    Part(player, "Arm R", Shape::Kind::Capsule, {-0.38f, 1.2f, 0.0f}, {0.15f, 0.6f, 0.15f}, kSkin,
-         {0.0f, 0.0f, -12.0f});
-    Part(player, "Arm L", Shape::Kind::Capsule, {0.38f, 1.2f, 0.0f}, {0.15f, 0.6f, 0.15f}, kSkin,
-         {0.0f, 0.0f, 12.0f});
-    Part(player, "Head", Shape::Kind::Sphere, {0.0f, 1.78f, 0.0f}, {0.4f, 0.4f, 0.4f}, kSkin);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddShapePart(player, "Shoe", Shape::Kind::Capsule, {side * 0.16f, 0.06f, -0.02f},
+                     {0.24f, 0.12f, 0.2f}, kShoes);
+        AddShapePart(player, "Leg", Shape::Kind::Capsule, {side * 0.13f, 0.38f, 0.0f},
+                     {0.17f, 0.64f, 0.17f}, kSkin);
+        AddShapePart(player, "Ear", Shape::Kind::Sphere, {side * 0.25f, 1.71f, 0.01f},
+                     {0.1f, 0.13f, 0.1f}, kSkin);
+    }
+    AddShapePart(player, "Neck", Shape::Kind::Capsule, {0.0f, 1.47f, 0.01f}, {0.14f, 0.2f, 0.14f},
+                 kSkin);
+    AddShapePart(player, "Shirt", Shape::Kind::Capsule, {0.0f, 1.08f, 0.0f}, {0.58f, 0.74f, 0.32f},
+                 kShirt);
+    AddShapePart(player, "Neckline", Shape::Kind::Disc, {0.0f, 1.41f, 0.0f}, {0.2f, 0.1f, 0.01f},
+                 kSkin);
+    AddShapePart(player, "Badge", Shape::Kind::Disc, {0.0f, 1.16f, 0.0f}, {0.15f, 0.15f, 0.01f},
+                 kBadge);
+    AddShapePart(player, "Shorts", Shape::Kind::Box, {0.0f, 0.74f, 0.0f}, {0.5f, 0.26f, 0.3f},
+                 kShorts);
+    AddShapePart(player, "Head", Shape::Kind::Sphere, {0.0f, 1.71f, 0.0f}, {0.5f, 0.48f, 0.48f},
+                 kSkin);
+    AddShapePart(player, "Hair", Shape::Kind::Sphere, {0.0f, 1.9f, -0.01f}, {0.48f, 0.2f, 0.4f},
+                 kHair);
+    for (const float side : {-1.0f, 1.0f}) {
+        AddShapePart(player, "Eye", Shape::Kind::Disc, {side * 0.09f, 1.73f, -0.25f},
+                     {0.1f, 0.12f, 0.01f}, kEyeWhite);
+        AddShapePart(player, "Pupil", Shape::Kind::Disc, {side * 0.08f, 1.72f, -0.26f},
+                     {0.05f, 0.065f, 0.01f}, kPupil);
+    }
+    AddShapePart(player, "Mouth", Shape::Kind::Capsule, {0.0f, 1.59f, -0.25f},
+                 {0.12f, 0.035f, 0.01f}, kMouth);
+}
+
+// One arm as upper arm, forearm and fist around the hand's weight anchor; LiftPose moves them.
+LiftPose::Arm BuildArm(GameObject& player, const char* suffix, float side) {
+    const std::string name(suffix);
+    LiftPose::Arm arm;
+    arm.side = side;
+    arm.upper = &AddShapePart(player, "Upper Arm " + name, Shape::Kind::Capsule, {},
+                              {0.15f, 0.46f, 0.15f}, kSkin)
+                     .transform();
+    arm.fore = &AddShapePart(player, "Forearm " + name, Shape::Kind::Capsule, {},
+                             {0.13f, 0.42f, 0.13f}, kSkin)
+                    .transform();
+    arm.hand =
+        &AddShapePart(player, "Hand " + name, Shape::Kind::Sphere, {}, {0.15f, 0.15f, 0.15f}, kSkin)
+             .transform();
+    arm.weight = &Anchor(player, "Weight" + name, {});
+    return arm;
 }
 
 }  // namespace
@@ -77,20 +117,27 @@ platform::Material& BuildSky(platform::Engine& engine) {
     auto& shape = sky.AddComponent<Shape>();
     shape.color = kSkyBlue;
     shape.material = &material;
+    BuildScenery(engine, material);
     return material;
 }
 
 PlayerController& BuildPlayer(platform::Engine& engine, const SceneValues::Player& values) {
     GameObject& player = engine.CreateObject("Player");
     BuildFigure(player);
+    auto& pose = player.AddComponent<LiftPose>();
+    pose.right = BuildArm(player, "R", -1.0f);
+    pose.left = BuildArm(player, "L", 1.0f);
+    pose.liftSeconds = kLiftSeconds;
+    LiftPose::Place(pose.right, 0.0f);
+    LiftPose::Place(pose.left, 0.0f);
     auto& controller = player.AddComponent<PlayerController>();
-    controller.weightR = &Anchor(player, "WeightR", {-0.44f, 0.88f, -0.12f});
-    controller.weightL = &Anchor(player, "WeightL", {0.44f, 0.88f, -0.12f});
-    controller.hat = &Anchor(player, "Hat", {0.0f, 1.98f, 0.0f});
+    controller.weightR = pose.right.weight;
+    controller.weightL = pose.left.weight;
+    controller.hat = &Anchor(player, "Hat", {0.0f, 1.9f, -0.02f});
 
     GameObject& scoreBox = player.AddChild("ScoreBox");
     scoreBox.transform().SetLocalPosition({0.0f, 2.15f, 0.0f});
-    Part(scoreBox, "Marker", Shape::Kind::Disc, {}, {0.16f, 0.16f, 0.01f}, kMarker);
+    AddShapePart(scoreBox, "Marker", Shape::Kind::Disc, {}, {0.16f, 0.16f, 0.01f}, kMarker);
     controller.scoreBox = &scoreBox;
 
     player.AddComponent<platform::Animator>().SetFloat("Speed_Multiplier", 1.0f);
@@ -111,9 +158,19 @@ PlayerController& BuildPlayer(platform::Engine& engine, const SceneValues::Playe
 platform::GameObject& BuildHighScoreMarker(platform::Engine& engine, platform::Camera& camera,
                                            const SceneValues::Camera& values) {
     GameObject& marker = engine.CreateObject("HighScoreBox");
-    Part(marker, "Line", Shape::Kind::Line, {}, {1.2f, 0.012f, 0.0f}, kMarker);
-    GameObject& label = Part(marker, "Label", Shape::Kind::Label, {0.0f, 0.2f, 0.0f},
-                             {1.6f, 0.36f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    // A dashed line across the screen, the label in a panel at its right end, clear of the
+    // strength popups that rise over the middle.
+    constexpr int kDashes = 12;
+    constexpr float kSpan = 3.6f;
+    for (int i = 0; i < kDashes; ++i) {
+        const float x = kSpan * ((static_cast<float>(i) + 0.5f) / kDashes - 0.5f);
+        AddShapePart(marker, "Dash", Shape::Kind::Box, {x, 0.0f, 0.0f}, {0.17f, 0.024f, 0.0f},
+                     kMarker);
+    }
+    AddShapePart(marker, "Panel", Shape::Kind::Box, {1.2f, 0.19f, 0.0f}, {0.9f, 0.33f, 0.0f},
+                 kMarkerPanel);
+    GameObject& label = AddShapePart(marker, "Label", Shape::Kind::Label, {1.2f, 0.19f, 0.0f},
+                                     {0.86f, 0.3f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
     label.GetComponent<Shape>()->label = "HIGH SCORE:\n0 ft";
     auto& size = marker.AddComponent<KeepScreenSize>();
     size.camera = &camera;

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "platform/core/Component.h"
+
+namespace platform {
+class Transform;
+}
+
+// Poses the character's arms every frame. At rest both arms are bent with the hands at chest
+// height; on each lift (the animator's "Action" trigger, or "TwoHand" for both arms) the lifting
+// arm presses its weight overhead and lowers it again over the lift's time, which the
+// animator's "Speed_Multiplier" shortens. It only moves drawn parts: the lift is the
+// controller's.
+class LiftPose : public platform::Component {
+  public:
+    struct Arm {
+        platform::Transform* upper = nullptr;
+        platform::Transform* fore = nullptr;
+        platform::Transform* hand = nullptr;
+        // The hand's weight anchor, which the equipped weight model hangs from.
+        platform::Transform* weight = nullptr;
+        // -1 for the right arm (on the viewer's left), +1 for the left.
+        float side = -1.0f;
+    };
+
+    Arm right;
+    Arm left;
+    // The controller's lift time at speed 1.
+    float liftSeconds = 1.2f;
+
+    void Update() override;
+
+    // Puts the arm between its rest (0) and pressed overhead (1).
+    static void Place(const Arm& arm, float raise);
+
+  private:
+    float rightRaise_ = 0.0f;
+    float leftRaise_ = 0.0f;
+};

@@ -1,0 +1,115 @@
+#include "scenes/WorldScenery.h"
+
+#include "platform/core/Engine.h"
+#include "scenes/SceneryTint.h"
+#include "scenes/ShapePart.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Shape;
+using platform::Vec3;
+
+constexpr Color kGrass{0.36f, 0.7f, 0.3f, 1.0f};
+constexpr Color kGrassEdge{0.5f, 0.82f, 0.36f, 1.0f};
+constexpr Color kHill{0.55f, 0.78f, 0.48f, 1.0f};
+constexpr Color kFarHill{0.62f, 0.8f, 0.62f, 1.0f};
+constexpr Color kTrunk{0.5f, 0.33f, 0.2f, 1.0f};
+constexpr Color kLeaves{0.24f, 0.6f, 0.3f, 1.0f};
+constexpr Color kCloud{1.0f, 1.0f, 1.0f, 0.92f};
+constexpr Color kBird{0.2f, 0.22f, 0.3f, 1.0f};
+constexpr Color kPlane{0.95f, 0.96f, 0.98f, 1.0f};
+constexpr Color kPlaneTrim{0.85f, 0.25f, 0.25f, 1.0f};
+constexpr Color kMoon{0.98f, 0.95f, 0.8f, 1.0f};
+constexpr Color kCrater{0.85f, 0.82f, 0.68f, 1.0f};
+constexpr Color kStar{1.0f, 0.95f, 0.7f, 1.0f};
+
+// The ground reaches past any view the camera backs away to.
+constexpr float kGroundWidth = 400000.0f;
+constexpr float kGroundDepth = 200000.0f;
+
+void Tree(GameObject& root, Vec3 base, float height) {
+    AddShapePart(root, "Trunk", Shape::Kind::Box, base + Vec3{0.0f, height * 0.3f, 0.0f},
+                 {height * 0.12f, height * 0.6f, 0.1f}, kTrunk);
+    AddShapePart(root, "Crown", Shape::Kind::Sphere, base + Vec3{0.0f, height * 0.7f, -0.01f},
+                 {height * 0.62f, height * 0.6f, height * 0.6f}, kLeaves);
+}
+
+// Three puffs, sized with their height so each one fills about the same part of the view.
+void Cloud(GameObject& root, float x, float y) {
+    const float w = y * 0.3f;
+    AddShapePart(root, "Cloud", Shape::Kind::Disc, {x - w * 0.3f, y - w * 0.05f, 3.0f},
+                 {w * 0.5f, w * 0.32f, 0.1f}, kCloud);
+    AddShapePart(root, "Cloud", Shape::Kind::Disc, {x + w * 0.3f, y - w * 0.06f, 3.0f},
+                 {w * 0.45f, w * 0.28f, 0.1f}, kCloud);
+    AddShapePart(root, "Cloud", Shape::Kind::Disc, {x, y + w * 0.05f, 2.99f},
+                 {w * 0.55f, w * 0.4f, 0.1f}, kCloud);
+}
+
+void Bird(GameObject& root, float x, float y) {
+    const float w = y * 0.06f;
+    AddShapePart(root, "Wing", Shape::Kind::Capsule, {x - w * 0.4f, y, 2.0f},
+                 {w * 0.9f, w * 0.16f, 0.1f}, kBird, {0.0f, 0.0f, -25.0f});
+    AddShapePart(root, "Wing", Shape::Kind::Capsule, {x + w * 0.4f, y, 2.0f},
+                 {w * 0.9f, w * 0.16f, 0.1f}, kBird, {0.0f, 0.0f, 25.0f});
+}
+
+void Plane(GameObject& root, Vec3 at, float length) {
+    AddShapePart(root, "Tail", Shape::Kind::Box, at + Vec3{length * 0.42f, length * 0.12f, 0.0f},
+                 {length * 0.12f, length * 0.24f, 0.1f}, kPlaneTrim, {0.0f, 0.0f, -20.0f});
+    AddShapePart(root, "Body", Shape::Kind::Capsule, at + Vec3{0.0f, 0.0f, -0.01f},
+                 {length, length * 0.16f, 0.1f}, kPlane);
+    AddShapePart(root, "Stripe", Shape::Kind::Box, at + Vec3{0.0f, -length * 0.01f, -0.02f},
+                 {length * 0.7f, length * 0.03f, 0.1f}, kPlaneTrim);
+    AddShapePart(root, "Wing", Shape::Kind::Capsule,
+                 at + Vec3{length * 0.05f, -length * 0.06f, -0.03f},
+                 {length * 0.14f, length * 0.42f, 0.1f}, Color{0.78f, 0.8f, 0.86f, 1.0f},
+                 {0.0f, 0.0f, -35.0f});
+}
+
+}  // namespace
+
+void BuildScenery(platform::Engine& engine, const platform::Material& sky) {
+    GameObject& root = engine.CreateObject("Scenery");
+    root.AddComponent<SceneryTint>().sky = &sky;
+
+    AddShapePart(root, "Far Hill", Shape::Kind::Sphere, {9.0f, 0.0f, 9.0f}, {18.0f, 8.0f, 1.0f},
+                 kFarHill);
+    AddShapePart(root, "Hill", Shape::Kind::Sphere, {-8.0f, 0.0f, 6.0f}, {14.0f, 6.5f, 1.0f},
+                 kHill);
+    Tree(root, {4.2f, 0.0f, 4.0f}, 3.4f);
+    Tree(root, {-2.9f, 0.0f, 1.6f}, 2.4f);
+    Tree(root, {2.7f, 0.0f, 1.2f}, 2.0f);
+    AddShapePart(root, "Ground", Shape::Kind::Box, {0.0f, -kGroundDepth / 2.0f, 0.6f},
+                 {kGroundWidth, kGroundDepth, 0.1f}, kGrass);
+    AddShapePart(root, "Grass Edge", Shape::Kind::Box, {0.0f, -0.1f, 0.5f},
+                 {kGroundWidth, 0.2f, 0.1f}, kGrassEdge);
+
+    for (const auto& [x, y] : {std::pair{-2.0f, 7.0f},
+                               {4.0f, 14.0f},
+                               {-7.0f, 26.0f},
+                               {12.0f, 45.0f},
+                               {-20.0f, 80.0f},
+                               {30.0f, 140.0f}})
+        Cloud(root, x, y);
+    for (const auto& [x, y] : {std::pair{-18.0f, 95.0f}, {-10.0f, 100.0f}, {-14.0f, 108.0f}})
+        Bird(root, x, y);
+    Plane(root, {-45.0f, 260.0f, 2.0f}, 45.0f);
+
+    // The night sky keeps its own light.
+    GameObject& night = engine.CreateObject("Night Sky");
+    AddShapePart(night, "Moon", Shape::Kind::Disc, {160.0f, 1000.0f, 5.0f}, {90.0f, 90.0f, 0.1f},
+                 kMoon);
+    AddShapePart(night, "Crater", Shape::Kind::Disc, {145.0f, 1012.0f, 4.99f}, {20.0f, 17.0f, 0.1f},
+                 kCrater);
+    AddShapePart(night, "Crater", Shape::Kind::Disc, {175.0f, 985.0f, 4.99f}, {13.0f, 11.0f, 0.1f},
+                 kCrater);
+    for (const auto& [x, y] : {std::pair{-110.0f, 420.0f},
+                               {90.0f, 560.0f},
+                               {-260.0f, 1300.0f},
+                               {380.0f, 1800.0f},
+                               {-150.0f, 2600.0f}})
+        AddShapePart(night, "Star", Shape::Kind::Sphere, {x, y, 5.0f},
+                     {y * 0.018f, y * 0.018f, 0.1f}, kStar);
+}
