@@ -17,6 +17,12 @@ namespace platform {
 namespace {
 constexpr int kOverlaySortingOrder = 1000;
 constexpr float kBannerHeight = 50.0f;
+constexpr Color kCreative{0.36f, 0.3f, 0.85f, 1.0f};
+constexpr Color kIconBack{0.97f, 0.96f, 1.0f, 1.0f};
+constexpr Color kBadge{0.98f, 0.85f, 0.25f, 1.0f};
+constexpr Color kTimer{0.2f, 0.22f, 0.3f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kInk{0.1f, 0.1f, 0.1f, 1.0f};
 
 Text& AddText(GameObject& parent, const char* name, const std::string& text, int size, float y) {
     GameObject& object = parent.AddChild(name);
@@ -28,6 +34,16 @@ Text& AddText(GameObject& parent, const char* name, const std::string& text, int
     label.fontSize = size;
     label.color = {1.0f, 1.0f, 1.0f, 1.0f};
     return label;
+}
+
+Image& AddBox(GameObject& parent, const char* name, Vec2 position, Vec2 size, Color color) {
+    GameObject& object = parent.AddChild(name);
+    RectTransform& rect = object.transform().AddRect();
+    rect.sizeDelta = size;
+    rect.anchoredPosition = position;
+    Image& image = object.AddComponent<Image>();
+    image.color = color;
+    return image;
 }
 }  // namespace
 
@@ -48,7 +64,7 @@ GameObject& SimulatedAdOverlay::AddButton(GameObject& parent, const char* name, 
     rect.sizeDelta = {150.0f, 64.0f};
     rect.anchoredPosition = {x, -220.0f};
     object.AddComponent<Image>().color = {0.95f, 0.95f, 0.95f, 1.0f};
-    AddText(object, "Label", label, 28, 0.0f).color = {0.1f, 0.1f, 0.1f, 1.0f};
+    AddText(object, "Label", label, 28, 0.0f).color = kInk;
     return object;
 }
 
@@ -56,11 +72,24 @@ void SimulatedAdOverlay::Awake() {
     gameObject().transform().AddRect();
     gameObject().AddComponent<Canvas>().sortingOrder = kOverlaySortingOrder;
 
+    // A full-screen ad as a store would show it: the creative card, the ad badge, the countdown
+    // and the two ways out.
     GameObject& panel = gameObject().AddChild("Ad Panel");
     panel.transform().AddRect().Stretch(0, 0, 0, 0);
-    panel.AddComponent<Image>().color = {0.08f, 0.08f, 0.12f, 0.97f};
-    title_ = &AddText(panel, "Ad Title", "", 34, 120.0f);
-    countdown_ = &AddText(panel, "Ad Countdown", "", 28, 40.0f);
+    panel.AddComponent<Image>().color = {0.06f, 0.07f, 0.11f, 1.0f};
+    Image& card = AddBox(panel, "Creative", {0.0f, 50.0f}, {350.0f, 400.0f}, kCreative);
+    title_ = &AddText(card.gameObject(), "Ad Title", "", 34, 140.0f);
+    AddBox(card.gameObject(), "Creative Icon", {0.0f, 10.0f}, {150.0f, 150.0f}, kIconBack).shape =
+        Image::Shape::Circle;
+    AddBox(card.gameObject(), "Creative Art", {0.0f, 10.0f}, {96.0f, 96.0f}, kWhite).sprite =
+        "strength";
+    AddText(card.gameObject(), "Creative Line", "Lift more. Grow taller.", 22, -110.0f);
+    AddText(card.gameObject(), "Creative Note", "Sponsored", 16, -150.0f).color = {1.0f, 1.0f, 1.0f,
+                                                                                   0.7f};
+    Image& badge = AddBox(panel, "Ad Badge", {-160.0f, 320.0f}, {56.0f, 30.0f}, kBadge);
+    AddText(badge.gameObject(), "Label", "AD", 18, 0.0f).color = kInk;
+    Image& timer = AddBox(panel, "Ad Timer", {150.0f, 320.0f}, {84.0f, 36.0f}, kTimer);
+    countdown_ = &AddText(timer.gameObject(), "Ad Countdown", "", 22, 0.0f);
     AddButton(panel, "Close", "Close", -90.0f).AddComponent<Button>().AddListener([this] {
         screen_.Close();
     });
@@ -76,8 +105,8 @@ void SimulatedAdOverlay::Awake() {
     rect.anchorMax = {1.0f, 0.0f};
     rect.pivot = {0.5f, 0.0f};
     rect.sizeDelta = {0.0f, kBannerHeight};
-    banner.AddComponent<Image>().color = {0.98f, 0.85f, 0.25f, 1.0f};
-    AddText(banner, "Banner Text", "Ad", 22, 0.0f).color = {0.1f, 0.1f, 0.1f, 1.0f};
+    banner.AddComponent<Image>().color = kBadge;
+    AddText(banner, "Banner Text", "Ad", 22, 0.0f).color = kInk;
     banner.SetActive(false);
     banner_ = &banner;
 }
