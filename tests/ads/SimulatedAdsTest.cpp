@@ -24,6 +24,13 @@ class SimulatedAdsTest : public AdsFixture {
         driver.Focus(true);  // the app's start-up report
         driver.RunSeconds(1.5);
     }
+    // The networks here go before the engine does: the ad objects, which unsubscribe from
+    // them, and the overlay, which drives them, must go first.
+    void TearDown() override {
+        engine.Destroy(manager->gameObject());
+        engine.Destroy(overlay->gameObject());
+        driver.RunFrames(1);
+    }
     void Press(const char* button) {
         overlay->panel()->FindDescendant(button)->GetComponent<platform::Button>()->Click();
     }
