@@ -30,7 +30,9 @@ bool Component::isActiveAndEnabled() const {
     return enabled_ && !destroyed_ && gameObject_->activeInHierarchy();
 }
 
+// A component torn down in this pass is freed at its end: it takes no new routines or calls.
 RoutineHandle Component::StartCoroutine(Routine routine) {
+    if (destroyed_) return {};
     return engine().scheduler().Start(this, std::move(routine));
 }
 
@@ -44,10 +46,12 @@ void Component::StopAllCoroutines() {
 }
 
 void Component::Invoke(std::function<void()> call, float delay) {
+    if (destroyed_) return;
     engine().scheduler().Invoke(this, std::move(call), delay, -1.0f);
 }
 
 void Component::InvokeRepeating(std::function<void()> call, float delay, float period) {
+    if (destroyed_) return;
     engine().scheduler().Invoke(this, std::move(call), delay, period);
 }
 

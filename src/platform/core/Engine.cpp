@@ -131,11 +131,15 @@ void Engine::Wake(const std::vector<GameObject*>& roots) {
             }
         });
     }
+    std::vector<Component*> woken;
     for (Component* c : waking) {
+        // An earlier Awake may already have woken it, by hiding and showing its object.
+        if (c->awoken_) continue;
         c->awoken_ = true;
         c->Awake();
+        woken.push_back(c);
     }
-    for (Component* c : waking) {
+    for (Component* c : woken) {
         if (c->enabled_ && !c->destroyed_ && c->gameObject().activeInHierarchy()) c->OnEnable();
     }
 }

@@ -16,6 +16,19 @@ bool OwnerGone(const Component* owner) {
     return owner != nullptr && owner->gameObject().destroyPending();
 }
 
+// Marks a pass over the routines, during which finished ones are only marked; the mark is
+// lifted even when a routine's step throws, so later passes still reclaim them.
+class PassScope {
+  public:
+    explicit PassScope(int& depth) : depth_(depth) { ++depth_; }
+    PassScope(const PassScope&) = delete;
+    PassScope& operator=(const PassScope&) = delete;
+    ~PassScope() { --depth_; }
+
+  private:
+    int& depth_;
+};
+
 }  // namespace
 
 void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
@@ -33,10 +46,12 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     handle.promise().scheduler = this;
     routines_.push_back({nextId_++, owner, handle, frame_});
     RoutineEntry& entry = routines_.back();
-    std::uint64_t id = entry.id;
-    ++passDepth_;
-    bool running = Step(entry);
-    --passDepth_;
+    const std::uint64_t id = entry.id;
+    bool running = false;
+    {
+        PassScope pass(passDepth_);
+        running = Step(entry);
+    }
     if (!running) {
         Compact();
         return {};
@@ -96,38 +111,40 @@ void Scheduler::CancelInvokes(Component* owner) {
 }
 
 void Scheduler::ResumeRoutines() {
-    ++passDepth_;
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineEntry& entry = routines_[i];
-        if (entry.dead || entry.suspendedInFrame >= frame_ || OwnerGone(entry.owner)) continue;
-        const RoutineWait& wait = entry.handle.promise().wait;
-        bool due =
-            wait.kind == RoutineWait::Kind::NextFrame ||
-            (wait.kind == RoutineWait::Kind::Seconds && clock_.time() + kDueSlack >= wait.resumeAt);
-        if (due) Step(entry);
+    {
+        PassScope pass(passDepth_);
+        const std::size_t count = routines_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            RoutineEntry& entry = routines_[i];
+            if (entry.dead || entry.suspendedInFrame >= frame_ || OwnerGone(entry.owner)) continue;
+            const RoutineWait& wait = entry.handle.promise().wait;
+            bool due = wait.kind == RoutineWait::Kind::NextFrame ||
+                       (wait.kind == RoutineWait::Kind::Seconds &&
+                        clock_.time() + kDueSlack >= wait.resumeAt);
+            if (due) Step(entry);
+        }
     }
-    --passDepth_;
     Compact();
 }
 
 void Scheduler::ResumeEndOfFrame() {
-    ++passDepth_;
-    const std::size_t count = routines_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        RoutineEntry& entry = routines_[i];
-        if (entry.dead || entry.handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame ||
-            OwnerGone(entry.owner)) {
-            continue;
-        }
-        // A routine that waited for the end of this frame during this pass waits for the next.
-        if (entry.suspendedInFrame == frame_ + 1) continue;
-        Step(entry);
-        if (!entry.dead && entry.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame) {
-            entry.suspendedInFrame = frame_ + 1;
+    {
+        PassScope pass(passDepth_);
+        const std::size_t count = routines_.size();
+        for (std::size_t i = 0; i < count; ++i) {
+            RoutineEntry& entry = routines_[i];
+            if (entry.dead || entry.handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame ||
+                OwnerGone(entry.owner)) {
+                continue;
+            }
+            // A routine that waited for the end of this frame during this pass waits for the next.
+            if (entry.suspendedInFrame == frame_ + 1) continue;
+            Step(entry);
+            if (!entry.dead && entry.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame) {
+                entry.suspendedInFrame = frame_ + 1;
+            }
         }
     }
-    --passDepth_;
     Compact();
 }
 
