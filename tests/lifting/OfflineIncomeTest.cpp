@@ -63,6 +63,8 @@ const AwayCase kAwayCases[] = {
     {"LessThanOneLift", 1, "", 2.0f, 1, 1.0, 0.0f},
     // 1.9 intervals are one whole lift.
     {"PartLiftsAreDropped", 19, "", 10.0f, 1, 19.0, 0.4f},
+    // 3 s over a 0.1 s interval divided in double precision: 29 whole lifts, not 30.
+    {"LiftsCountedInDoublePrecision", 3, "", 0.1f, 1, 3.0, 11.6f},
     {"LevelWithNoRecord", 3600, "", 2.0f, 7, 3600.0, 0.0f},
     {"ClockSetBack", -60, "", 2.0f, 1, 0.0, 0.0f},
     {"StampInAnotherFormat", std::nullopt, "01/01/2026 11:00:00", 2.0f, 1, 0.0, 0.0f},

@@ -133,10 +133,13 @@ TEST_F(SellingTest, SaleWithNoStrengthAddsNothingButStillCountsTheClick) {
     world.Start();
     world.log.Clear();
     const std::size_t soundsBefore = player()._playerAudio->played().size();
+    player().skyBox->SetFloat("_Exposure", 0.2f);
+    player().scoreText->gameObject().SetActive(false);
 
     Press("Sell");
 
     EXPECT_FLOAT_EQ(player().money, 50.0f);
+    EXPECT_TRUE(player().scoreText->gameObject().activeSelf());
     EXPECT_EQ(Events(), std::vector<std::string>{"Behaviour_total_click_sell"});
     EXPECT_EQ(player()._playerAudio->played().size(), soundsBefore);
     EXPECT_TRUE(PickupLaunches(1.0).empty());
@@ -199,6 +202,23 @@ TEST_F(SellingTest, BoostedSalesWalkTheOfferCycle) {
         ASSERT_TRUE(button.activeSelf());
         EXPECT_EQ(button.GetComponentInChildren<platform::Text>()->text, step.nextLabel);
     }
+}
+
+TEST_F(SellingTest, TheBoostedSellButtonStaysAwayOnTheGameClock) {
+    world.Start();
+    world.driver.Focus(true);  // the app's start-up report
+    GameObject& button = Object("Selling Boost");
+    WinBoostedSale();
+
+    world.driver.RunSeconds(20.0);
+    world.driver.Focus(false);  // the clock stands still while the app is away
+    world.driver.RunSeconds(60.0);
+    EXPECT_FALSE(button.activeSelf());
+    world.driver.Focus(true);
+    world.driver.RunSeconds(19.9);
+    EXPECT_FALSE(button.activeSelf());
+    world.driver.RunSeconds(0.2);
+    EXPECT_TRUE(button.activeSelf());
 }
 
 TEST_F(SellingTest, X3SaleOfTheExampleGivesItsMoneyAndNoPlainSaleEvent) {
