@@ -38,7 +38,9 @@ GameObject& GameObject::AddChild(std::string name) {
 
 GameObject* GameObject::FindDescendant(std::string_view name) const {
     for (const auto& c : children_) {
-        if (c->name() == name && !c->destroyPending()) return c.get();
+        // Nothing under an object marked for removal is found: it goes with it.
+        if (c->destroyPending()) continue;
+        if (c->name() == name) return c.get();
         if (GameObject* found = c->FindDescendant(name)) return found;
     }
     return nullptr;

@@ -132,3 +132,15 @@ TEST_F(EngineFixture, AThrowingRoutineLeavesTheSchedulerWhole) {
     driver.RunFrames(1);
     EXPECT_EQ(engine.scheduler().routineCount(), 0u);
 }
+
+// A view rebuilt in one frame: the old copy is marked for removal and a new one made beside it.
+TEST_F(EngineFixture, FindSkipsEverythingUnderAnObjectMarkedForRemoval) {
+    GameObject* hand = nullptr;
+    Boot([&](Engine& e, Scene&) { hand = &e.CreateObject("hand"); });
+    hand->AddChild("weight").AddChild("label");
+    engine.Destroy(hand->child(0));
+    GameObject& fresh = hand->AddChild("weight").AddChild("label");
+
+    EXPECT_EQ(engine.activeScene()->Find("label"), &fresh);
+    EXPECT_EQ(hand->FindDescendant("label"), &fresh);
+}
