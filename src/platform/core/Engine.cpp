@@ -164,13 +164,15 @@ void Engine::Activate(GameObject& object, bool becameActive) {
 void Engine::Teardown(GameObject& object) {
     bool active = object.activeInHierarchy();
     Walk(object, [&](GameObject& o) {
-        for (auto& c : o.components_) {
+        // By index: a hook may add a component to its own object, which is then torn down too.
+        for (std::size_t i = 0; i < o.components_.size(); ++i) {
+            Component* c = o.components_[i].get();
             if (c->destroyed_) continue;
             if (c->awoken_ && active && c->enabled_ && o.activeInHierarchy()) c->OnDisable();
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
-            scheduler_.StopAll(c.get());
-            std::replace(components_.begin(), components_.end(), c.get(),
+            scheduler_.StopAll(c);
+            std::replace(components_.begin(), components_.end(), c,
                          static_cast<Component*>(nullptr));
         }
     });

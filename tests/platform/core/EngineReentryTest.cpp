@@ -144,3 +144,21 @@ TEST_F(EngineFixture, FindSkipsEverythingUnderAnObjectMarkedForRemoval) {
     EXPECT_EQ(engine.activeScene()->Find("label"), &fresh);
     EXPECT_EQ(hand->FindDescendant("label"), &fresh);
 }
+
+TEST_F(EngineFixture, AComponentAddedWhileItsObjectIsTornDownIsTornDownToo) {
+    GameObject* object = nullptr;
+    Boot([&](Engine& e, Scene&) {
+        object = &e.CreateObject("o");
+        auto& first = object->AddComponent<Hooked>(log, "first");
+        first.onDestroy = [&] { object->AddComponent<Journal>(log, "late"); };
+        object->AddComponent<Journal>(log, "second");
+    });
+    driver.RunFrames(1);
+    log.clear();
+
+    engine.Destroy(*object);
+    driver.RunFrames(2);
+    EXPECT_NE(std::find(log.begin(), log.end(), "second:OnDestroy"), log.end());
+    EXPECT_NE(std::find(log.begin(), log.end(), "late:OnDestroy"), log.end());
+    EXPECT_EQ(std::find(log.begin(), log.end(), "late:Update"), log.end());
+}
