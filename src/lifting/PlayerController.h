@@ -130,4 +130,8 @@ class PlayerController : public platform::Component {
     void ShowHighScoreOnMarker();
     std::string HeightText(float feet) const;
     float SkyExposure(float feet) const;
+
+    // Raised by every sale: a count-up started before it ends even when a lift in the sale's
+    // own frame sets countScore again before the count-up's next step.
+    unsigned countUpSale_ = 0;
 };

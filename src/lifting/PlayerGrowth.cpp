@@ -73,7 +73,8 @@ void PlayerController::HighScore(bool count) {
 
 platform::Routine PlayerController::CountUpToTarget(platform::Text* field, float targetScore,
                                                     float currentDisplayScore) {
-    while (currentDisplayScore < targetScore && countScore) {
+    const unsigned sale = countUpSale_;
+    while (currentDisplayScore < targetScore && countScore && sale == countUpSale_) {
         currentDisplayScore += engine().clock().deltaTime() * kCountUpFeetPerSecond;
         // Into 0..target; a target below 0 (a negative strength) reads as 0 instead of an
         // empty range.

@@ -141,6 +141,21 @@ TEST_F(Growth, ALiftCountsTheHeightTextUpFromThePreviousHeight) {
     }
 }
 
+// A sale stops the running count-ups, also when a lift in the same frame lets them run again.
+TEST_F(Growth, ASaleEndsTheCountUpsOfEarlierLiftsEvenWithALiftInItsFrame) {
+    Start();
+    store.SetFloat("strengthToLift", 5000.0f);
+    world->TapWorld();  // a long count-up towards a great height
+    world->driver.RunSeconds(0.5);
+    ASSERT_LT(player().scoreText->text, Feet(HeightOf(player().currentStrength)));
+
+    store.SetFloat("strengthToLift", 20.0f);
+    player().ExchangeStrength(1);
+    player().Click();
+    world->driver.RunSeconds(3.0);
+    EXPECT_EQ(player().scoreText->text, Feet(HeightOf(player().currentStrength)));
+}
+
 struct ExposureCase {
     float minHeightOffset;  // fade bounds relative to the height of strength 0
     float maxHeightOffset;
