@@ -31,6 +31,19 @@ struct BootedGame {
     platform::Engine engine;
 };
 
+// The booted game stepped at a fixed frame with no window, the wall clock moving with it.
+struct OffscreenGame {
+    OffscreenGame(AppServices& services, const GameEntry& entry, double tapsPerSecond,
+                  InputScript script)
+        : game(services, entry),
+          driver(game.engine, kHeadlessFrame,
+                 [&services](double s) { services.AdvanceWallClock(s); }),
+          run(driver, tapsPerSecond, std::move(script)) {}
+    BootedGame game;
+    platform::HeadlessDriver driver;
+    HeadlessRun run;
+};
+
 void PrintNoDisplay() {
     std::fputs(
         "skylift: no display found; try 'skylift --headless --seconds 60' or "
@@ -77,21 +90,19 @@ InputScript App::LoadScript() const {
 }
 
 int App::RunHeadless() {
-    const InputScript script = LoadScript();
+    InputScript script = LoadScript();
     AppServices services(options_);
-    BootedGame game(services, game_);
-    platform::HeadlessDriver driver(game.engine, kHeadlessFrame,
-                                    [&services](double s) { services.AdvanceWallClock(s); });
-    HeadlessRun run(driver, options_.tapsPerSecond, script);
-    run.RunTo(options_.seconds);
+    OffscreenGame play(services, game_, options_.tapsPerSecond, std::move(script));
+    play.run.RunTo(options_.seconds);
+    platform::Engine& engine = play.game.engine;
     // The run ends as the player leaving the game, unless the script already quit.
-    if (!run.quit()) game.engine.Quit();
+    if (!play.run.quit()) engine.Quit();
 
-    fmt::print("frames: {}\n", game.engine.frameCount());
-    fmt::print("seconds: {:.2f}\n", run.seconds());
-    fmt::print("game seconds: {:.2f}\n", game.engine.clock().time());
+    fmt::print("frames: {}\n", engine.frameCount());
+    fmt::print("seconds: {:.2f}\n", play.run.seconds());
+    fmt::print("game seconds: {:.2f}\n", engine.clock().time());
     if (game_.summary) {
-        for (const std::string& line : game_.summary(game.engine)) fmt::print("{}\n", line);
+        for (const std::string& line : game_.summary(engine)) fmt::print("{}\n", line);
     }
     for (const std::string& line : services.TallyLines()) fmt::print("{}\n", line);
     fmt::print("data: {}\n", services.dataDirectory().string());
@@ -101,19 +112,16 @@ int App::RunHeadless() {
 int App::RunScreenshot() {
     // Nothing is shown on screen, so no display is needed.
     if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    const InputScript script = LoadScript();
+    InputScript script = LoadScript();
     platform::SdlSession sdl(SDL_INIT_VIDEO);
     AppServices services(options_);
-    BootedGame game(services, game_);
-    platform::HeadlessDriver driver(game.engine, kHeadlessFrame,
-                                    [&services](double s) { services.AdvanceWallClock(s); });
-    HeadlessRun run(driver, options_.tapsPerSecond, script);
-    run.RunTo(options_.at);
+    OffscreenGame play(services, game_, options_.tapsPerSecond, std::move(script));
+    play.run.RunTo(options_.at);
     platform::OffscreenRenderer renderer;
-    renderer.Render(game.engine);
+    renderer.Render(play.game.engine);
     renderer.SavePng(*options_.screenshot);
     fmt::print("wrote {} ({}x{}) at {:.2f} s\n", options_.screenshot->string(),
                static_cast<int>(renderer.size().x), static_cast<int>(renderer.size().y),
-               run.seconds());
+               play.run.seconds());
     return 0;
 }
