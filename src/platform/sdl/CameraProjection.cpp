@@ -8,6 +8,14 @@
 
 namespace platform {
 
+namespace {
+
+// The view when a scene has no camera.
+constexpr float kDefaultFieldOfView = 60.0f;
+constexpr float kDefaultNearClip = 0.3f;
+
+}  // namespace
+
 CameraProjection::CameraProjection(Vec3 position, float fieldOfView, float nearClip,
                                    Vec2 screenSize)
     : position_(position),
@@ -16,7 +24,7 @@ CameraProjection::CameraProjection(Vec3 position, float fieldOfView, float nearC
       screen_(screenSize) {}
 
 CameraProjection CameraProjection::Of(const Camera* camera, Vec2 screenSize) {
-    if (!camera) return {{}, 60.0f, 0.3f, screenSize};
+    if (!camera) return {{}, kDefaultFieldOfView, kDefaultNearClip, screenSize};
     return {camera->gameObject().transform().position(), camera->fieldOfView, camera->nearClip,
             screenSize};
 }

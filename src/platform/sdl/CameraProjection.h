@@ -9,9 +9,8 @@ namespace platform {
 class Camera;
 
 // The scene camera's perspective onto the screen. The camera looks along +z with y up; a point
-// is seen at depth z - camera.z and lands on the screen (pixels, y down) at
-//   x = W/2 + (x - cam.x) / (d * tan(fov/2)) * H/2,   y = H/2 - (y - cam.y) / (d * tan(fov/2)) *
-//   H/2.
+// is seen at depth d = z - cam.z and lands on the screen (pixels, y down) at
+//   x = W/2 + (x - cam.x) * k,   y = H/2 - (y - cam.y) * k,   with k = H/2 / (d * tan(fov/2)).
 class CameraProjection {
   public:
     struct Projected {

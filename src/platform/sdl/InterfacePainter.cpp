@@ -17,6 +17,9 @@ namespace platform {
 namespace {
 
 constexpr float kPressedDarkening = 0.25f;
+// Panel corners: this round at most, and never more than this share of a small panel's side.
+constexpr float kCornerRadius = 12.0f;
+constexpr float kCornerShare = 0.3f;
 
 Color WithAlpha(Color color, float alpha) {
     color.a *= alpha;
@@ -75,7 +78,10 @@ void InterfacePainter::DrawImage(const Image& image, SDL_FRect rect, bool presse
             const bool fullScreen = rect.x <= 0.0f && rect.y <= 0.0f &&
                                     rect.x + rect.w >= screen_.x && rect.y + rect.h >= screen_.y;
             painter_.FillRoundedRect(
-                rect, fullScreen ? 0.0f : std::min(12.0f, std::min(rect.w, rect.h) * 0.3f), color);
+                rect,
+                fullScreen ? 0.0f
+                           : std::min(kCornerRadius, std::min(rect.w, rect.h) * kCornerShare),
+                color);
             break;
         }
         case Image::Shape::Circle:

@@ -13,9 +13,25 @@ namespace platform {
 namespace {
 
 constexpr int kChannels = 16;
+// Plenty for short effects and a music loop, and cheap on a phone.
+constexpr int kSampleRate = 22050;
+constexpr int kOutputChannels = 2;
+constexpr int kBufferSamples = 1024;
 
 int MixerVolume(float volume) {
     return static_cast<int>(std::lround(std::clamp(volume, 0.0f, 1.0f) * MIX_MAX_VOLUME));
+}
+
+// The clip from the cache, loaded on its first use. A failed load is cached too, so it is not
+// retried (and logged) on every tap.
+template <class Clip, class Load>
+Clip* LoadOnce(std::map<std::string, Clip*, std::less<>>& cache, std::string_view clip, Load load,
+               Log& log) {
+    if (auto it = cache.find(clip); it != cache.end()) return it->second;
+    Clip* loaded = load(AssetPath(clip).c_str());
+    if (!loaded) log.Error("audio: cannot load " + std::string(clip) + ": " + Mix_GetError());
+    cache.emplace(std::string(clip), loaded);
+    return loaded;
 }
 
 }  // namespace
@@ -25,7 +41,7 @@ SdlAudio::SdlAudio(Log& log) : log_(log) {
         log_.Info(std::string("audio: no sound (") + SDL_GetError() + "); playing silent");
         return;
     }
-    if (Mix_OpenAudio(22050, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferSamples) != 0) {
         log_.Info(std::string("audio: no sound device (") + Mix_GetError() + "); playing silent");
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
         return;
@@ -44,25 +60,10 @@ SdlAudio::~SdlAudio() {
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
-Mix_Chunk* SdlAudio::Chunk(std::string_view clip) {
-    if (auto it = chunks_.find(clip); it != chunks_.end()) return it->second;
-    Mix_Chunk* chunk = Mix_LoadWAV(AssetPath(clip).c_str());
-    if (!chunk) log_.Error("audio: cannot load " + std::string(clip) + ": " + Mix_GetError());
-    chunks_.emplace(std::string(clip), chunk);  // a failed load is not retried every tap
-    return chunk;
-}
-
-Mix_Music* SdlAudio::Music(std::string_view clip) {
-    if (auto it = music_.find(clip); it != music_.end()) return it->second;
-    Mix_Music* music = Mix_LoadMUS(AssetPath(clip).c_str());
-    if (!music) log_.Error("audio: cannot load " + std::string(clip) + ": " + Mix_GetError());
-    music_.emplace(std::string(clip), music);
-    return music;
-}
-
 void SdlAudio::PlayOneShot(std::string_view clip, float volume) {
     if (!open_) return;
-    Mix_Chunk* chunk = Chunk(clip);
+    Mix_Chunk* chunk = LoadOnce(
+        chunks_, clip, [](const char* file) { return Mix_LoadWAV(file); }, log_);
     if (!chunk) return;
     const int channel = Mix_PlayChannel(-1, chunk, 0);
     if (channel >= 0) Mix_Volume(channel, MixerVolume(volume));
@@ -70,7 +71,7 @@ void SdlAudio::PlayOneShot(std::string_view clip, float volume) {
 
 void SdlAudio::PlayLoop(std::string_view clip) {
     if (!open_) return;
-    if (Mix_Music* music = Music(clip)) Mix_PlayMusic(music, -1);
+    if (Mix_Music* music = LoadOnce(music_, clip, Mix_LoadMUS, log_)) Mix_PlayMusic(music, -1);
 }
 
 void SdlAudio::Stop() {

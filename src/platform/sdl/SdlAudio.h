@@ -29,9 +29,6 @@ class SdlAudio final : public AudioOutput {
     bool open() const { return open_; }
 
   private:
-    Mix_Chunk* Chunk(std::string_view clip);
-    Mix_Music* Music(std::string_view clip);
-
     Log& log_;
     bool open_ = false;
     std::map<std::string, Mix_Chunk*, std::less<>> chunks_;

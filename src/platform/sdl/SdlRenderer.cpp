@@ -4,6 +4,13 @@
 
 namespace platform {
 
+namespace {
+
+// What shows where a scene has no sky.
+constexpr SDL_Color kBackdrop{24, 28, 40, 255};
+
+}  // namespace
+
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
     : renderer_(renderer),
       painter_(renderer),
@@ -16,8 +23,7 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
 
 void SdlRenderer::Render(Engine& engine) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // What shows where a scene has no sky.
-    SDL_SetRenderDrawColor(renderer_, 24, 28, 40, 255);
+    SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderClear(renderer_);
     world_.Draw(engine);
     interface_.Draw(engine);

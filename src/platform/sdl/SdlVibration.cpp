@@ -7,6 +7,9 @@ namespace platform {
 namespace {
 
 constexpr Uint32 kBuzzMs = 60;
+// A firm but short buzz: about 56% on a controller's motors, 60% on a haptic device.
+constexpr Uint16 kControllerRumble = 0x9000;
+constexpr float kHapticStrength = 0.6f;
 constexpr Uint32 kSubsystems = SDL_INIT_GAMECONTROLLER | SDL_INIT_HAPTIC;
 
 }  // namespace
@@ -34,9 +37,9 @@ SdlVibration::~SdlVibration() {
 
 void SdlVibration::Vibrate() {
     if (controller_) {
-        SDL_GameControllerRumble(controller_, 0x9000, 0x9000, kBuzzMs);
+        SDL_GameControllerRumble(controller_, kControllerRumble, kControllerRumble, kBuzzMs);
     } else if (haptic_) {
-        SDL_HapticRumblePlay(haptic_, 0.6f, kBuzzMs);
+        SDL_HapticRumblePlay(haptic_, kHapticStrength, kBuzzMs);
     } else if (!toldNoDevice_) {
         toldNoDevice_ = true;
         log_.Info("vibration: no rumble device; vibrating does nothing");

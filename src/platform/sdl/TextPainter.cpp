@@ -12,6 +12,15 @@ namespace platform {
 
 namespace {
 
+// Font sizes outside these bounds are unreadable or waste texture memory.
+constexpr int kMinPixelSize = 4;
+constexpr int kMaxPixelSize = 160;
+
+int PixelSize(int size, float scale) {
+    return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * scale)),
+                      kMinPixelSize, kMaxPixelSize);
+}
+
 bool IsLight(Color c) {
     return 0.299f * c.r + 0.587f * c.g + 0.114f * c.b > 0.6f;
 }
@@ -45,10 +54,6 @@ void TextPainter::DrawHalo(const Placed& run, float x, float y) {
 TextPainter::TextPainter(SDL_Renderer* renderer, FontBook& fonts)
     : renderer_(renderer), fonts_(fonts), cache_(renderer, fonts) {}
 
-int TextPainter::PixelSize(int size, float scale) const {
-    return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * scale)), 4, 160);
-}
-
 void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect, Text::Align align,
                        float scale) {
     struct LaidLine {
@@ -69,7 +74,8 @@ void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect,
             out.runs.push_back({entry, run.style.color});
         }
         if (out.height == 0) {
-            const int px = PixelSize(line.empty() ? 28 : line.front().style.size, scale);
+            const int px =
+                PixelSize(line.empty() ? RichText::Style{}.size : line.front().style.size, scale);
             out.height = TTF_FontLineSkip(&fonts_.Get(px, false));
         }
         total += out.height;

@@ -28,7 +28,6 @@ class TextPainter {
         TextTextureCache::Entry entry;
         Color color;
     };
-    int PixelSize(int size, float scale) const;
     void DrawHalo(const Placed& run, float x, float y);
 
     SDL_Renderer* renderer_;

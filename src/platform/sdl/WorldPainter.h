@@ -2,8 +2,6 @@
 
 #include <SDL.h>
 
-#include <vector>
-
 #include "platform/core/Vector.h"
 
 namespace platform {
