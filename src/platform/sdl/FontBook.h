@@ -7,6 +7,8 @@
 #include <memory>
 #include <utility>
 
+#include "platform/sdl/SdlDeleter.h"
+
 namespace platform {
 
 // The interface fonts, DejaVu Sans and DejaVu Sans Bold, opened once per pixel size.
@@ -19,13 +21,9 @@ class FontBook {
     TTF_Font& Get(int size, bool bold);
 
   private:
-    struct Close {
-        void operator()(TTF_Font* font) const { TTF_CloseFont(font); }
-    };
-
     std::filesystem::path regular_;
     std::filesystem::path bold_;
-    std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, Close>> fonts_;
+    std::map<std::pair<int, bool>, std::unique_ptr<TTF_Font, SdlDeleter<TTF_CloseFont>>> fonts_;
 };
 
 }  // namespace platform

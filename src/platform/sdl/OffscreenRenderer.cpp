@@ -10,28 +10,24 @@
 
 namespace platform {
 
-OffscreenRenderer::OffscreenRenderer() {
-    surface_ = SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Canvas::kScreenSize.x),
+OffscreenRenderer::OffscreenRenderer()
+    : surface_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Canvas::kScreenSize.x),
                                               static_cast<int>(Canvas::kScreenSize.y), 32,
-                                              SDL_PIXELFORMAT_RGBA32);
+                                              SDL_PIXELFORMAT_RGBA32)) {
     if (!surface_) throw std::runtime_error(std::string("no surface: ") + SDL_GetError());
-    renderer_ = SDL_CreateSoftwareRenderer(surface_);
+    renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_) {
-        SDL_FreeSurface(surface_);
         throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
     }
-    drawer_ = std::make_unique<SdlRenderer>(renderer_);
+    // Throws when the fonts are missing; the members above are released all the same.
+    drawer_ = std::make_unique<SdlRenderer>(renderer_.get());
 }
 
-OffscreenRenderer::~OffscreenRenderer() {
-    drawer_.reset();
-    SDL_DestroyRenderer(renderer_);
-    SDL_FreeSurface(surface_);
-}
+OffscreenRenderer::~OffscreenRenderer() = default;
 
 void OffscreenRenderer::Render(Engine& engine) {
     drawer_->Render(engine);
-    SDL_RenderPresent(renderer_);
+    SDL_RenderPresent(renderer_.get());
 }
 
 SDL_Color OffscreenRenderer::PixelAt(int x, int y) const {
@@ -48,7 +44,7 @@ Vec2 OffscreenRenderer::size() const {
 }
 
 void OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
-    if (IMG_SavePNG(surface_, file.c_str()) != 0) {
+    if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
         throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
     }
 }

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "platform/core/Vector.h"
+#include "platform/sdl/SdlDeleter.h"
 
 namespace platform {
 
@@ -29,8 +30,9 @@ class OffscreenRenderer {
     void SavePng(const std::filesystem::path& file) const;
 
   private:
-    SDL_Surface* surface_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    // Declared in the order they are built, so each is released before what it draws on.
+    std::unique_ptr<SDL_Surface, SdlDeleter<SDL_FreeSurface>> surface_;
+    std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>> renderer_;
     std::unique_ptr<SdlRenderer> drawer_;
 };
 

@@ -31,27 +31,21 @@ bool SdlWindowApp::HasDisplay() {
     return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY");
 }
 
-SdlWindowApp::SdlWindowApp() {
-    window_ = SDL_CreateWindow("Skylift", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+SdlWindowApp::SdlWindowApp()
+    : window_(SDL_CreateWindow("Skylift", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(Canvas::kScreenSize.x),
-                               static_cast<int>(Canvas::kScreenSize.y), SDL_WINDOW_RESIZABLE);
+                               static_cast<int>(Canvas::kScreenSize.y), SDL_WINDOW_RESIZABLE)) {
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
-    renderer_ =
-        SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-    if (!renderer_) {
-        SDL_DestroyWindow(window_);
-        throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
-    }
+    renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
+                                       SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
+    if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
 }
 
-SdlWindowApp::~SdlWindowApp() {
-    SDL_DestroyRenderer(renderer_);
-    SDL_DestroyWindow(window_);
-}
+SdlWindowApp::~SdlWindowApp() = default;
 
 void SdlWindowApp::Run(Engine& engine) {
-    SdlRenderer drawer(renderer_);
+    SdlRenderer drawer(renderer_.get());
     const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
     Uint64 last = SDL_GetPerformanceCounter();
     while (Pump(engine)) {
@@ -60,7 +54,7 @@ void SdlWindowApp::Run(Engine& engine) {
         last = now;
         engine.Tick(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
         drawer.Render(engine);
-        SDL_RenderPresent(renderer_);
+        SDL_RenderPresent(renderer_.get());
         // Without vsync (a software renderer) hold the loop at 60 Hz.
         const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
         if (spent < kMinFrameSeconds) {

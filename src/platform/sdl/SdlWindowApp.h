@@ -2,6 +2,10 @@
 
 #include <SDL.h>
 
+#include <memory>
+
+#include "platform/sdl/SdlDeleter.h"
+
 namespace platform {
 
 class Engine;
@@ -28,8 +32,9 @@ class SdlWindowApp {
     // False when the player closed the window.
     bool Pump(Engine& engine);
 
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>> window_;
+    // Released before the window it draws into.
+    std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>> renderer_;
     bool minimised_ = false;
 };
 
