@@ -21,7 +21,6 @@ using platform::Color;
 using platform::GameObject;
 using platform::Vec2;
 
-constexpr Vec2 kScreen{405.0f, 720.0f};
 constexpr Color kPanel{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
@@ -180,8 +179,8 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
                      const SceneValues& values) {
     GameObject& canvas = engine.CreateObject("Canvas");
     platform::RectTransform& screen = canvas.transform().AddRect();
-    screen.sizeDelta = kScreen;
-    screen.anchoredPosition = kScreen * 0.5f;
+    screen.sizeDelta = platform::Canvas::kScreenSize;
+    screen.anchoredPosition = platform::Canvas::kScreenSize * 0.5f;
     canvas.AddComponent<platform::Canvas>();
 
     player.strengthText =
