@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Shape.h"
+#include "scenes/ShapePart.h"
 
 namespace {
 
@@ -25,18 +26,6 @@ constexpr Color kIron{0.3f, 0.32f, 0.38f, 1.0f};
 constexpr Color kPlate{0.98f, 0.5f, 0.68f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 
-Shape& Part(GameObject& parent, const char* name, Shape::Kind kind, Vec3 position, Vec3 size,
-            Color color, float roll = 0.0f) {
-    GameObject& part = parent.AddChild(name);
-    part.transform().SetLocalPosition(position);
-    part.transform().SetLocalEulerAngles({0.0f, 0.0f, roll});
-    auto& shape = part.AddComponent<Shape>();
-    shape.kind = kind;
-    shape.size = size;
-    shape.color = color;
-    return shape;
-}
-
 void BuildWorld(platform::Engine& engine) {
     GameObject& camera = engine.CreateObject("Main Camera");
     camera.transform().SetPosition({0.0f, 1.2f, -4.5f});
@@ -50,33 +39,41 @@ void BuildWorld(platform::Engine& engine) {
     skyShape.material = &sky.material;
 
     GameObject& ground = engine.CreateObject("Ground");
-    Part(ground, "Stage", Shape::Kind::Cylinder, {0.0f, -0.12f, 0.3f}, {2.6f, 0.24f, 2.6f},
-         {0.45f, 0.75f, 0.42f, 1.0f});
+    AddShapePart(ground, "Stage", Shape::Kind::Cylinder, {0.0f, -0.12f, 0.3f}, {2.6f, 0.24f, 2.6f},
+                 {0.45f, 0.75f, 0.42f, 1.0f});
 
     GameObject& marker = engine.CreateObject("HighScoreBox");
     marker.transform().SetPosition({0.0f, 2.35f, 0.0f});
-    Part(marker, "Line", Shape::Kind::Line, {}, {2.4f, 0.02f, 0.0f}, {1.0f, 0.85f, 0.3f, 1.0f});
-    Part(marker, "Label", Shape::Kind::Label, {0.0f, 0.3f, 0.0f}, {1.2f, 0.36f, 0.0f}, kWhite)
-        .label = "HIGH SCORE:\n12.5 ft";
+    AddShapePart(marker, "Line", Shape::Kind::Line, {}, {2.4f, 0.02f, 0.0f},
+                 {1.0f, 0.85f, 0.3f, 1.0f});
+    AddShapePart(marker, "Label", Shape::Kind::Label, {0.0f, 0.3f, 0.0f}, {1.2f, 0.36f, 0.0f},
+                 kWhite)
+        .GetComponent<Shape>()
+        ->label = "HIGH SCORE:\n12.5 ft";
 
     GameObject& figure = engine.CreateObject("Player");
     figure.AddComponent<DemoBouncer>();
-    Part(figure, "Leg R", Shape::Kind::Capsule, {-0.13f, 0.42f, 0.0f}, {0.19f, 0.84f, 0.19f},
-         kSkin);
-    Part(figure, "Leg L", Shape::Kind::Capsule, {0.13f, 0.42f, 0.0f}, {0.19f, 0.84f, 0.19f}, kSkin);
-    Part(figure, "Shorts", Shape::Kind::Box, {0.0f, 0.86f, 0.0f}, {0.5f, 0.26f, 0.3f}, kShorts);
-    Part(figure, "Body", Shape::Kind::Capsule, {0.0f, 1.22f, 0.0f}, {0.54f, 0.72f, 0.32f}, kShirt);
-    Part(figure, "Arm R", Shape::Kind::Capsule, {-0.38f, 1.2f, 0.0f}, {0.15f, 0.6f, 0.15f}, kSkin,
-         -12.0f);
-    Part(figure, "Arm L", Shape::Kind::Capsule, {0.38f, 1.2f, 0.0f}, {0.15f, 0.6f, 0.15f}, kSkin,
-         12.0f);
-    Part(figure, "Head", Shape::Kind::Sphere, {0.0f, 1.78f, 0.0f}, {0.4f, 0.4f, 0.4f}, kSkin);
+    AddShapePart(figure, "Leg R", Shape::Kind::Capsule, {-0.13f, 0.42f, 0.0f},
+                 {0.19f, 0.84f, 0.19f}, kSkin);
+    AddShapePart(figure, "Leg L", Shape::Kind::Capsule, {0.13f, 0.42f, 0.0f}, {0.19f, 0.84f, 0.19f},
+                 kSkin);
+    AddShapePart(figure, "Shorts", Shape::Kind::Box, {0.0f, 0.86f, 0.0f}, {0.5f, 0.26f, 0.3f},
+                 kShorts);
+    AddShapePart(figure, "Body", Shape::Kind::Capsule, {0.0f, 1.22f, 0.0f}, {0.54f, 0.72f, 0.32f},
+                 kShirt);
+    AddShapePart(figure, "Arm R", Shape::Kind::Capsule, {-0.38f, 1.2f, 0.0f}, {0.15f, 0.6f, 0.15f},
+                 kSkin, {0.0f, 0.0f, -12.0f});
+    AddShapePart(figure, "Arm L", Shape::Kind::Capsule, {0.38f, 1.2f, 0.0f}, {0.15f, 0.6f, 0.15f},
+                 kSkin, {0.0f, 0.0f, 12.0f});
+    AddShapePart(figure, "Head", Shape::Kind::Sphere, {0.0f, 1.78f, 0.0f}, {0.4f, 0.4f, 0.4f},
+                 kSkin);
     // A dumbbell in the right hand, in front of the body.
-    Part(figure, "Bar", Shape::Kind::Box, {-0.44f, 0.88f, -0.12f}, {0.36f, 0.05f, 0.05f}, kIron);
-    Part(figure, "Plate R", Shape::Kind::Box, {-0.6f, 0.88f, -0.12f}, {0.08f, 0.26f, 0.26f},
-         kPlate);
-    Part(figure, "Plate L", Shape::Kind::Box, {-0.28f, 0.88f, -0.12f}, {0.08f, 0.26f, 0.26f},
-         kPlate);
+    AddShapePart(figure, "Bar", Shape::Kind::Box, {-0.44f, 0.88f, -0.12f}, {0.36f, 0.05f, 0.05f},
+                 kIron);
+    AddShapePart(figure, "Plate R", Shape::Kind::Box, {-0.6f, 0.88f, -0.12f}, {0.08f, 0.26f, 0.26f},
+                 kPlate);
+    AddShapePart(figure, "Plate L", Shape::Kind::Box, {-0.28f, 0.88f, -0.12f},
+                 {0.08f, 0.26f, 0.26f}, kPlate);
 }
 
 GameObject& Element(GameObject& parent, const char* name, Vec2 anchor, Vec2 position, Vec2 size) {
