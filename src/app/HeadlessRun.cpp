@@ -1,6 +1,7 @@
 #include "app/HeadlessRun.h"
 
 #include <cmath>
+#include <utility>
 
 #include "platform/headless/HeadlessDriver.h"
 
@@ -26,24 +27,15 @@ bool HeadlessRun::Press(platform::Vec2 point) {
     return true;
 }
 
-void HeadlessRun::Step() {
-    platform::Engine& engine = driver_.engine();
-    // Half a frame of slack so a command at 1.0 s is not lost to rounding.
-    const double now = seconds() + driver_.frameSeconds() / 2.0;
-    std::optional<platform::Vec2> release = releaseNextFrame_;
-    releaseNextFrame_.reset();
-    if (release) driver_.Release(*release);
-
+void HeadlessRun::RunDueCommands(double now, bool releasedThisFrame) {
     const auto& commands = script_.commands();
     while (nextCommand_ < commands.size() && commands[nextCommand_].at <= now) {
         const InputScript::Command& command = commands[nextCommand_];
-        if (command.action == InputScript::Action::Tap) {
-            // A tap while the last press is still down waits for the next frame.
-            if (release || !Press(command.point)) break;
-        }
-        ++nextCommand_;
         switch (command.action) {
             case InputScript::Action::Tap:
+                // A press needs a frame of its own after the last release; the tap, and every
+                // command after it, waits for the next frame.
+                if (releasedThisFrame || !Press(command.point)) return;
                 break;
             case InputScript::Action::Focus:
                 driver_.Focus(command.amount != 0.0f);
@@ -55,11 +47,23 @@ void HeadlessRun::Step() {
                 driver_.Scroll(command.amount);
                 break;
             case InputScript::Action::Quit:
-                engine.Quit();
+                driver_.Quit();
                 quit_ = true;
-                return;
+                break;
         }
+        ++nextCommand_;
+        if (quit_) return;
     }
+}
+
+void HeadlessRun::Step() {
+    // Half a frame of slack so a command at 1.0 s is not lost to rounding.
+    const double now = seconds() + driver_.frameSeconds() / 2.0;
+    const std::optional<platform::Vec2> release = std::exchange(releaseNextFrame_, std::nullopt);
+    if (release) driver_.Release(*release);
+
+    RunDueCommands(now, release.has_value());
+    if (quit_) return;
     if (tapInterval_ > 0.0 && now >= nextTap_ && !release && Press(kTapPoint)) {
         nextTap_ += tapInterval_;
     }

@@ -27,6 +27,8 @@ class HeadlessRun {
 
   private:
     void Step();
+    // The script's commands due by now, in order, until one has to wait for a later frame.
+    void RunDueCommands(double now, bool releasedThisFrame);
     // A press this frame, released next frame; false when a press is still held.
     bool Press(platform::Vec2 point);
 
