@@ -26,8 +26,8 @@ constexpr Color kNightHorizon{0.09f, 0.11f, 0.27f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr int kStars = 48;
 // Each animation trigger (a lift) gives its figure a short stretch and settle.
-constexpr double kLiftSeconds = 0.25;
-constexpr float kLiftStretch = 0.04f;
+constexpr double kStretchSeconds = 0.25;
+constexpr float kStretchAmount = 0.04f;
 
 void Collect(GameObject& object, std::vector<const Shape*>& shapes, const Camera*& camera) {
     if (!object.activeInHierarchy()) return;
@@ -50,19 +50,19 @@ float Scatter(std::uint32_t n) {
 }
 
 // How far the shape's figure is stretched by its latest lift, and about which point.
-struct LiftPose {
+struct LiftStretch {
     Vec3 origin;
     float stretch = 0.0f;
 };
 
-LiftPose PoseOf(const GameObject& object, double now) {
+LiftStretch StretchOf(const GameObject& object, double now) {
     for (const GameObject* o = &object; o; o = o->parent()) {
         const auto* animator = o->GetComponent<Animator>();
         if (!animator) continue;
         const double since = now - animator->lastTriggerTime();
-        if (since < 0.0 || since >= kLiftSeconds) return {};
-        const auto phase = static_cast<float>(since / kLiftSeconds * std::numbers::pi);
-        return {o->transform().position(), kLiftStretch * std::sin(phase)};
+        if (since < 0.0 || since >= kStretchSeconds) return {};
+        const auto phase = static_cast<float>(since / kStretchSeconds * std::numbers::pi);
+        return {o->transform().position(), kStretchAmount * std::sin(phase)};
     }
     return {};
 }
@@ -118,7 +118,7 @@ void WorldPainter::DrawSky(const Material& material, Color dayTop) {
 
 void WorldPainter::DrawShape(const Shape& shape, const CameraProjection& view, double now) {
     const Transform& transform = shape.gameObject().transform();
-    const LiftPose pose = PoseOf(shape.gameObject(), now);
+    const LiftStretch pose = StretchOf(shape.gameObject(), now);
     const Vec3 stretch{1.0f - pose.stretch / 2.0f, 1.0f + pose.stretch, 1.0f};
     auto projected = view.Project(pose.origin + (transform.position() - pose.origin) * stretch);
     if (!projected) return;
