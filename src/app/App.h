@@ -1,5 +1,7 @@
 #pragma once
 
+#include <utility>
+
 #include "app/AppOptions.h"
 #include "app/GameEntry.h"
 #include "app/InputScript.h"
