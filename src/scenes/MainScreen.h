@@ -1,13 +1,12 @@
 #pragma once
 
-#include "scenes/SceneValues.h"
-
 namespace platform {
 class Engine;
 }
 
 class GameManager;
 class PlayerController;
+class SceneValues;
 
 // The interface over the world: strength and money counters, the height, the weight ladder,
 // the sell buttons and the two effect pools. It fills the player's and the game manager's

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <filesystem>
-#include <string_view>
 
 #include "platform/core/Vector.h"
 #include "platform/time/Ease.h"

@@ -1,5 +1,7 @@
 #include "scenes/WorldScenery.h"
 
+#include <utility>
+
 #include "platform/core/Engine.h"
 #include "scenes/SceneryTint.h"
 #include "scenes/ShapePart.h"
@@ -21,6 +23,7 @@ constexpr Color kCloud{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr Color kBird{0.2f, 0.22f, 0.3f, 1.0f};
 constexpr Color kPlane{0.95f, 0.96f, 0.98f, 1.0f};
 constexpr Color kPlaneTrim{0.85f, 0.25f, 0.25f, 1.0f};
+constexpr Color kPlaneWing{0.78f, 0.8f, 0.86f, 1.0f};
 constexpr Color kMoon{0.98f, 0.95f, 0.8f, 1.0f};
 constexpr Color kCrater{0.85f, 0.82f, 0.68f, 1.0f};
 constexpr Color kStar{1.0f, 0.95f, 0.7f, 1.0f};
@@ -64,8 +67,7 @@ void Plane(GameObject& root, Vec3 at, float length) {
                  {length * 0.7f, length * 0.03f, 0.1f}, kPlaneTrim);
     AddShapePart(root, "Wing", Shape::Kind::Capsule,
                  at + Vec3{length * 0.05f, -length * 0.06f, -0.03f},
-                 {length * 0.14f, length * 0.42f, 0.1f}, Color{0.78f, 0.8f, 0.86f, 1.0f},
-                 {0.0f, 0.0f, -35.0f});
+                 {length * 0.14f, length * 0.42f, 0.1f}, kPlaneWing, {0.0f, 0.0f, -35.0f});
 }
 
 }  // namespace
