@@ -24,8 +24,6 @@ constexpr float kLiftGateSeconds = 0.1f;
 constexpr float kBoostedInterval = 0.1f;
 constexpr float kTapSpeed = 3.0f;
 constexpr float kNormalSpeed = 1.0f;
-// The lift animation at normal speed; a tap plays it three times as fast.
-constexpr float kLiftSeconds = 1.2f;
 constexpr std::string_view kSpeedParameter = "Speed_Multiplier";
 
 std::int64_t WholeUnixSeconds(const platform::WallClock& clock) {

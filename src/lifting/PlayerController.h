@@ -31,6 +31,9 @@ class GameManager;
 // builder and never assigned by code.
 class PlayerController : public platform::Component {
   public:
+    // The lift animation at normal speed; a tap plays it three times as fast.
+    static constexpr float kLiftSeconds = 1.2f;
+
     platform::Transform* weightR = nullptr;  // scene: right hand; the equipped weight is its child
     platform::Transform* weightL = nullptr;  // scene: left hand, used by the double-hand boost
     platform::Transform* hat = nullptr;      // scene: head point of the worn hat

@@ -35,9 +35,6 @@ constexpr Color kMarker{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Color kMarkerPanel{0.05f, 0.08f, 0.2f, 0.55f};
 constexpr Color kSkyBlue{0.45f, 0.72f, 0.95f, 1.0f};
 
-// The lift motion's clock: the controller's lift at speed 1.
-constexpr float kLiftSeconds = 1.2f;
-
 platform::Transform& Anchor(GameObject& parent, std::string name, Vec3 position) {
     GameObject& anchor = parent.AddChild(std::move(name));
     anchor.transform().SetLocalPosition(position);
@@ -127,7 +124,6 @@ PlayerController& BuildPlayer(platform::Engine& engine, const SceneValues::Playe
     auto& pose = player.AddComponent<LiftPose>();
     pose.right = BuildArm(player, "R", -1.0f);
     pose.left = BuildArm(player, "L", 1.0f);
-    pose.liftSeconds = kLiftSeconds;
     LiftPose::Place(pose.right, 0.0f);
     LiftPose::Place(pose.left, 0.0f);
     auto& controller = player.AddComponent<PlayerController>();

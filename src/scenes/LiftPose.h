@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lifting/PlayerController.h"
 #include "platform/core/Component.h"
 
 namespace platform {
@@ -26,7 +27,7 @@ class LiftPose : public platform::Component {
     Arm right;
     Arm left;
     // The controller's lift time at speed 1.
-    float liftSeconds = 1.2f;
+    float liftSeconds = PlayerController::kLiftSeconds;
 
     void Update() override;
 

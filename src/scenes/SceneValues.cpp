@@ -1,6 +1,8 @@
 #include "scenes/SceneValues.h"
 
 #include <array>
+#include <cstdint>
+#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -53,7 +55,11 @@ class Section {
 
     int Count(std::string_view key) const {
         const json& v = Field(key);
-        if (!v.is_number_integer() || v.get<int>() < 0) Fail(key, "must be a whole number >= 0");
+        // Read wide first, so a count too large for an int is refused rather than wrapped.
+        if (!v.is_number_integer() || v.get<std::int64_t>() < 0 ||
+            v.get<std::int64_t>() > std::numeric_limits<int>::max()) {
+            Fail(key, "must be a whole number >= 0");
+        }
         return v.get<int>();
     }
 

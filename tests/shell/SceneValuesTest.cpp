@@ -64,6 +64,7 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"/camera/position", "front", "camera.position"},
                     BrokenCase{"/popups/moveEase", "Wobbly", "popups.moveEase"},
                     BrokenCase{"/money/amountToPool", 2.5, "money.amountToPool"},
+                    BrokenCase{"/popups/amountToPool", 4294967296LL, "popups.amountToPool"},
                     BrokenCase{"/money", nullptr, "\"money\""}));
 
 }  // namespace
