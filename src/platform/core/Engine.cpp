@@ -37,6 +37,7 @@ bool Contains(const GameObject& object, Vec2 point) {
 
 Engine::Engine(Services services) : services_(services), scheduler_(clock_), tweener_(*this) {
     current = this;
+    input_.hitTest_ = [this](Vec2 point) { return HitTest(point); };
 }
 
 Engine::~Engine() {
@@ -259,8 +260,8 @@ GameObject* Engine::HitTest(Vec2 point) const {
 }
 
 void Engine::HandlePointer() {
-    GameObject* hit = HitTest(input_.mousePosition());
-    input_.overInterface_ = hit != nullptr;
+    if (!input_.GetMouseButtonDown() && !input_.GetMouseButtonUp()) return;
+    GameObject* hit = input_.UnderPointer();
     auto clickableOf = [](GameObject* o) -> GameObject* {
         for (; o; o = o->parent()) {
             if (o->GetComponent<Button>() || o->GetComponent<Toggle>()) return o;

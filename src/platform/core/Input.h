@@ -1,10 +1,13 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "platform/core/Vector.h"
 
 namespace platform {
+
+class GameObject;
 
 // The input of one frame: the primary pointer and the scroll wheel. A backend queues what
 // happened since the last frame; the engine takes it at the start of the frame, so game code
@@ -33,10 +36,17 @@ class Input {
     float GetScrollWheel() const { return scroll_; }
 
     // Whether the pointer is over an interactive interface element this frame.
-    bool pointerOverInterface() const { return overInterface_; }
+    bool pointerOverInterface() const { return UnderPointer() != nullptr; }
 
   private:
     friend class Engine;
+
+    // The interface element under the pointer, looked up once a frame and only when asked:
+    // most frames have no press, and the lookup walks every interface tree.
+    GameObject* UnderPointer() const {
+        if (!underPointer_) underPointer_ = hitTest_ ? hitTest_(position_) : nullptr;
+        return *underPointer_;
+    }
 
     void BeginFrame() {
         down_ = queuedDown_;
@@ -49,6 +59,7 @@ class Input {
         queuedUp_.reset();
         queuedPosition_.reset();
         queuedScroll_ = 0.0f;
+        underPointer_.reset();
     }
 
     std::optional<Vec2> queuedDown_, queuedUp_, queuedPosition_;
@@ -57,7 +68,8 @@ class Input {
     Vec2 position_;
     bool held_ = false;
     float scroll_ = 0.0f;
-    bool overInterface_ = false;
+    std::function<GameObject*(Vec2)> hitTest_;
+    mutable std::optional<GameObject*> underPointer_;
 };
 
 }  // namespace platform
