@@ -1,57 +1,115 @@
-// The cost of culture-aware formatting with IcuCulture's per-pattern cache (DESIGN.md §4:
-// about 1 µs a format), against building the ICU formatter for every call.
+// The cost of culture-aware formatting with IcuCulture's per-pattern cache, against building the
+// culture for every call, with the heap allocations per format: malloc itself is counted, so
+// ICU's own allocations show as well as operator new's.
 
 #include <benchmark/benchmark.h>
 
+#include <atomic>
+#include <cstddef>
 #include <string>
 
+#include "model/FormatHeight.h"
 #include "platform/services/IcuCulture.h"
 
+// glibc's own entry points, which the counting replacements below forward to.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void __libc_free(void* p);
+}
+
 namespace {
+std::atomic<std::size_t> allocations{0};
+}  // namespace
+
+extern "C" {
+void* malloc(std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_malloc(size);
+}
+void* calloc(std::size_t count, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
+}
+void* realloc(void* p, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
+void free(void* p) {
+    __libc_free(p);
+}
+}
+
+namespace {
+
+// Runs `format` once per iteration and reports the allocations it made on average.
+template <typename Format>
+void Measure(benchmark::State& state, Format format) {
+    std::size_t allocated = 0;
+    for (auto _ : state) {
+        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        format();
+        allocated += allocations.load(std::memory_order_relaxed) - before;
+    }
+    state.counters["allocs_per_format"] =
+        static_cast<double>(allocated) / static_cast<double>(state.iterations());
+}
 
 void BM_FormatNumber_Cached(benchmark::State& state) {
     const platform::IcuCulture culture("en-US");
     double value = 1.0;
-    for (auto _ : state) {
+    Measure(state, [&] {
         benchmark::DoNotOptimize(culture.FormatNumber(value, "0.##K"));
         value += 0.37;
-    }
+    });
 }
 
 void BM_FormatNumber_Grouped(benchmark::State& state) {
     const platform::IcuCulture culture("de-DE");
     double value = 1.0;
-    for (auto _ : state) {
+    Measure(state, [&] {
         benchmark::DoNotOptimize(culture.FormatNumber(value, "#,##0.##"));
         value += 1234.37;
-    }
+    });
 }
 
 void BM_FormatNumber_FreshCulturePerCall(benchmark::State& state) {
     double value = 1.0;
-    for (auto _ : state) {
+    Measure(state, [&] {
         // Everything rebuilt: number symbols, date patterns and the formatter.
         const platform::IcuCulture culture("en-US");
         benchmark::DoNotOptimize(culture.FormatNumber(value, "0.##K"));
         value += 0.37;
-    }
+    });
+}
+
+// The height count-up: one text kept and rewritten every frame.
+void BM_FormatHeight_CountUp(benchmark::State& state) {
+    const platform::IcuCulture culture("en-US");
+    std::string text = FormatHeight(1234.5f, culture);
+    float feet = 1.0f;
+    Measure(state, [&] {
+        text = FormatHeight(feet, culture);
+        benchmark::DoNotOptimize(text.data());
+        feet += 0.17f;
+    });
 }
 
 void BM_FormatGeneral(benchmark::State& state) {
     const platform::IcuCulture culture("en-US");
     double value = 3600.25;
-    for (auto _ : state) {
+    Measure(state, [&] {
         benchmark::DoNotOptimize(culture.FormatGeneral(value));
         value += 0.5;
-    }
+    });
 }
 
 void BM_DateTimeRoundTrip(benchmark::State& state) {
     const platform::IcuCulture culture("en-US");
     const platform::LocalDateTime time{2026, 12, 22, 23, 20, 40};
-    for (auto _ : state) {
-        benchmark::DoNotOptimize(culture.ParseDateTime(culture.FormatDateTime(time)));
-    }
+    Measure(state,
+            [&] { benchmark::DoNotOptimize(culture.ParseDateTime(culture.FormatDateTime(time))); });
 }
 
 }  // namespace
@@ -59,6 +117,7 @@ void BM_DateTimeRoundTrip(benchmark::State& state) {
 BENCHMARK(BM_FormatNumber_Cached);
 BENCHMARK(BM_FormatNumber_Grouped);
 BENCHMARK(BM_FormatNumber_FreshCulturePerCall);
+BENCHMARK(BM_FormatHeight_CountUp);
 BENCHMARK(BM_FormatGeneral);
 BENCHMARK(BM_DateTimeRoundTrip);
 

@@ -79,7 +79,7 @@ platform::Routine PlayerController::CountUpToTarget(platform::Text* field, float
         // Into 0..target; a target below 0 (a negative strength) reads as 0 instead of an
         // empty range.
         currentDisplayScore = std::max(0.0f, std::min(currentDisplayScore, targetScore));
-        field->text = HeightText(currentDisplayScore);
+        FormatHeight(currentDisplayScore, *services().culture, field->text);
         co_await platform::NextFrame{};
     }
 }

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/services/IcuCulture.h"
+#include "platform/services/LocaleName.h"
 #include "platform/services/ServicesTestSupport.h"
 
 namespace platform {
@@ -61,7 +62,9 @@ const NumberCase kNumberCases[] = {
 };
 
 // Readable case names in test listings.
-void PrintTo(const NumberCase& c, std::ostream* os) { *os << c.value << " as " << c.pattern; }
+void PrintTo(const NumberCase& c, std::ostream* os) {
+    *os << c.value << " as " << c.pattern;
+}
 
 class IcuCultureNumbers : public ::testing::TestWithParam<NumberCase> {};
 
@@ -84,7 +87,7 @@ TEST(IcuCultureTest, NamesAndLocaleSpellings) {
     EXPECT_EQ(IcuCulture("POSIX").Name(), "en-US");
     EXPECT_EQ(IcuCulture("C.UTF-8").Name(), "en-US");
     EXPECT_EQ(IcuCulture("").Name(), "en-US");
-    EXPECT_EQ(IcuCulture::NormalizeLocaleName(" fr_FR.ISO-8859-1 "), "fr-FR");
+    EXPECT_EQ(NormalizeLocaleName(" fr_FR.ISO-8859-1 "), "fr-FR");
 }
 
 TEST(IcuCultureTest, UnknownLocalesAreRefusedNamingThem) {
@@ -118,24 +121,6 @@ TEST(IcuCultureTest, FromEnvironment) {
         ScopedEnv all("LC_ALL", nullptr);
         ScopedEnv lang("LANG", nullptr);
         EXPECT_EQ(IcuCulture::FromEnvironment().Name(), "en-US");
-    }
-}
-
-TEST(IcuCultureTest, PatternTranslation) {
-    EXPECT_EQ(IcuCulture::TranslatePattern("#,0"), "#,##0");
-    EXPECT_EQ(IcuCulture::TranslatePattern("#,##0.##"), "#,##0.##");
-    EXPECT_EQ(IcuCulture::TranslatePattern("0.##K"), "0.##'K'");
-    EXPECT_EQ(IcuCulture::TranslatePattern("0.#B"), "0.#'B'");
-    EXPECT_EQ(IcuCulture::TranslatePattern("0.00"), "0.00");
-    EXPECT_EQ(IcuCulture::TranslatePattern("00"), "00");
-    EXPECT_EQ(IcuCulture::TranslatePattern("#,##0' ft'"), "#,##0' ft'");
-    EXPECT_EQ(IcuCulture::TranslatePattern("$0"), "'$'0");
-    EXPECT_EQ(IcuCulture::TranslatePattern("0%"), "0%");
-    EXPECT_EQ(IcuCulture::TranslatePattern("0\\%"), "0'%'");
-    EXPECT_EQ(IcuCulture::TranslatePattern("0 'it''s'"), "0' its'");  // .NET: two quoted runs.
-    EXPECT_EQ(IcuCulture::TranslatePattern("0\\'"), "0''''");         // An escaped quote.
-    for (const char* bad : {"0;(0)", "0.0E+0", "0,", "#,##0,", "0-0", "K", ""}) {
-        EXPECT_THROW(IcuCulture::TranslatePattern(bad), std::invalid_argument) << bad;
     }
 }
 
