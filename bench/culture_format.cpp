@@ -90,7 +90,7 @@ void BM_FormatHeight_CountUp(benchmark::State& state) {
     std::string text = FormatHeight(1234.5f, culture);
     float feet = 1.0f;
     Measure(state, [&] {
-        text = FormatHeight(feet, culture);
+        FormatHeight(feet, culture, text);
         benchmark::DoNotOptimize(text.data());
         feet += 0.17f;
     });

@@ -144,6 +144,35 @@ TEST(IcuCultureTest, GroupingFollowsTheCulture) {
               "000");
 }
 
+struct LatinDigitsCase {
+    const char* locale;
+    const char* grouped;    // 1234567.5 as "#,##0.##"
+    const char* thousands;  // 1.5 as "0.##K"
+};
+
+// Locales whose own digits are not Latin still write 0-9, with their own separators.
+const LatinDigitsCase kLatinDigitsCases[] = {
+    {"en-US", "1,234,567.5", "1.5K"},           {"de-DE", "1.234.567,5", "1,5K"},
+    {"ar-EG", "1,234,567.5", "1.5K"},           {"fa-IR", "1,234,567.5", "1.5K"},
+    {"hi-IN-u-nu-deva", "12,34,567.5", "1.5K"},
+};
+
+TEST(IcuCultureTest, LatinDigitsInEveryLocale) {
+    const LocalDateTime t{2026, 12, 22, 23, 20, 40};
+    for (const LatinDigitsCase& c : kLatinDigitsCases) {
+        const IcuCulture culture(c.locale);
+        EXPECT_EQ(culture.Name(), c.locale);
+        EXPECT_EQ(culture.FormatNumber(1234567.5, "#,##0.##"), c.grouped) << c.locale;
+        EXPECT_EQ(culture.FormatNumber(1.5, "0.##K"), c.thousands) << c.locale;
+        EXPECT_EQ(culture.FormatFloat(0.0f, "#,0"), "0") << c.locale;  // Not "٠", a dot.
+        EXPECT_EQ(culture.ParseFloat(c.grouped), 1234567.5f) << c.locale;
+        const std::string date = culture.FormatDateTime(t);
+        for (const char* part : {"2026", "12", "22", "20", "40"}) {
+            EXPECT_NE(date.find(part), std::string::npos) << c.locale << ": " << date;
+        }
+    }
+}
+
 TEST(IcuCultureTest, NotANumberAndInfinity) {
     const IcuCulture en("en-US");
     const IcuCulture de("de-DE");
@@ -239,11 +268,14 @@ TEST(IcuCultureTest, ParseFloat) {
     EXPECT_TRUE(std::isnan(*en.ParseFloat("NaN")));
     EXPECT_EQ(en.ParseFloat("-Infinity"), -std::numeric_limits<float>::infinity());
     EXPECT_EQ(en.ParseFloat("\xE2\x88\x9E"), std::numeric_limits<float>::infinity());
-    for (const char* bad : {"", "abc", "1.5x", "1.5.5", "1e", "e5", ".", "1e40", "-1e39",
-                            "1e999999999999", ",5", "1 .5", "0x1p3"}) {
+    for (const char* bad :
+         {"", "abc", "1.5x", "1.5.5", "1e", "e5", ".", "1e40", "-1e39", "1e999999999999", ",5",
+          "1 .5", "0x1p3", "+-1", "--1", "- 1", "Infinityx"}) {
         EXPECT_EQ(en.ParseFloat(bad), std::nullopt) << bad;
     }
     EXPECT_EQ(de.ParseFloat("1,5,5"), std::nullopt);
+    EXPECT_EQ(de.ParseFloat("+1.234,5"), 1234.5f);
+    EXPECT_EQ(IcuCulture("fr-FR").ParseFloat("1 234,5"), 1234.5f);  // A space for U+202F.
 }
 
 struct DateCase {
@@ -287,13 +319,12 @@ TEST(IcuCultureTest, DateTimeRoundTripsEverySecondOfADay) {
 
 TEST(IcuCultureTest, OtherCulturesRoundTripToo) {
     const LocalDateTime t{2026, 12, 22, 23, 20, 40};
-    for (const char* name : {"fr-FR", "ja-JP", "en-GB", "th-TH", "ar-EG", "ru-RU", "en-IN"}) {
+    for (const char* name :
+         {"fr-FR", "ja-JP", "en-GB", "th-TH", "ar-EG", "fa-IR", "ru-RU", "en-IN"}) {
         const IcuCulture culture(name);
         const std::string text = culture.FormatDateTime(t);
         EXPECT_EQ(culture.ParseDateTime(text), t) << name << ": " << text;
-        if (std::string_view(name) != "ar-EG") {  // Arabic-Indic digits there.
-            EXPECT_NE(text.find("2026"), std::string::npos) << name << ": " << text;
-        }
+        EXPECT_NE(text.find("2026"), std::string::npos) << name << ": " << text;
     }
 }
 
