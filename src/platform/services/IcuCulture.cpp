@@ -78,6 +78,17 @@ bool TakePrefix(std::string_view& text, std::string_view prefix) {
     return false;
 }
 
+// A number symbol without the bidirectional marks ICU wraps around some of them (ar-EG's minus
+// is U+200E and "-"): direction is left to drawing.
+std::string SymbolText(const icu::DecimalFormatSymbols& symbols,
+                       icu::DecimalFormatSymbols::ENumberFormatSymbol which) {
+    icu::UnicodeString text = symbols.getSymbol(which);
+    for (const char16_t mark : {u'\u200E', u'\u200F', u'\u061C'}) {
+        text.findAndReplace(icu::UnicodeString(mark), icu::UnicodeString());
+    }
+    return Utf8(text);
+}
+
 bool IsAsciiDigit(char c) {
     return c >= '0' && c <= '9';
 }
@@ -113,12 +124,12 @@ struct IcuCulture::Impl {
             throw std::runtime_error(fmt::format("no ICU locale data for '{}'", localeName));
         }
         using Symbol = icu::DecimalFormatSymbols::ENumberFormatSymbol;
-        symbols.decimalSeparator = Utf8(icuSymbols.getSymbol(Symbol::kDecimalSeparatorSymbol));
-        symbols.groupSeparator = Utf8(icuSymbols.getSymbol(Symbol::kGroupingSeparatorSymbol));
-        symbols.minusSign = Utf8(icuSymbols.getSymbol(Symbol::kMinusSignSymbol));
-        symbols.nanSymbol = Utf8(icuSymbols.getSymbol(Symbol::kNaNSymbol));
-        symbols.infinitySymbol = Utf8(icuSymbols.getSymbol(Symbol::kInfinitySymbol));
-        plusSign = Utf8(icuSymbols.getSymbol(Symbol::kPlusSignSymbol));
+        symbols.decimalSeparator = SymbolText(icuSymbols, Symbol::kDecimalSeparatorSymbol);
+        symbols.groupSeparator = SymbolText(icuSymbols, Symbol::kGroupingSeparatorSymbol);
+        symbols.minusSign = SymbolText(icuSymbols, Symbol::kMinusSignSymbol);
+        symbols.nanSymbol = SymbolText(icuSymbols, Symbol::kNaNSymbol);
+        symbols.infinitySymbol = SymbolText(icuSymbols, Symbol::kInfinitySymbol);
+        plusSign = SymbolText(icuSymbols, Symbol::kPlusSignSymbol);
 
         floatParser = MakeParser(locale, false);
         intParser = MakeParser(locale, true);

@@ -10,7 +10,8 @@
 namespace platform {
 
 // Culture-aware numbers and dates from ICU's locale data, in the manner of .NET's CultureInfo,
-// always in Latin digits: the culture gives the separators, the grouping and the signs.
+// always in Latin digits: the culture gives the separators, the grouping and the signs (without
+// the bidirectional marks ICU puts around ar-EG's minus; direction is left to drawing).
 //
 // Numbers. FormatNumberTo takes .NET custom numeric patterns (see NumberPattern): each pattern
 // is compiled once and cached, and formatting allocates nothing once the output string has the

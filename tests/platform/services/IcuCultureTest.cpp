@@ -148,13 +148,16 @@ struct LatinDigitsCase {
     const char* locale;
     const char* grouped;    // 1234567.5 as "#,##0.##"
     const char* thousands;  // 1.5 as "0.##K"
+    const char* negative;   // -5000 as "#,0"
 };
 
 // Locales whose own digits are not Latin still write 0-9, with their own separators.
 const LatinDigitsCase kLatinDigitsCases[] = {
-    {"en-US", "1,234,567.5", "1.5K"},           {"de-DE", "1.234.567,5", "1,5K"},
-    {"ar-EG", "1,234,567.5", "1.5K"},           {"fa-IR", "1,234,567.5", "1.5K"},
-    {"hi-IN-u-nu-deva", "12,34,567.5", "1.5K"},
+    {"en-US", "1,234,567.5", "1.5K", "-5,000"},
+    {"de-DE", "1.234.567,5", "1,5K", "-5.000"},
+    {"ar-EG", "1,234,567.5", "1.5K", "-5,000"},       // No left-to-right mark before the minus.
+    {"fa-IR", "1,234,567.5", "1.5K", "\u22125,000"},  // Its own minus sign.
+    {"hi-IN-u-nu-deva", "12,34,567.5", "1.5K", "-5,000"},
 };
 
 TEST(IcuCultureTest, LatinDigitsInEveryLocale) {
@@ -165,6 +168,8 @@ TEST(IcuCultureTest, LatinDigitsInEveryLocale) {
         EXPECT_EQ(culture.FormatNumber(1234567.5, "#,##0.##"), c.grouped) << c.locale;
         EXPECT_EQ(culture.FormatNumber(1.5, "0.##K"), c.thousands) << c.locale;
         EXPECT_EQ(culture.FormatFloat(0.0f, "#,0"), "0") << c.locale;  // Not "٠", a dot.
+        EXPECT_EQ(culture.FormatNumber(-5000.0, "#,0"), c.negative) << c.locale;
+        EXPECT_EQ(culture.ParseFloat(c.negative), -5000.0f) << c.locale;
         EXPECT_EQ(culture.ParseFloat(c.grouped), 1234567.5f) << c.locale;
         const std::string date = culture.FormatDateTime(t);
         for (const char* part : {"2026", "12", "22", "20", "40"}) {
@@ -326,6 +331,14 @@ TEST(IcuCultureTest, OtherCulturesRoundTripToo) {
         EXPECT_EQ(culture.ParseDateTime(text), t) << name << ": " << text;
         EXPECT_NE(text.find("2026"), std::string::npos) << name << ": " << text;
     }
+}
+
+TEST(IcuCultureTest, AnEarlierStampInArabicIndicDigitsStillReads) {
+    // A quit stamp an ar-EG player's game wrote before dates went to Latin digits.
+    const char* stamp =
+        "\u0662\u0663\u200F/\u0661\u0662\u200F/\u0662\u0660\u0662\u0666 "
+        "\u0664:\u0662\u0666:\u0664\u0660 \u0635";
+    EXPECT_EQ(IcuCulture("ar-EG").ParseDateTime(stamp), (LocalDateTime{2026, 12, 23, 4, 26, 40}));
 }
 
 TEST(IcuCultureTest, NoBreakSpacesReadAsSpaces) {

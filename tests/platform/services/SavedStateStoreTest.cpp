@@ -31,14 +31,14 @@ struct SqliteFixture {
 
 template <typename Fixture>
 class SavedStateStoreTest : public ::testing::Test {
-protected:
+  protected:
     Fixture fixture;
     std::unique_ptr<SavedStateStore> store = fixture.Make();
 };
 
 using Stores = ::testing::Types<MemoryFixture, SqliteFixture>;
 class StoreNames {
-public:
+  public:
     template <typename T>
     static std::string GetName(int) {
         return std::is_same_v<T, MemoryFixture> ? "Memory" : "Sqlite";
