@@ -249,7 +249,7 @@ TEST(IcuCultureTest, ParseInt) {
     EXPECT_EQ(en.ParseInt("-2147483648"), std::numeric_limits<int>::min());
     EXPECT_EQ(de.ParseInt("5"), 5);
     for (const char* bad : {"", " ", "abc", "12abc", "1.5", "1,000", "2147483648", "-2147483649",
-                            "99999999999999999999", "- 1", "1 2", "0x10", "--1"}) {
+                            "99999999999999999999", "- 1", "1 2", "0x10", "--1", "+-1", "1e3"}) {
         EXPECT_EQ(en.ParseInt(bad), std::nullopt) << bad;
     }
 }
