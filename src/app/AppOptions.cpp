@@ -20,7 +20,7 @@ void AppOptions::Declare(CLI::App& app) {
         ->check(CLI::Range(0.0, 30.0));
     app.add_option("--script", script,
                    "Input script for a headless run or before a screenshot (at SECONDS tap X Y, "
-                   "...)")
+                   "...; X Y are pixels of the 405x720 screen from its top-left corner, y down)")
         ->check(CLI::ExistingFile);
     auto* shot = app.add_option("--screenshot", screenshot,
                                 "Render off-screen and write a PNG to this file");
@@ -36,5 +36,4 @@ void AppOptions::Declare(CLI::App& app) {
                    "Seed of the game's random numbers (default: random in the window, 1 without)");
     app.add_option("--ads-fill", adsFill, "Share of simulated ad loads that fill, 0 to 1")
         ->check(CLI::Range(0.0, 1.0));
-    app.add_flag("--demo", demo, "Show the engine demo scene instead of the game");
 }

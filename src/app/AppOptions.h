@@ -23,7 +23,6 @@ struct AppOptions {
     std::string locale;  // empty: from the environment
     std::optional<std::uint32_t> seed;
     std::optional<double> adsFill;
-    bool demo = false;
 
     Mode mode() const;
     // Runs without a window: a headless run or a screenshot.

@@ -16,10 +16,10 @@
 #include "platform/services/IcuCulture.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/Settings.h"
-#include "platform/services/SimulatedServices.h"
 #include "platform/services/SpdLog.h"
 #include "platform/services/SqliteStore.h"
 #include "platform/services/SystemClock.h"
+#include "platform/simulated/SimulatedServices.h"
 
 namespace {
 

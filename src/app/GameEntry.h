@@ -19,6 +19,4 @@ struct GameEntry {
 
     // The game.
     static GameEntry Skylift();
-    // A small scene showing the engine at work: a routine, a tween and a button.
-    static GameEntry Demo();
 };

@@ -47,13 +47,13 @@ struct Line {
         if (name == "tap") {
             Expect(2, "at SECONDS tap X Y");
             command.action = InputScript::Action::Tap;
-            command.point = {static_cast<float>(NumberAt(3, "x")),
-                             static_cast<float>(NumberAt(4, "y"))};
+            const platform::Vec2 pixel{static_cast<float>(NumberAt(3, "x")),
+                                       static_cast<float>(NumberAt(4, "y"))};
             const platform::Vec2 screen = platform::Canvas::kScreenSize;
-            if (command.point.x < 0 || command.point.x > screen.x || command.point.y < 0 ||
-                command.point.y > screen.y) {
+            if (pixel.x < 0 || pixel.x > screen.x || pixel.y < 0 || pixel.y > screen.y) {
                 Fail("tap " + words[3] + " " + words[4] + " is off the 405x720 screen");
             }
+            command.point = platform::Canvas::FromScreenPixel(pixel);
         } else if (name == "focus") {
             command.action = InputScript::Action::Focus;
             command.amount = Switch("at SECONDS focus 0|1");

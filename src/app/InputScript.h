@@ -8,7 +8,8 @@
 #include "platform/core/Vector.h"
 
 // What a headless run does and when, one command a line:
-//   at SECONDS tap X Y       a press and release at interface pixels (origin bottom left)
+//   at SECONDS tap X Y       a press and release at a screen pixel of the 405x720 screen,
+//                            counted from its top-left corner, y down
 //   at SECONDS focus 0|1     the app loses or regains focus
 //   at SECONDS pause 0|1     the app is paused or resumed
 //   at SECONDS scroll D      the scroll wheel moves D notches
@@ -21,7 +22,7 @@ class InputScript {
     struct Command {
         double at = 0.0;
         Action action = Action::Quit;
-        platform::Vec2 point;  // tap
+        platform::Vec2 point;  // tap: in interface pixels (origin bottom left, y up)
         float amount = 0.0f;   // scroll notches; focus and pause: 1 on, 0 off
         friend bool operator==(const Command&, const Command&) = default;
     };

@@ -61,7 +61,7 @@ void LiftPose::Update() {
     const float lift = liftSeconds / speed;
     const double since = engine().clock().time() - animator->lastTriggerTime();
     const float delta = engine().clock().deltaTime();
-    const bool both = !animator->triggers().empty() && animator->triggers().back() == "TwoHand";
+    const bool both = animator->lastTrigger() == "TwoHand";
 
     rightRaise_ = Follow(rightRaise_, since, lift, delta);
     leftRaise_ = Follow(leftRaise_, both ? since : -1.0, lift, delta);

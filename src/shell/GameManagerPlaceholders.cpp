@@ -1,5 +1,4 @@
-// The game manager's and player's hooks for the shop, the upgrade badge, the boost offers and
-// hats. Their callers are in place; each body is filled when its feature lands.
+// The game manager's hooks for the weights in hand, the upgrade badge and the boost offers.
 
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
@@ -9,8 +8,7 @@
 #include "platform/services/Services.h"
 #include "shell/GameManager.h"
 
-// Until the weight ladder arrives this only puts the equipped weight's model in the right hand;
-// the ladder's cells are the scene's own for now.
+// Puts the equipped weight's model in the right hand.
 void GameManager::GenerateWeights(bool changeWeight) {
     if (!changeWeight) return;
     platform::Transform* hand = _playerControllerScript->weightR;
@@ -26,14 +24,10 @@ void GameManager::GenerateWeights(bool changeWeight) {
     }
 }
 
-// The upgrade badge arrives with the upgrade screen.
+// No upgrade badge is shown.
 void GameManager::GetUpgradeAvailable() {}
 
-// The boost offers arrive with the timed boosts.
+// No boost offer is shown.
 platform::Routine GameManager::ShowBoostPopup() {
     co_return;
 }
-
-// Hats arrive with the bag screen; the first catalog hat, worn on a fresh install, shows no model.
-void PlayerController::ChangeFashion(const FashionData& /*fashion*/,
-                                     platform::GameObject* /*selectedItem*/) {}

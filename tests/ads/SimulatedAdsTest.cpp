@@ -2,10 +2,10 @@
 
 #include "ads/AdsFixture.h"
 #include "model/Consts.h"
-#include "platform/services/SimulatedAdNetwork.h"
-#include "platform/services/SimulatedAdOverlay.h"
-#include "platform/services/SimulatedAdScreen.h"
-#include "platform/services/SimulatedAppOpenNetwork.h"
+#include "platform/simulated/SimulatedAdNetwork.h"
+#include "platform/simulated/SimulatedAdOverlay.h"
+#include "platform/simulated/SimulatedAdScreen.h"
+#include "platform/simulated/SimulatedAppOpenNetwork.h"
 #include "platform/ui/Button.h"
 
 namespace {

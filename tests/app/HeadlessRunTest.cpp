@@ -62,11 +62,11 @@ class HeadlessRunTest : public ::testing::Test {
 
 TEST_F(HeadlessRunTest, ScriptedTapsQueueBehindAHeldPressAndQuitEndsTheRun) {
     HeadlessRun run(driver, 0.0,
-                    Script("at 0.1 tap 10 20\n"
-                           "at 0.1 tap 30 40\n"
+                    Script("at 0.1 tap 10 700\n"
+                           "at 0.1 tap 30 680\n"
                            "at 0.4 focus 0\n"
                            "at 0.5 quit\n"
-                           "at 0.6 tap 50 60\n"));
+                           "at 0.6 tap 50 660\n"));
     log.clear();
     run.RunTo(10.0);
 
@@ -92,7 +92,7 @@ TEST_F(HeadlessRunTest, SteadyTapsPressOneFrameAndReleaseTheNext) {
 }
 
 TEST_F(HeadlessRunTest, AScriptedTapAndASteadyTapInOneFrameTakeTurns) {
-    HeadlessRun run(driver, 5.0, Script("at 0.2 tap 10 20\n"));
+    HeadlessRun run(driver, 5.0, Script("at 0.2 tap 10 700\n"));
     log.clear();
     run.RunTo(0.6);
 

@@ -30,8 +30,8 @@ TEST_P(InputScriptGoodLine, ReadsAsOneCommand) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, InputScriptGoodLine,
-    ::testing::Values(GoodLine{"at 1.5 tap 200 400", {1.5, Action::Tap, {200.0f, 400.0f}, 0.0f}},
-                      GoodLine{"  at 0 tap 0 720  ", {0.0, Action::Tap, {0.0f, 720.0f}, 0.0f}},
+    ::testing::Values(GoodLine{"at 1.5 tap 200 400", {1.5, Action::Tap, {200.0f, 320.0f}, 0.0f}},
+                      GoodLine{"  at 0 tap 0 720  ", {0.0, Action::Tap, {0.0f, 0.0f}, 0.0f}},
                       GoodLine{"at 3 focus 0", {3.0, Action::Focus, {}, 0.0f}},
                       GoodLine{"at 4\tfocus 1", {4.0, Action::Focus, {}, 1.0f}},
                       GoodLine{"at 5 pause 1", {5.0, Action::Pause, {}, 1.0f}},
@@ -86,10 +86,10 @@ TEST(InputScript, SkipsBlankAndCommentLinesAndCountsThemInLineNumbers) {
 
 TEST(InputScript, RunsCommandsInTimeOrderKeepingTheWrittenOrderAtEqualTimes) {
     const InputScript script =
-        ParseText("at 5 quit\nat 1 focus 0\nat 2 tap 10 10\nat 1 focus 1\nat 2 scroll 1\n");
+        ParseText("at 5 quit\nat 1 focus 0\nat 2 tap 10 700\nat 1 focus 1\nat 2 scroll 1\n");
     std::vector<Command> expected{{1.0, Action::Focus, {}, 0.0f},
                                   {1.0, Action::Focus, {}, 1.0f},
-                                  {2.0, Action::Tap, {10.0f, 10.0f}, 0.0f},
+                                  {2.0, Action::Tap, {10.0f, 20.0f}, 0.0f},
                                   {2.0, Action::Scroll, {}, 1.0f},
                                   {5.0, Action::Quit, {}, 0.0f}};
     EXPECT_EQ(script.commands(), expected);

@@ -89,7 +89,7 @@ TEST_P(LiftMultiplier, GainAndPopupsFollowTheBoostFlags) {
         if (!popup->activeSelf()) continue;
         EXPECT_EQ(popup->GetComponent<Scores>()->_txtContent->text, oneUnit);
     }
-    EXPECT_EQ(player().playerAnim->triggers().back(), c.twoHand ? "TwoHand" : "Action");
+    EXPECT_EQ(player().playerAnim->lastTrigger(), c.twoHand ? "TwoHand" : "Action");
 }
 
 INSTANTIATE_TEST_SUITE_P(Flags, LiftMultiplier,

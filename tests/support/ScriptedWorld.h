@@ -15,7 +15,7 @@
 #include "platform/services/MemoryStore.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/Settings.h"
-#include "platform/services/SimulatedPermissions.h"
+#include "platform/simulated/SimulatedPermissions.h"
 #include "support/ScriptedAdNetwork.h"
 #include "support/ScriptedAnalytics.h"
 #include "support/ScriptedAppOpenNetwork.h"

@@ -22,7 +22,7 @@ bool EnvironmentSet(const char* name) {
 }
 
 Vec2 ToInterface(int x, int y) {
-    return {static_cast<float>(x), Canvas::kScreenSize.y - static_cast<float>(y)};
+    return Canvas::FromScreenPixel({static_cast<float>(x), static_cast<float>(y)});
 }
 
 }  // namespace

@@ -12,6 +12,10 @@ class Canvas : public Component {
     // The portrait phone screen every backend draws, in interface pixels.
     static constexpr Vec2 kScreenSize{405.0f, 720.0f};
 
+    // Interface pixels (origin bottom left, y up) of a screen pixel (origin top left, y down),
+    // as the window and every desktop tool count them.
+    static constexpr Vec2 FromScreenPixel(Vec2 pixel) { return {pixel.x, kScreenSize.y - pixel.y}; }
+
     int sortingOrder = 0;
 
     // A root canvas the scene left unsized covers the screen, so stretched children fill it

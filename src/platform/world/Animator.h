@@ -3,14 +3,13 @@
 #include <map>
 #include <string>
 #include <string_view>
-#include <vector>
 
 #include "platform/core/Component.h"
 
 namespace platform {
 
-// An animation controller: float parameters and triggers. Fired triggers are kept in order so
-// the renderer can play them and tests can read them.
+// An animation controller: float parameters and triggers. Only the last trigger is kept: the
+// drawn pose follows it, and a session fires thousands.
 class Animator : public Component {
   public:
     void SetFloat(std::string_view parameter, float value) {
@@ -21,11 +20,12 @@ class Animator : public Component {
         return it == floats_.end() ? fallback : it->second;
     }
     void SetTrigger(std::string_view trigger) {
-        triggers_.emplace_back(trigger);
+        lastTrigger_ = trigger;
         lastTriggerTime_ = engineTime();
     }
 
-    const std::vector<std::string>& triggers() const { return triggers_; }
+    // The last trigger fired, empty before the first.
+    const std::string& lastTrigger() const { return lastTrigger_; }
     // Game-clock time of the last trigger, for the drawn lift motion.
     double lastTriggerTime() const { return lastTriggerTime_; }
 
@@ -33,7 +33,7 @@ class Animator : public Component {
     double engineTime() const;
 
     std::map<std::string, float, std::less<>> floats_;
-    std::vector<std::string> triggers_;
+    std::string lastTrigger_;
     double lastTriggerTime_ = -1.0e9;
 };
 

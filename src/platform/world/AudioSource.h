@@ -1,21 +1,13 @@
 #pragma once
 
-#include <string>
-#include <vector>
-
 #include "platform/core/Component.h"
 #include "platform/world/AudioClip.h"
 
 namespace platform {
 
-// Plays clips through the app's audio output. What it played is kept so tests can read it.
+// Plays clips through the app's audio output; a recording output is how tests hear them.
 class AudioSource : public Component {
   public:
-    struct Played {
-        std::string file;
-        float volume;
-    };
-
     AudioClip clip;
     bool loop = false;
 
@@ -23,11 +15,9 @@ class AudioSource : public Component {
     void Play();
     void Stop();
     bool isPlaying() const { return playing_; }
-    const std::vector<Played>& played() const { return played_; }
 
   private:
     bool playing_ = false;
-    std::vector<Played> played_;
 };
 
 }  // namespace platform

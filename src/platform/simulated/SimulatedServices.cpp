@@ -1,9 +1,9 @@
-#include "platform/services/SimulatedServices.h"
+#include "platform/simulated/SimulatedServices.h"
 
 #include "platform/core/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
-#include "platform/services/SimulatedAdOverlay.h"
+#include "platform/simulated/SimulatedAdOverlay.h"
 
 namespace platform {
 

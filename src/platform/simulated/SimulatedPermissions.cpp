@@ -1,4 +1,4 @@
-#include "platform/services/SimulatedPermissions.h"
+#include "platform/simulated/SimulatedPermissions.h"
 
 namespace platform {
 

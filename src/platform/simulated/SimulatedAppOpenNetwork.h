@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/services/AppOpenAdNetwork.h"
-#include "platform/services/SimulatedAdSettings.h"
+#include "platform/simulated/SimulatedAdSettings.h"
 
 namespace platform {
 

@@ -1,10 +1,10 @@
-#include "platform/services/SimulatedAppOpenNetwork.h"
+#include "platform/simulated/SimulatedAppOpenNetwork.h"
 
 #include <memory>
 
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/Random.h"
-#include "platform/services/SimulatedAppOpenAd.h"
+#include "platform/simulated/SimulatedAppOpenAd.h"
 
 namespace platform {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "platform/services/AdMediationNetwork.h"
-#include "platform/services/SimulatedAdSettings.h"
+#include "platform/simulated/SimulatedAdSettings.h"
 
 namespace platform {
 

@@ -1,4 +1,4 @@
-#include "platform/services/SimulatedServiceBootstrap.h"
+#include "platform/simulated/SimulatedServiceBootstrap.h"
 
 #include <array>
 

@@ -6,11 +6,11 @@
 #include "platform/services/JsonRemoteConfig.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/NdjsonAnalytics.h"
-#include "platform/services/SimulatedAdNetwork.h"
-#include "platform/services/SimulatedAdScreen.h"
-#include "platform/services/SimulatedAppOpenNetwork.h"
-#include "platform/services/SimulatedPermissions.h"
-#include "platform/services/SimulatedServiceBootstrap.h"
+#include "platform/simulated/SimulatedAdNetwork.h"
+#include "platform/simulated/SimulatedAdScreen.h"
+#include "platform/simulated/SimulatedAppOpenNetwork.h"
+#include "platform/simulated/SimulatedPermissions.h"
+#include "platform/simulated/SimulatedServiceBootstrap.h"
 
 namespace platform {
 

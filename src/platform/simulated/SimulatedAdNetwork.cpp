@@ -1,10 +1,10 @@
-#include "platform/services/SimulatedAdNetwork.h"
+#include "platform/simulated/SimulatedAdNetwork.h"
 
 #include <algorithm>
 
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/Random.h"
-#include "platform/services/SimulatedAdScreen.h"
+#include "platform/simulated/SimulatedAdScreen.h"
 
 namespace platform {
 

@@ -1,12 +1,12 @@
-#include "platform/services/SimulatedAdOverlay.h"
+#include "platform/simulated/SimulatedAdOverlay.h"
 
 #include <cmath>
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/services/SimulatedAdNetwork.h"
-#include "platform/services/SimulatedAdScreen.h"
-#include "platform/services/SimulatedAppOpenNetwork.h"
+#include "platform/simulated/SimulatedAdNetwork.h"
+#include "platform/simulated/SimulatedAdScreen.h"
+#include "platform/simulated/SimulatedAppOpenNetwork.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -1,4 +1,4 @@
-#include "platform/services/SimulatedAdScreen.h"
+#include "platform/simulated/SimulatedAdScreen.h"
 
 #include <utility>
 

@@ -1,4 +1,4 @@
-#include "platform/services/SimulatedAdSettings.h"
+#include "platform/simulated/SimulatedAdSettings.h"
 
 #include <string>
 

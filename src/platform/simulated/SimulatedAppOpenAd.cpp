@@ -1,7 +1,7 @@
-#include "platform/services/SimulatedAppOpenAd.h"
+#include "platform/simulated/SimulatedAppOpenAd.h"
 
 #include "platform/services/MainThreadQueue.h"
-#include "platform/services/SimulatedAdScreen.h"
+#include "platform/simulated/SimulatedAdScreen.h"
 
 namespace platform {
 
