@@ -11,14 +11,8 @@
 #include <vector>
 
 #include "lifting/PlayerController.h"
-#include "platform/core/Engine.h"
-#include "platform/headless/HeadlessDriver.h"
-#include "platform/services/CapturingLog.h"
-#include "platform/services/FakeClock.h"
-#include "platform/services/IcuCulture.h"
 #include "platform/services/MemoryStore.h"
-#include "platform/services/SeededRandom.h"
-#include "scenes/GameScenes.h"
+#include "support/GameWorld.h"
 
 namespace {
 std::atomic<std::size_t> allocations{0};
@@ -41,38 +35,22 @@ void operator delete(void* p, std::size_t) noexcept {
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 void BM_GameplayFramePeakLoad(benchmark::State& state) {
     platform::MemoryStore store;
-    platform::FakeClock clock;
-    platform::IcuCulture culture("en-US");
-    platform::SeededRandom random(7);
-    platform::CapturingLog log;
-    platform::Services services;
-    services.store = &store;
-    services.clock = &clock;
-    services.culture = &culture;
-    services.random = &random;
-    services.log = &log;
-
-    platform::Engine engine(services);
-    platform::HeadlessDriver driver(engine, kFrame);
-    RegisterGameScenes(engine);
-    engine.Boot("Gameplay");
-    driver.RunFrames(1);
-    auto& player = *engine.Find("Player")->GetComponent<PlayerController>();
+    GameWorld world(store);
+    world.Start();
+    PlayerController& player = world.player();
     player.x5AutoClick = true;
     player.twoHand = true;
     player.autoClickInterval = 0.1f;
-    driver.RunSeconds(5.0);  // the pools busy, the growth tweens running
+    world.driver.RunSeconds(5.0);  // the pools busy, the growth tweens running
 
     std::vector<double> frameNs;
     std::size_t allocated = 0;
     for (auto _ : state) {
         const std::size_t before = allocations.load(std::memory_order_relaxed);
         const auto start = std::chrono::steady_clock::now();
-        engine.Tick(kFrame);
+        world.driver.RunFrames(1);
         const auto end = std::chrono::steady_clock::now();
         allocated += allocations.load(std::memory_order_relaxed) - before;
         frameNs.push_back(std::chrono::duration<double, std::nano>(end - start).count());

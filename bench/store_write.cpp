@@ -23,7 +23,7 @@
 namespace {
 
 class BenchDir {
-public:
+  public:
     BenchDir() {
         std::string pattern =
             (std::filesystem::temp_directory_path() / "skylift-bench-XXXXXX").string();
@@ -38,7 +38,7 @@ public:
     }
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };
 

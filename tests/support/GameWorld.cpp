@@ -6,6 +6,7 @@
 #include "ads/AdsManager.h"
 #include "ads/IronSourceManager.h"
 #include "lifting/PlayerController.h"
+#include "platform/ui/Button.h"
 #include "scenes/GameScenes.h"
 #include "scenes/GameplayScene.h"
 #include "shell/GameManager.h"
@@ -14,33 +15,30 @@ GameWorld::GameWorld(platform::SavedStateStore& savedState)
     : GameWorld(savedState, SceneValues::Shipped()) {}
 
 GameWorld::GameWorld(platform::SavedStateStore& savedState, const SceneValues& values)
+    : GameWorld(savedState, values, true) {}
+
+GameWorld::GameWorld() : GameWorld(ownStore_, SceneValues::Shipped(), false) {}
+
+GameWorld::GameWorld(platform::SavedStateStore& savedState, const SceneValues& values,
+                     bool bootGameplay)
     : store(savedState),
-      engine(MakeServices()),
+      engine(Wire(store)),
       driver(engine, kFrameSeconds, [this](double seconds) { AdvanceWallClock(seconds); }),
       values_(values),
       startLocal_(clock.LocalNow()),
       startUtc_(clock.UtcNow()) {
+    if (!bootGameplay) return;
     RegisterGameScenes(engine);
     // The real scene under its own name, built with this world's values.
-    engine.RegisterScene("Gameplay", [this](platform::Engine& e, platform::Scene&) {
-        BuildGameplaySceneWith(e, values_);
-    });
-    engine.Boot("Gameplay");
+    Boot([this](platform::Engine& e, platform::Scene&) { BuildGameplaySceneWith(e, values_); },
+         "Gameplay");
 }
 
 GameWorld::~GameWorld() = default;
 
-platform::Services GameWorld::MakeServices() {
-    platform::Services services;
-    services.store = &store;
-    services.log = &log;
-    services.clock = &clock;
-    services.culture = &culture;
-    services.random = &random;
-    services.vibration = &vibration;
-    services.audio = &audio;
-    services.adNetwork = &ads;
-    return services;
+void GameWorld::Boot(platform::Engine::SceneBuilder build, const std::string& name) {
+    engine.RegisterScene(name, std::move(build));
+    engine.Boot(name);
 }
 
 PlayerController& GameWorld::player() const {
@@ -55,6 +53,10 @@ void GameWorld::TapWorld() {
     driver.Press(tapWorld());
     driver.RunFrames(1);
     driver.Release(tapWorld());
+}
+
+void GameWorld::PressButton(std::string_view name) {
+    engine.activeScene()->Find(name)->GetComponent<platform::Button>()->Click();
 }
 
 void GameWorld::AddAdService() {

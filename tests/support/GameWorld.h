@@ -1,36 +1,38 @@
 #pragma once
 
 #include <chrono>
+#include <string>
+#include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "platform/services/CapturingLog.h"
-#include "platform/services/FakeClock.h"
-#include "platform/services/IcuCulture.h"
+#include "platform/services/MemoryStore.h"
 #include "platform/services/SavedStateStore.h"
-#include "platform/services/SeededRandom.h"
 #include "scenes/SceneValues.h"
-#include "support/RecordingAudio.h"
-#include "support/RecordingVibration.h"
-#include "support/ScriptedAdNetwork.h"
+#include "support/TestServices.h"
 
 class GameManager;
 class PlayerController;
 
-// The real "Gameplay" scene booted headless on a store the test owns, so a second world on the
-// same store is a restart of the game. Frames are 1/100 s; the fake wall clock moves with them
-// (UTC to the sub-second, local time in whole seconds).
-class GameWorld {
+// A headless engine on every test service: the real "Gameplay" scene on a store the caller
+// owns (a second world on the same store is a restart of the game), or a scene of the test's
+// own on an in-memory store. Frames are 1/100 s; the fake wall clock moves with them (UTC to
+// the sub-second, local time in whole seconds).
+class GameWorld : public TestServices {
   public:
     static constexpr float kFrameSeconds = 0.01f;
 
-    // Boots the scene; the first frame (every Start) has not run yet.
+    // Boots the gameplay scene; the first frame (every Start) has not run yet.
     explicit GameWorld(platform::SavedStateStore& store);
     GameWorld(platform::SavedStateStore& store, const SceneValues& values);
+    // Boots nothing: the test registers and boots a scene of its own (see Boot).
+    GameWorld();
     GameWorld(const GameWorld&) = delete;
     GameWorld& operator=(const GameWorld&) = delete;
     ~GameWorld();
 
+    // Registers the scene under the name and boots it.
+    void Boot(platform::Engine::SceneBuilder build, const std::string& name = "Test");
     // Runs the first frame, where every component starts.
     void Start() { driver.RunFrames(1); }
 
@@ -41,6 +43,8 @@ class GameWorld {
     static platform::Vec2 tapWorld() { return {202.5f, 420.0f}; }
     // A press over the world seen by the next frame, and that frame run.
     void TapWorld();
+    // Clicks the named button of the active scene, as a tap on it does.
+    void PressButton(std::string_view name);
 
     // Adds the ad service's objects to the running scene, as the loading scene would have left
     // them; call before Start so the game manager finds them at its first frame.
@@ -49,20 +53,17 @@ class GameWorld {
     // Moves the wall clock as the driver does, without running frames.
     void AdvanceWallClock(double seconds);
 
+  private:
+    GameWorld(platform::SavedStateStore& store, const SceneValues& values, bool bootGameplay);
+
+    platform::MemoryStore ownStore_;  // the store of a world booted on a scene of the test's
+
+  public:
     platform::SavedStateStore& store;
-    platform::FakeClock clock;
-    platform::IcuCulture culture{"en-US"};
-    platform::SeededRandom random{12345};
-    platform::CapturingLog log;
-    RecordingVibration vibration;
-    RecordingAudio audio;
-    ScriptedAdNetwork ads;  // used once a test adds the ad service
     platform::Engine engine;
     platform::HeadlessDriver driver;
 
   private:
-    platform::Services MakeServices();
-
     SceneValues values_;
     platform::LocalDateTime startLocal_;
     std::chrono::system_clock::time_point startUtc_;
