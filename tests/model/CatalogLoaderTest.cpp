@@ -8,8 +8,8 @@
 #include "model/CatalogError.h"
 #include "model/CatalogLoader.h"
 #include "platform/core/Engine.h"
-#include "platform/services/ServicesTestSupport.h"
 #include "platform/world/Shape.h"
+#include "support/ServicesTestSupport.h"
 
 namespace {
 

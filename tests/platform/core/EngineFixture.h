@@ -7,21 +7,19 @@
 
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "support/GameWorld.h"
 
-// An engine with no services and a scene named "Test" that a test fills through build.
+// The test world with a scene named "Test" that a test fills through build, and a journal the
+// test's components write to.
 class EngineFixture : public ::testing::Test {
   protected:
-    EngineFixture() : driver(engine, 0.1f) {}
+    void Boot(platform::Engine::SceneBuilder build) { world.Boot(std::move(build)); }
 
-    void Boot(platform::Engine::SceneBuilder build) {
-        engine.RegisterScene("Test", std::move(build));
-        engine.Boot("Test");
-    }
-
-    // Declared before the engine: components still write to it while the engine tears down.
+    // Declared before the world: components still write to it while the engine tears down.
     std::vector<std::string> log;
-    platform::Engine engine{platform::Services{}};
-    platform::HeadlessDriver driver;
+    GameWorld world;
+    platform::Engine& engine = world.engine;
+    platform::HeadlessDriver& driver = world.driver;
 };
 
 // A component that writes each hook it gets into a shared journal as "name:Hook".

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "platform/core/EngineFixture.h"
 
 using platform::Engine;
 using platform::GameObject;

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "platform/services/DataDirectory.h"
-#include "platform/services/ServicesTestSupport.h"
+#include "support/ServicesTestSupport.h"
 
 namespace platform {
 namespace {

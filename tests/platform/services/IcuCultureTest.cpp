@@ -9,7 +9,7 @@
 
 #include "platform/services/IcuCulture.h"
 #include "platform/services/LocaleName.h"
-#include "platform/services/ServicesTestSupport.h"
+#include "support/ServicesTestSupport.h"
 
 namespace platform {
 namespace {

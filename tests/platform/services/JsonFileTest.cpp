@@ -5,7 +5,7 @@
 #include <string>
 
 #include "platform/services/JsonFile.h"
-#include "platform/services/ServicesTestSupport.h"
+#include "support/ServicesTestSupport.h"
 
 namespace platform {
 namespace {

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "platform/services/CapturingLog.h"
-#include "platform/services/ServicesTestSupport.h"
 #include "platform/services/SpdLog.h"
+#include "support/ServicesTestSupport.h"
 
 namespace platform {
 namespace {

@@ -10,8 +10,8 @@
 #include <string>
 
 #include "platform/services/MemoryStore.h"
-#include "platform/services/ServicesTestSupport.h"
 #include "platform/services/SqliteStore.h"
+#include "support/ServicesTestSupport.h"
 
 namespace platform {
 namespace {

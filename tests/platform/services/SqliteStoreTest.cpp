@@ -21,8 +21,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/ServicesTestSupport.h"
 #include "platform/services/SqliteStore.h"
+#include "support/ServicesTestSupport.h"
 
 namespace platform {
 namespace {

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "platform/core/EngineFixture.h"
 
 using platform::Engine;
 using platform::NextFrame;
@@ -50,23 +50,23 @@ class RoutineTest : public EngineFixture {
 }  // namespace
 
 TEST_F(RoutineTest, FirstStepRunsAtOnceAndTheWaitEndsOnTheGameClock) {
-    worker->StartCoroutine(worker->Wait(0.3f, "w"));
+    worker->StartCoroutine(worker->Wait(0.295f, "w"));
     EXPECT_EQ(log, (std::vector<std::string>{"w:begin"}));
-    driver.RunFrames(2);
+    driver.RunFrames(29);
     EXPECT_EQ(log.back(), "update");
-    driver.RunFrames(1);  // frames are 0.1 s: the third frame reaches 0.3 s
-    EXPECT_EQ(log.back(), "w:end@4");
+    driver.RunFrames(1);  // frames are 0.01 s: the thirtieth frame passes 0.295 s
+    EXPECT_EQ(log.back(), "w:end@31");
 }
 
 TEST_F(RoutineTest, TimeScaleZeroHoldsWaitsAndTheyResumeWhereTheyStood) {
-    worker->StartCoroutine(worker->Wait(0.25f, "w"));
-    driver.RunFrames(2);  // 0.2 s of the 0.25 s
+    worker->StartCoroutine(worker->Wait(0.245f, "w"));
+    driver.RunFrames(24);  // 0.24 s of the 0.245 s
     engine.clock().SetTimeScale(0.0f);
     driver.RunFrames(50);
     EXPECT_EQ(log.back(), "update");
     engine.clock().SetTimeScale(1.0f);
     driver.RunFrames(1);
-    EXPECT_EQ(log.back(), "w:end@54");
+    EXPECT_EQ(log.back(), "w:end@76");
 }
 
 TEST_F(RoutineTest, NextFrameResumesAfterThatFramesUpdatesAndEndOfFrameLast) {
@@ -80,25 +80,26 @@ TEST_F(RoutineTest, StoppedRoutinesAndThoseOfADestroyedOwnerNeverResume) {
     worker->StopCoroutine(handle);
     worker->StartCoroutine(worker->Wait(0.1f, "owned"));
     engine.Destroy(worker->gameObject());
-    driver.RunFrames(3);
+    driver.RunSeconds(0.3);
     EXPECT_EQ(log, (std::vector<std::string>{"stopped:begin", "owned:begin"}));
     EXPECT_EQ(engine.scheduler().routineCount(), 0u);
 }
 
 TEST_F(RoutineTest, RepeatingCallKeepsItsPhaseAndZeroDelayMeansNextFrame) {
     std::vector<std::uint64_t> fired;
-    worker->InvokeRepeating([&] { fired.push_back(engine.frameCount()); }, 0.25f, 0.3f);
+    worker->InvokeRepeating([&] { fired.push_back(engine.frameCount()); }, 0.2525f, 0.3025f);
     int once = 0;
     worker->Invoke([&] { ++once; }, 0.0f);
     EXPECT_EQ(once, 0);
     driver.RunFrames(1);
     EXPECT_EQ(once, 1);
-    driver.RunFrames(10);
-    // Due at 0.25, 0.55, 0.85 s of game clock: frames at 0.3, 0.6, 0.9 s.
-    EXPECT_EQ(fired, (std::vector<std::uint64_t>{4, 7, 10}));
+    driver.RunFrames(99);
+    // Started at 0.01 s and due 0.2525 s later, then every 0.3025 s from that due time (not
+    // from the late frame that ran it): 0.2625, 0.565 and 0.8675 s, run by frames 27, 57, 87.
+    EXPECT_EQ(fired, (std::vector<std::uint64_t>{27, 57, 87}));
     EXPECT_EQ(once, 1);
 
     engine.clock().SetTimeScale(0.0f);
-    driver.RunFrames(20);
+    driver.RunSeconds(1.0);
     EXPECT_EQ(fired.size(), 3u);
 }

@@ -1,4 +1,4 @@
-#include "EngineFixture.h"
+#include "platform/core/EngineFixture.h"
 #include "platform/ui/Image.h"
 
 using platform::Ease;
@@ -25,16 +25,16 @@ TEST_F(TweenTest, MovesAlongItsEaseAndCompletesOnce) {
         .Move(object->transform(), {10, 0, 0}, 1.0f)
         .SetEase(Ease::Linear)
         .OnComplete([&] { ++completed; });
-    driver.RunFrames(5);
+    driver.RunSeconds(0.5);
     EXPECT_NEAR(object->transform().position().x, 5.0f, 1e-4);
-    driver.RunFrames(10);
+    driver.RunSeconds(1.0);
     EXPECT_FLOAT_EQ(object->transform().position().x, 10.0f);
     EXPECT_EQ(completed, 1);
 }
 
 TEST_F(TweenTest, DefaultEaseIsQuadraticOut) {
     engine.tweener().Scale(object->transform(), {3, 3, 3}, 1.0f);
-    driver.RunFrames(5);
+    driver.RunSeconds(0.5);
     // 1 + 2 * (1 - (1 - 0.5)^2) = 2.5
     EXPECT_NEAR(object->transform().localScale().x, 2.5f, 1e-4);
 }
@@ -43,11 +43,11 @@ TEST_F(TweenTest, StandsStillAtTimeScaleZeroUnlessUnscaled) {
     engine.tweener().Fade(*image, 0.0f, 1.0f).SetEase(Ease::Linear);
     engine.tweener().Fill(*image, 0.0f, 1.0f).SetEase(Ease::Linear).SetUnscaled();
     engine.clock().SetTimeScale(0.0f);
-    driver.RunFrames(5);
+    driver.RunSeconds(0.5);
     EXPECT_FLOAT_EQ(image->color.a, 1.0f);
     EXPECT_NEAR(image->fillAmount, 0.5f, 1e-4);
     engine.clock().SetTimeScale(1.0f);
-    driver.RunFrames(5);
+    driver.RunSeconds(0.5);
     EXPECT_NEAR(image->color.a, 0.5f, 1e-4);
 }
 
@@ -55,10 +55,10 @@ TEST_F(TweenTest, KillCancelsTheTargetsTweensWithoutTheirCallbacks) {
     bool completed = false;
     engine.tweener().MoveY(object->transform(), 5.0f, 1.0f).OnComplete([&] { completed = true; });
     engine.tweener().Fade(*image, 0.0f, 1.0f);
-    driver.RunFrames(2);
+    driver.RunSeconds(0.2);
     engine.tweener().Kill(&object->transform());
     float y = object->transform().position().y;
-    driver.RunFrames(20);
+    driver.RunSeconds(2.0);
     EXPECT_FLOAT_EQ(object->transform().position().y, y);
     EXPECT_FALSE(completed);
     EXPECT_FLOAT_EQ(image->color.a, 0.0f);  // the image's own tween ran on
@@ -71,17 +71,17 @@ TEST_F(TweenTest, ADestroyedTargetEndsItsTweenQuietly) {
     });
     driver.RunFrames(1);
     engine.Destroy(*object);
-    driver.RunFrames(10);
+    driver.RunSeconds(1.0);
     EXPECT_FALSE(completed);
     EXPECT_EQ(engine.tweener().activeCount(), 0u);
 }
 
 TEST_F(TweenTest, ACompletionMayStartTheNextTween) {
-    engine.tweener().MoveY(object->transform(), 1.0f, 0.2f).OnComplete([&] {
-        engine.tweener().MoveY(object->transform(), 0.0f, 0.2f).SetEase(Ease::Linear);
+    engine.tweener().MoveY(object->transform(), 1.0f, 0.195f).OnComplete([&] {
+        engine.tweener().MoveY(object->transform(), 0.0f, 0.195f).SetEase(Ease::Linear);
     });
-    driver.RunFrames(2);
+    driver.RunSeconds(0.2);
     EXPECT_FLOAT_EQ(object->transform().position().y, 1.0f);
-    driver.RunFrames(2);
+    driver.RunSeconds(0.2);
     EXPECT_FLOAT_EQ(object->transform().position().y, 0.0f);
 }
