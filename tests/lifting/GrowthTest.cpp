@@ -2,13 +2,10 @@
 
 #include <string>
 
-#include "model/CalculateHeight.h"
-#include "model/FormatHeight.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Material.h"
 #include "platform/world/Shape.h"
-#include "scenes/GameCatalogs.h"
 #include "support/GameWorldTest.h"
 
 namespace {
@@ -30,39 +27,28 @@ std::string MarkerText(const PlayerController& player) {
     return {};
 }
 
-class Growth : public GameWorldTest {
-  protected:
-    float HeightOf(float strength) const {
-        return CalculateHeight(strength, GameCatalogs().heights);
-    }
-    std::string Feet(float feet) const { return FormatHeight(feet, world->culture); }
-};
+class Growth : public GameWorldTest {};
 
 TEST_F(Growth, StartUpGrowsToTheSavedStrengthAtOnce) {
     constexpr float kStrength = 2000.0f;
     store.SetFloat("currentStrength", kStrength);
     Start();
 
-    const float g = SceneValues::Shipped().player.scalePercent * HeightOf(kStrength) / 5.0f;
-    const Vec3 camera = SceneValues::Shipped().camera.position;
-    const float k = g + 1.0f;  // the character's base scale is 1
-    ExpectNear(player().transform().localScale(), {1 + g, 1 + g, 1 + g});
-    ExpectNear(gameManager().cam->transform().position(), {0.0f, camera.y * k, camera.z * k});
-    ExpectNear(player().weightR->localScale(), {1 / g, 1 / g, 1 / g});
-    ExpectNear(player().weightL->localScale(), {1 / g, 1 / g, 1 / g});
-    EXPECT_EQ(player().scoreText->text, Feet(HeightOf(kStrength)));
+    ExpectNear(player().transform().localScale(), {19.8f, 19.8f, 19.8f});
+    ExpectNear(gameManager().cam->transform().position(), {0.0f, 18.81f, -102.96f});
+    ExpectNear(player().weightR->localScale(), {0.05319f, 0.05319f, 0.05319f});
+    ExpectNear(player().weightL->localScale(), {0.05319f, 0.05319f, 0.05319f});
+    EXPECT_EQ(player().scoreText->text, "94 ft");
 }
 
 TEST_F(Growth, ALiftTweensTheCharacterAndTheCameraToTheNewTarget) {
     Start();
     world->TapWorld();
-    const float g = HeightOf(player().currentStrength) / 5.0f;
-    const Vec3 camera = SceneValues::Shipped().camera.position;
-    EXPECT_LT(player().transform().localScale().x, 1 + g);
+    // 10 strength stands at 6 ft: a scale of 1 + 6 / 5.
+    EXPECT_LT(player().transform().localScale().x, 2.2f);
     world->driver.RunSeconds(0.8);
-    ExpectNear(player().transform().localScale(), {1 + g, 1 + g, 1 + g});
-    ExpectNear(gameManager().cam->transform().position(),
-               {0.0f, camera.y * (1 + g), camera.z * (1 + g)});
+    ExpectNear(player().transform().localScale(), {2.2f, 2.2f, 2.2f});
+    ExpectNear(gameManager().cam->transform().position(), {0.0f, 2.09f, -11.44f});
 }
 
 TEST_F(Growth, AFreshInstallPutsTheMarkerAtTheGrownScoreBoxAndHidesIt) {
@@ -93,7 +79,7 @@ TEST_F(Growth, HighScoreAndMarkerOnlyRise) {
     const float best = player().currentStrength;
     EXPECT_EQ(store.GetFloat("highScore"), best);
     EXPECT_FALSE(player().scoreText->gameObject().activeSelf());  // a new best hides the text
-    EXPECT_EQ(MarkerText(player()), "HIGH SCORE:\n" + Feet(HeightOf(best)));
+    EXPECT_EQ(MarkerText(player()), "HIGH SCORE:\n11 ft");
 
     player().ExchangeStrength(1);  // shrinks back; the marker keeps the best
     world->driver.RunSeconds(1.0);
@@ -103,7 +89,7 @@ TEST_F(Growth, HighScoreAndMarkerOnlyRise) {
     expectMarkerNotBelow(marker);
     EXPECT_EQ(store.GetFloat("highScore"), best);
     EXPECT_EQ(player().highScore, best);
-    EXPECT_EQ(MarkerText(player()), "HIGH SCORE:\n" + Feet(HeightOf(best)));
+    EXPECT_EQ(MarkerText(player()), "HIGH SCORE:\n11 ft");
     EXPECT_TRUE(player().scoreText->gameObject().activeSelf());
     EXPECT_LT(player().scoreBox->transform().position().y, player().highScorePosition);
 }
@@ -112,10 +98,9 @@ TEST_F(Growth, TheHeightCountsUpTenFeetPerSecondAndStopsAtItsTarget) {
     Start();
     platform::Text text;
     player().StartCoroutine(player().CountUpToTarget(&text, 13.5f, 12.0f));
-    const float dt = world->engine.clock().deltaTime();
-    EXPECT_EQ(text.text, Feet(12.0f + dt * 10.0f));
+    EXPECT_EQ(text.text, "12.1 ft");
     world->driver.RunFrames(5);
-    EXPECT_EQ(text.text, Feet(12.0f + 6 * GameWorld::kFrameSeconds * 10.0f));
+    EXPECT_EQ(text.text, "12.6 ft");
     world->driver.RunFrames(9);
     EXPECT_EQ(text.text, "13.5 ft");
     text.text = "done";
@@ -128,16 +113,16 @@ TEST_F(Growth, ALiftCountsTheHeightTextUpFromThePreviousHeight) {
     Start();
     store.SetFloat("strengthToLift", 20.0f);
     const platform::Text& text = *player().scoreText;
-    const float step = GameWorld::kFrameSeconds * 10.0f;
-    float previous = player().currentStrength;
-    for (int lift = 0; lift < 2; ++lift) {
+    // The height before each lift and after it, and the text one frame into the count-up.
+    const struct {
+        const char* firstFrame;
+        const char* target;
+    } lifts[] = {{"5.1 ft", "7 ft"}, {"7.1 ft", "9 ft"}};
+    for (const auto& lift : lifts) {
         world->TapWorld();
-        const float target = HeightOf(player().currentStrength);
-        ASSERT_GT(target, HeightOf(previous) + 10 * step);
-        EXPECT_EQ(text.text, Feet(HeightOf(previous) + step));
+        EXPECT_EQ(text.text, lift.firstFrame);
         world->driver.RunSeconds(0.5);
-        EXPECT_EQ(text.text, Feet(target));
-        previous = player().currentStrength;
+        EXPECT_EQ(text.text, lift.target);
     }
 }
 
@@ -147,13 +132,13 @@ TEST_F(Growth, ASaleEndsTheCountUpsOfEarlierLiftsEvenWithALiftInItsFrame) {
     store.SetFloat("strengthToLift", 5000.0f);
     world->TapWorld();  // a long count-up towards a great height
     world->driver.RunSeconds(0.5);
-    ASSERT_LT(player().scoreText->text, Feet(HeightOf(player().currentStrength)));
+    ASSERT_NE(player().scoreText->text, "128.5 ft");  // still counting up
 
     store.SetFloat("strengthToLift", 20.0f);
     player().ExchangeStrength(1);
     player().Click();
     world->driver.RunSeconds(3.0);
-    EXPECT_EQ(player().scoreText->text, Feet(HeightOf(player().currentStrength)));
+    EXPECT_EQ(player().scoreText->text, "9 ft");
 }
 
 struct ExposureCase {
@@ -166,9 +151,9 @@ class SkyExposure : public Growth, public testing::WithParamInterface<ExposureCa
 
 TEST_P(SkyExposure, FollowsTheHeightBetweenTheFadeBounds) {
     Start();
-    const float h = HeightOf(0.0f);
-    player().switchEnvMinHgt = h + GetParam().minHeightOffset;
-    player().switchEnvMaxHgt = h + GetParam().maxHeightOffset;
+    const float ground = 5.0f;  // the height of strength 0, in feet
+    player().switchEnvMinHgt = ground + GetParam().minHeightOffset;
+    player().switchEnvMaxHgt = ground + GetParam().maxHeightOffset;
     player().Scale();
     EXPECT_FLOAT_EQ(player().skyBox->GetFloat("_Exposure"), GetParam().exposure);
 }

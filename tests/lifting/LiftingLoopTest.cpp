@@ -27,6 +27,13 @@ int ActivePopups() {
 
 class LiftingLoop : public GameWorldTest {
   protected:
+    // The current weight's lift bar: the ladder's first cell draws it.
+    platform::Image& ProgressBar() const {
+        return *gameManager()
+                    .parent->child(0)
+                    .FindDescendant("Progress")
+                    ->GetComponent<platform::Image>();
+    }
     // Runs frames until the lifts reach the count, for at most a few seconds.
     void RunUntilLifts(float lifts) {
         for (int frame = 0; frame < 500 && Lifts() < lifts; ++frame) world->driver.RunFrames(1);
@@ -39,7 +46,7 @@ TEST_F(LiftingLoop, TheLiftGateAdmitsOneLiftPerTenthOfASecond) {
     world->TapWorld();
     EXPECT_FLOAT_EQ(Lifts(), 1.0f);
     EXPECT_EQ(store.GetFloat("currentStrength"), player().currentStrength);
-    EXPECT_EQ(player().strengthText->text, gameManager().FormatNumber(player().currentStrength));
+    EXPECT_EQ(player().strengthText->text, "10");
 
     world->driver.RunSeconds(0.05 - kFrame);
     world->TapWorld();  // 0.05 s after the first: sets the speed-up, adds nothing
@@ -84,7 +91,7 @@ TEST_P(LiftMultiplier, GainAndPopupsFollowTheBoostFlags) {
     world->TapWorld();
     EXPECT_FLOAT_EQ(Lifts(), c.gain);
     EXPECT_EQ(ActivePopups(), c.popups);
-    const std::string oneUnit = "+" + gameManager().FormatNumber(player().strengthToLift);
+    const std::string oneUnit = "+10";
     for (GameObject* popup : ObjectPooler::SharedInstance->pooledObjects) {
         if (!popup->activeSelf()) continue;
         EXPECT_EQ(popup->GetComponent<Scores>()->_txtContent->text, oneUnit);
@@ -150,7 +157,7 @@ TEST_F(LiftingLoop, TheTapSpeedUpEndsOnceMoreThanTheWaitInWholeSecondsHasPassed)
 
 TEST_F(LiftingLoop, TheProgressBarRunsThreeTimesFasterAfterATap) {
     Start();
-    platform::Image& bar = *gameManager().parent->child(0).child(3).GetComponent<platform::Image>();
+    platform::Image& bar = ProgressBar();
     ASSERT_TRUE(bar.filled);
     world->TapWorld();
     world->driver.RunSeconds(0.35);
@@ -205,7 +212,7 @@ TEST_F(LiftingLoop, TheEarningFactorIsTheSavedLevels) {
 // finds the gate closed and only speeds up the animation.
 TEST_F(LiftingLoop, AnAutomaticLiftDueInTheFrameOfATapWins) {
     Start();
-    platform::Image& bar = *gameManager().parent->child(0).child(3).GetComponent<platform::Image>();
+    platform::Image& bar = ProgressBar();
     player().autoClick = true;
     world->TapWorld();
     EXPECT_FLOAT_EQ(Lifts(), 1.0f);

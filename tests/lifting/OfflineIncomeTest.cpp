@@ -52,23 +52,25 @@ struct AwayCase {
     const char* stamp;
     float interval;
     int offlineLevel;
-    double seconds;  // the time away the game measures
+    const char* seconds;  // the time away the game measures, as logged
     float credit;
+    const char* strengthText;
+    float scale;  // the character's, grown to the credited strength
 };
 
 const AwayCase kAwayCases[] = {
     // 1,800 lifts of 4, a tenth of them credited.
-    {"OneHour", 3600, "", 2.0f, 1, 3600.0, 720.0f},
-    {"OneHourAtLevelTwo", 3600, "", 2.0f, 2, 3600.0, 1440.0f},
-    {"LessThanOneLift", 1, "", 2.0f, 1, 1.0, 0.0f},
+    {"OneHour", 3600, "", 2.0f, 1, "3600", 720.0f, "770", 9.96f},
+    {"OneHourAtLevelTwo", 3600, "", 2.0f, 2, "3600", 1440.0f, "1.49K", 15.72f},
+    {"LessThanOneLift", 1, "", 2.0f, 1, "1", 0.0f, "50", 3.0f},
     // 1.9 intervals are one whole lift.
-    {"PartLiftsAreDropped", 19, "", 10.0f, 1, 19.0, 0.4f},
+    {"PartLiftsAreDropped", 19, "", 10.0f, 1, "19", 0.4f, "50", 3.008f},
     // 3 s over a 0.1 s interval divided in double precision: 29 whole lifts, not 30.
-    {"LiftsCountedInDoublePrecision", 3, "", 0.1f, 1, 3.0, 11.6f},
-    {"LevelWithNoRecord", 3600, "", 2.0f, 7, 3600.0, 0.0f},
-    {"ClockSetBack", -60, "", 2.0f, 1, 0.0, 0.0f},
-    {"StampInAnotherFormat", std::nullopt, "01/01/2026 11:00:00", 2.0f, 1, 0.0, 0.0f},
-    {"NeverStamped", std::nullopt, "", 2.0f, 1, 0.0, 0.0f},
+    {"LiftsCountedInDoublePrecision", 3, "", 0.1f, 1, "3", 11.6f, "62", 3.232f},
+    {"LevelWithNoRecord", 3600, "", 2.0f, 7, "3600", 0.0f, "50", 3.0f},
+    {"ClockSetBack", -60, "", 2.0f, 1, "0", 0.0f, "50", 3.0f},
+    {"StampInAnotherFormat", std::nullopt, "01/01/2026 11:00:00", 2.0f, 1, "0", 0.0f, "50", 3.0f},
+    {"NeverStamped", std::nullopt, "", 2.0f, 1, "0", 0.0f, "50", 3.0f},
 };
 
 class OfflineCredit : public OfflineIncome, public testing::WithParamInterface<AwayCase> {};
@@ -80,16 +82,14 @@ TEST_P(OfflineCredit, AddsTheAutomaticLiftsOfTheTimeAway) {
     const float strength = 50.0f + c.credit;
     EXPECT_FLOAT_EQ(player().currentStrength, strength);
     EXPECT_FLOAT_EQ(store.GetFloat("currentStrength"), strength);
-    EXPECT_EQ(player().strengthText->text, gameManager().FormatNumber(strength));
+    EXPECT_EQ(player().strengthText->text, c.strengthText);
 
     const std::string stamp = store.GetString("quitedAt");
     EXPECT_TRUE(world->log.HasLine("quitedAtString: " + stamp));
-    EXPECT_TRUE(world->log.HasLine("Offline seconds: " + world->culture.FormatGeneral(c.seconds)));
+    EXPECT_TRUE(world->log.HasLine(std::string("Offline seconds: ") + c.seconds));
 
     // The credit is in place before the first growth, which is applied at once.
-    const float grown = player().baseScale.x +
-                        player().scalePercent * gameManager().CalculateHeight(strength) / 5.0f;
-    EXPECT_NEAR(player().transform().localScale().x, grown, 1e-4f);
+    EXPECT_NEAR(player().transform().localScale().x, c.scale, 1e-4f);
 
     EXPECT_EQ(Panel().activeSelf(), c.credit > 0.0f);
 }

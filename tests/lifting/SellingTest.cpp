@@ -120,10 +120,8 @@ TEST_F(SellingTest, SaleShrinksTheCharacterBackAndResetsHeightAndSky) {
     EXPECT_FALSE(player().countScore);
     EXPECT_FLOAT_EQ(player().skyBox->GetFloat("_Exposure"), 1.0f);
     EXPECT_TRUE(player().scoreText->gameObject().activeSelf());
-    const float ground = world.gameManager().CalculateHeight(0.0f);
-    EXPECT_EQ(player().scoreText->text, world.culture.FormatNumber(ground, "#,##0.##") + " ft");
-    const float grown = player().baseScale.x + player().scalePercent * ground / 5.0f;
-    EXPECT_NEAR(player().transform().localScale().x, grown, 1e-4f);
+    EXPECT_EQ(player().scoreText->text, "5 ft");
+    EXPECT_NEAR(player().transform().localScale().x, 2.0f, 1e-4f);
 }
 
 TEST_F(SellingTest, SaleWithNoStrengthAddsNothingButStillCountsTheClick) {
@@ -263,6 +261,7 @@ struct MoneyChange {
     float amount;
     bool accepted;
     float balance;
+    const char* text;  // the money text
 };
 
 class UpdateMoneyTest : public SellingTest, public testing::WithParamInterface<MoneyChange> {};
@@ -275,12 +274,12 @@ TEST_P(UpdateMoneyTest, AppliesOnlyChangesThatKeepMoneyNonNegative) {
 
     EXPECT_FLOAT_EQ(player().money, GetParam().balance);
     EXPECT_FLOAT_EQ(store.GetFloat("money"), GetParam().balance);
-    EXPECT_EQ(player().moneyText->text, world.gameManager().FormatNumber(GetParam().balance));
+    EXPECT_EQ(player().moneyText->text, GetParam().text);
 }
 
 INSTANTIATE_TEST_SUITE_P(Amounts, UpdateMoneyTest,
-                         testing::Values(MoneyChange{-100.0f, true, 0.0f},
-                                         MoneyChange{-100.5f, false, 100.0f},
-                                         MoneyChange{250.0f, true, 350.0f}));
+                         testing::Values(MoneyChange{-100.0f, true, 0.0f, "0"},
+                                         MoneyChange{-100.5f, false, 100.0f, "100"},
+                                         MoneyChange{250.0f, true, 350.0f, "350"}));
 
 }  // namespace

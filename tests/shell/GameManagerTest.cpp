@@ -73,8 +73,8 @@ TEST_F(GameManagerStart, StrengthMoneyAndLevelsSurviveARestartOnTheSameFile) {
     second.Start();
     EXPECT_EQ(second.player().currentStrength, strength);  // no time away, no credit
     EXPECT_EQ(second.player().money, money);
-    EXPECT_EQ(second.player().strengthText->text, second.gameManager().FormatNumber(strength));
-    EXPECT_EQ(second.player().moneyText->text, second.gameManager().FormatNumber(money));
+    EXPECT_EQ(second.player().strengthText->text, "10");
+    EXPECT_EQ(second.player().moneyText->text, "30");
     EXPECT_EQ(second.player().earningUpgradeLevel, 2);
     EXPECT_EQ(second.player().liftSpeedUpgradeLevel, 3);
     EXPECT_EQ(second.player().offlineIncomeUpgradeLevel, 4);

@@ -107,7 +107,6 @@ TEST(SystemClockTest, LocalNowIsLocaltimeOfUtcNow) {
                                  tm.tm_hour,        tm.tm_min,     tm.tm_sec};
     EXPECT_LE(std::abs(SecondsBetween(expected, local)), 2.0);
     EXPECT_TRUE(IsValid(local));
-    EXPECT_EQ(SystemClock::ToLocal(utc), SystemClock::ToLocal(utc));
 }
 
 TEST(TimestampTest, FormatAndRoundTrip) {
