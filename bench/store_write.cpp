@@ -12,35 +12,16 @@
 #include <fcntl.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 #include <string>
 
 #include "platform/services/SqliteStore.h"
+#include "support/ServicesTestSupport.h"
 
 namespace {
 
-class BenchDir {
-  public:
-    BenchDir() {
-        std::string pattern =
-            (std::filesystem::temp_directory_path() / "skylift-bench-XXXXXX").string();
-        if (::mkdtemp(pattern.data()) == nullptr) {
-            throw std::runtime_error("mkdtemp failed");
-        }
-        path_ = pattern;
-    }
-    ~BenchDir() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& path() const { return path_; }
-
-  private:
-    std::filesystem::path path_;
-};
+using platform::services_test::TempDir;
 
 // The game's keys with typical values, padded to 20.
 nlohmann::json TypicalSave() {
@@ -69,7 +50,7 @@ nlohmann::json TypicalSave() {
 }
 
 void SqliteWrite(benchmark::State& state, platform::SqliteStore::Synchronous synchronous) {
-    BenchDir dir;
+    TempDir dir;
     platform::SqliteStore store(dir.path() / "saved-state.db", {.synchronous = synchronous});
     const nlohmann::json save = TypicalSave();
     for (const auto& [key, value] : save.items()) {  // The same 20 keys in the store.
@@ -97,7 +78,7 @@ void BM_SqliteWrite_WalFull(benchmark::State& state) {
 }
 
 void JsonRewrite(benchmark::State& state, bool syncDirectory) {
-    BenchDir dir;
+    TempDir dir;
     const auto file = dir.path() / "save.json";
     const auto temporary = dir.path() / "save.json.tmp";
     nlohmann::json save = TypicalSave();
@@ -133,7 +114,7 @@ void BM_JsonRewrite_FsyncRenameFsyncDir(benchmark::State& state) {
 
 // For scale: a read of the same store.
 void BM_SqliteRead(benchmark::State& state) {
-    BenchDir dir;
+    TempDir dir;
     platform::SqliteStore store(dir.path() / "saved-state.db");
     store.SetFloat("money", 1.5f);
     for (auto _ : state) {
