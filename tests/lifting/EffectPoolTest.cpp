@@ -20,7 +20,7 @@ const platform::ViewTemplate kBigTemplate = [](GameObject& object) {
     object.transform().SetLocalScale({2.0f, 2.0f, 2.0f});
 };
 
-// Pools on a bare engine; each test starts with empty slots, released at the engine's teardown.
+// Pools on the test world; each test starts with empty slots, released at the engine's teardown.
 class EffectPool : public ::testing::Test {
   protected:
     template <class PoolType>
@@ -31,8 +31,9 @@ class EffectPool : public ::testing::Test {
         return pool;
     }
 
-    platform::Engine engine{platform::Services{}};
-    platform::HeadlessDriver driver{engine, 0.1f};
+    GameWorld world;
+    platform::Engine& engine = world.engine;
+    platform::HeadlessDriver& driver = world.driver;
 };
 
 TEST_F(EffectPool, CreatesIdleChildrenOnceAndHandsOutTheFirstIdleUntilNoneIsLeft) {

@@ -9,6 +9,7 @@
 #include "model/CatalogLoader.h"
 #include "platform/core/Engine.h"
 #include "platform/world/Shape.h"
+#include "support/GameWorld.h"
 #include "support/ServicesTestSupport.h"
 
 namespace {
@@ -75,9 +76,9 @@ TEST_F(CatalogLoaderTest, ReadsEveryFieldOfAValidSet) {
 TEST_F(CatalogLoaderTest, ModelsBuildOneShapePerPartAndMirrorForTheLeftHand) {
     Write(kValid);
     const Catalogs catalogs = LoadCatalogs(dir.path());
-    platform::Engine engine{platform::Services{}};
-    engine.RegisterScene("Test", [](platform::Engine&, platform::Scene&) {});
-    engine.Boot("Test");
+    GameWorld world;
+    world.Boot([](platform::Engine&, platform::Scene&) {});
+    platform::Engine& engine = world.engine;
     platform::GameObject& hand = engine.CreateObject("Hand");
 
     const WeightData& dumbbell = catalogs.weights.weight[0];

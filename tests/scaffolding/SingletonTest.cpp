@@ -2,6 +2,7 @@
 
 #include "platform/headless/HeadlessDriver.h"
 #include "scaffolding/Singleton.h"
+#include "support/GameWorld.h"
 
 namespace {
 
@@ -30,8 +31,9 @@ class SingletonTest : public ::testing::Test {
         return object;
     }
 
-    platform::Engine engine{platform::Services{}};
-    platform::HeadlessDriver driver{engine, 0.1f};
+    GameWorld world;
+    platform::Engine& engine = world.engine;
+    platform::HeadlessDriver& driver = world.driver;
 };
 
 TEST_F(SingletonTest, FirstRegistersAndLaterCopiesRemoveTheirWholeObject) {

@@ -1,13 +1,15 @@
 #include <gtest/gtest.h>
 
 #include "platform/core/Engine.h"
+#include "support/GameWorld.h"
 
 using platform::Engine;
 using platform::GameObject;
 using platform::Vec3;
 
 TEST(TransformTest, WorldPositionCombinesParentPositionAndScale) {
-    Engine engine{platform::Services{}};
+    GameWorld world;
+    Engine& engine = world.engine;
     GameObject& parent = engine.CreateObject("parent");
     parent.transform().SetLocalPosition({1, 2, 0});
     parent.transform().SetLocalScale({2, 2, 2});
@@ -21,7 +23,8 @@ TEST(TransformTest, WorldPositionCombinesParentPositionAndScale) {
 }
 
 TEST(TransformTest, InterfaceElementsLayOutFromAnchorsAndInsets) {
-    Engine engine{platform::Services{}};
+    GameWorld world;
+    Engine& engine = world.engine;
     GameObject& screen = engine.CreateObject("screen");
     screen.transform().AddRect().sizeDelta = {400, 800};
     screen.transform().SetLocalPosition({200, 400, 0});

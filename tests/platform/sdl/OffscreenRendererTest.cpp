@@ -16,6 +16,7 @@
 #include "platform/world/Camera.h"
 #include "platform/world/Material.h"
 #include "platform/world/Shape.h"
+#include "support/GameWorld.h"
 
 namespace {
 
@@ -43,15 +44,14 @@ struct Average {
 class OffscreenRendererTest : public ::testing::Test {
   protected:
     void Boot(std::function<void(platform::Engine&)> build) {
-        engine.RegisterScene("Test", [this, build](platform::Engine& e, platform::Scene&) {
+        world.Boot([this, build](platform::Engine& e, platform::Scene&) {
             e.CreateObject("Main Camera").AddComponent<platform::Camera>().fieldOfView = 60.0f;
             auto& sky = e.CreateObject("Sky").AddComponent<Shape>();
             sky.material = &skyMaterial;
             sky.color = {0.4f, 0.7f, 0.95f, 1.0f};
             build(e);
         });
-        engine.Boot("Test");
-        engine.Tick(0.01f);
+        world.Start();
     }
 
     SDL_Color Pixel(int x, int y) {
@@ -87,7 +87,8 @@ class OffscreenRendererTest : public ::testing::Test {
     platform::SdlSession sdl{SDL_INIT_VIDEO};
     platform::OffscreenRenderer renderer;
     platform::Material skyMaterial{"Sky"};
-    platform::Engine engine{platform::Services{}};
+    GameWorld world;
+    platform::Engine& engine = world.engine;
 };
 
 bool IsRed(SDL_Color c) {
@@ -175,10 +176,10 @@ TEST_F(OffscreenRendererTest, AButtonDrawsDarkerWhilePressed) {
     });
     const SDL_Color idle = Pixel(202, 360);
     engine.input().QueuePointerDown({202.0f, 360.0f});
-    engine.Tick(0.01f);
+    world.driver.RunFrames(1);
     const SDL_Color pressed = Pixel(202, 360);
     engine.input().QueuePointerUp({202.0f, 360.0f});
-    engine.Tick(0.01f);
+    world.driver.RunFrames(1);
     const SDL_Color released = Pixel(202, 360);
 
     EXPECT_GT(idle.g, 180);
