@@ -29,7 +29,7 @@ class Busy : public platform::Component {
 
 void EngineFrame(benchmark::State& state) {
     Engine engine{platform::Services{}};
-    engine.RegisterScene("Bench", [](Engine& e, platform::Scene&) {
+    engine.RegisterScene("Bench", [](Engine& e) {
         for (int i = 0; i < 200; ++i) e.CreateObject("o" + std::to_string(i)).AddComponent<Busy>();
     });
     engine.Boot("Bench");

@@ -119,7 +119,7 @@ void PlayerController::Click() {
 void PlayerController::ShowPopups(int count) {
     const std::string content = "+" + gameManager->FormatNumber(strengthToLift);
     for (int i = 0; i < count; ++i) {
-        ObjectPooler* pool = ObjectPooler::SharedInstance;
+        ObjectPooler* pool = ObjectPooler::SharedInstance();
         platform::GameObject* popup = nullptr;
         if (pool == nullptr || !pool->GetPooledObject(popup)) continue;
         if (auto* scores = popup->GetComponent<Scores>()) {

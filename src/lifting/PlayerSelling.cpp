@@ -136,7 +136,8 @@ platform::Routine PlayerController::MoneyEffect() {
         if (i > 0) co_await platform::WaitForSeconds(MoneyPickupSpacing);
         // A pickup the pool cannot supply is skipped; the sale itself is already done.
         platform::GameObject* pickup = nullptr;
-        if (MoneyPooler::SharedInstance && MoneyPooler::SharedInstance->GetPooledObject(pickup)) {
+        MoneyPooler* pool = MoneyPooler::SharedInstance();
+        if (pool && pool->GetPooledObject(pickup)) {
             if (auto* flight = pickup->GetComponent<Money>()) flight->DoAction(*gameManager);
         }
     }

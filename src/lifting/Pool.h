@@ -8,19 +8,23 @@
 #include "platform/core/ViewTemplate.h"
 
 // A fixed set of effect objects made once when the pool is created, so nothing is created while
-// playing. Each class of pool publishes its latest instance in SharedInstance; an object is idle
-// while it is inactive and busy while active.
+// playing. Each class of pool publishes its latest instance to its engine, read through
+// SharedInstance(); an object is idle while it is inactive and busy while active.
 template <class Self>
 class Pool : public platform::Component {
   public:
-    static inline Self* SharedInstance = nullptr;
+    // The latest pool of this class in the current engine, or none.
+    [[nodiscard]] static Self* SharedInstance() {
+        platform::Engine* engine = platform::Engine::Current();
+        return engine ? engine->Get<Self>() : nullptr;
+    }
 
     std::vector<platform::GameObject*> pooledObjects;
     platform::ViewTemplate objectToPool;
     int amountToPool = 0;
 
     void Awake() override {
-        SharedInstance = static_cast<Self*>(this);
+        engine().Set(static_cast<Self*>(this));
         for (int i = 0; i < amountToPool; ++i) {
             platform::GameObject& object = engine().Instantiate(objectToPool, gameObject());
             object.SetActive(false);
@@ -30,12 +34,10 @@ class Pool : public platform::Component {
     }
 
     // The slot must not outlive the scene that owns the pool.
-    void OnDestroy() override {
-        if (SharedInstance == this) SharedInstance = nullptr;
-    }
+    void OnDestroy() override { engine().Clear(static_cast<Self*>(this)); }
 
     // The first idle object in creation order; false when every one is busy.
-    bool GetPooledObject(platform::GameObject*& object) const {
+    [[nodiscard]] bool GetPooledObject(platform::GameObject*& object) const {
         for (platform::GameObject* candidate : pooledObjects) {
             if (!candidate->activeInHierarchy()) {
                 object = candidate;

@@ -3,30 +3,35 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 
-// A component that exists once per app run and is reached through Ins(). The first instance
-// created registers itself; any later copy removes its whole scene object at creation.
+// A component that exists once per engine and is reached through Ins(). The first instance
+// created registers itself with its engine; any later copy removes its whole scene object at
+// creation.
 template <class T>
 class Singleton : public platform::Component {
   public:
     // When set on the registered instance, its scene object outlives scene changes.
     bool needDontDestroy = false;
 
-    // The registered instance, or none. Never searches for or creates one.
-    static T* Ins() { return instance; }
+    // The instance registered with the current engine, or none. Never searches for or creates
+    // one.
+    [[nodiscard]] static T* Ins() {
+        platform::Engine* engine = platform::Engine::Current();
+        return engine ? engine->Get<T>() : nullptr;
+    }
 
     void Awake() override {
-        if (instance == nullptr) {
-            instance = static_cast<T*>(this);
+        T* registered = engine().template Get<T>();
+        if (registered == nullptr) {
+            engine().Set(static_cast<T*>(this));
             if (needDontDestroy) engine().DontDestroyOnLoad(RootOf(gameObject()));
             SetUp();
-        } else if (instance != this) {
+        } else if (registered != this) {
             engine().Destroy(gameObject());
         }
     }
 
-    void OnDestroy() override {
-        if (instance == this) instance = nullptr;
-    }
+    // A destroyed instance reads as none.
+    void OnDestroy() override { engine().Clear(static_cast<T*>(this)); }
 
   protected:
     // Called once, on the instance that has just been registered.
@@ -38,7 +43,4 @@ class Singleton : public platform::Component {
         while (root->parent() != nullptr) root = root->parent();
         return *root;
     }
-
-    // Cleared at the registered instance's teardown, so a destroyed one reads as none.
-    static inline T* instance = nullptr;
 };

@@ -9,7 +9,7 @@
 #include "scenes/SceneValues.h"
 #include "shell/GameManager.h"
 
-void BuildGameplayScene(platform::Engine& engine, platform::Scene& /*scene*/) {
+void BuildGameplayScene(platform::Engine& engine) {
     BuildGameplaySceneWith(engine, SceneValues::Shipped());
 }
 

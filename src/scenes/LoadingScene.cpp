@@ -33,7 +33,7 @@ void BuildLoadingScreen(platform::Engine& engine) {
 
 }  // namespace
 
-void BuildLoadingScene(platform::Engine& engine, platform::Scene& /*scene*/) {
+void BuildLoadingScene(platform::Engine& engine) {
     // The ad objects serve every scene of the run, so they outlive this one.
     platform::GameObject& ads = engine.CreateObject("Ads Manager");
     auto& adsManager = ads.AddComponent<AdsManager>();

@@ -10,7 +10,7 @@ class AdsFixture : public ScriptedWorld {
   protected:
     void SetUp() override {
         Boot(
-            [this](platform::Engine& e, platform::Scene&) {
+            [this](platform::Engine& e) {
                 platform::GameObject& object = e.CreateObject("Ads Manager");
                 manager = &object.AddComponent<AdsManager>();
                 iron = &object.AddComponent<IronSourceManager>();

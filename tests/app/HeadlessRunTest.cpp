@@ -41,7 +41,7 @@ class PointerJournal : public platform::Component {
 class HeadlessRunTest : public ::testing::Test {
   protected:
     HeadlessRunTest() {
-        world.Boot([this](platform::Engine& e, platform::Scene&) {
+        world.Boot([this](platform::Engine& e) {
             e.CreateObject("Journal").AddComponent<PointerJournal>(log);
         });
     }

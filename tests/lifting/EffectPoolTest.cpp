@@ -20,7 +20,7 @@ const platform::ViewTemplate kBigTemplate = [](GameObject& object) {
     object.transform().SetLocalScale({2.0f, 2.0f, 2.0f});
 };
 
-// Pools on the test world; each test starts with empty slots, released at the engine's teardown.
+// Pools on the test world; each test's engine has slots of its own.
 class EffectPool : public ::testing::Test {
   protected:
     template <class PoolType>
@@ -38,9 +38,8 @@ class EffectPool : public ::testing::Test {
 
 TEST_F(EffectPool, CreatesIdleChildrenOnceAndHandsOutTheFirstIdleUntilNoneIsLeft) {
     ObjectPooler* pool = nullptr;
-    engine.RegisterScene("Test", [&](platform::Engine& e, platform::Scene&) {
-        pool = &AddPool<ObjectPooler>(e, "Popups", 3);
-    });
+    engine.RegisterScene(
+        "Test", [&](platform::Engine& e) { pool = &AddPool<ObjectPooler>(e, "Popups", 3); });
     engine.Boot("Test");
 
     ASSERT_EQ(pool->pooledObjects.size(), 3u);
@@ -71,7 +70,7 @@ TEST_F(EffectPool, CreatesIdleChildrenOnceAndHandsOutTheFirstIdleUntilNoneIsLeft
 TEST_F(EffectPool, PopupsComeOutAtSevenTenthsAndPickupsKeepTheTemplateScale) {
     ObjectPooler* popups = nullptr;
     MoneyPooler* pickups = nullptr;
-    engine.RegisterScene("Test", [&](platform::Engine& e, platform::Scene&) {
+    engine.RegisterScene("Test", [&](platform::Engine& e) {
         popups = &AddPool<ObjectPooler>(e, "Popups", 2);
         pickups = &AddPool<MoneyPooler>(e, "Pickups", 2);
     });
@@ -86,14 +85,14 @@ TEST_F(EffectPool, PopupsComeOutAtSevenTenthsAndPickupsKeepTheTemplateScale) {
 TEST_F(EffectPool, TheLatestPoolOfAClassIsSharedAndAnEarlierOneStillWorksDirectly) {
     ObjectPooler* first = nullptr;
     ObjectPooler* second = nullptr;
-    engine.RegisterScene("Test", [&](platform::Engine& e, platform::Scene&) {
+    engine.RegisterScene("Test", [&](platform::Engine& e) {
         first = &AddPool<ObjectPooler>(e, "First", 1);
         second = &AddPool<ObjectPooler>(e, "Second", 1);
     });
     engine.Boot("Test");
 
-    EXPECT_EQ(ObjectPooler::SharedInstance, second);
-    EXPECT_EQ(MoneyPooler::SharedInstance, nullptr);  // one slot per class of pool
+    EXPECT_EQ(engine.Get<ObjectPooler>(), second);
+    EXPECT_EQ(engine.Get<MoneyPooler>(), nullptr);  // one slot per class of pool
     GameObject* taken = nullptr;
     ASSERT_TRUE(first->GetPooledObject(taken));
     EXPECT_EQ(taken->parent(), &first->gameObject());
@@ -110,9 +109,9 @@ class Popups : public GameWorldTest {
         player().x5AutoClick = true;
         world->TapWorld();
     }
-    static std::vector<GameObject*> Active() {
+    std::vector<GameObject*> Active() const {
         std::vector<GameObject*> active;
-        for (GameObject* popup : ObjectPooler::SharedInstance->pooledObjects)
+        for (GameObject* popup : world->engine.Get<ObjectPooler>()->pooledObjects)
             if (popup->activeSelf()) active.push_back(popup);
         return active;
     }
@@ -140,7 +139,7 @@ TEST_F(Popups, OneLiftSpreadsItsPopupsOverTheMiddleHalfOfTheScreen) {
 
 TEST_F(Popups, APopupReusedRightAfterItsFadeStartsOpaque) {
     StartAndLiftTenfold();
-    GameObject& first = *ObjectPooler::SharedInstance->pooledObjects.front();
+    GameObject& first = *world->engine.Get<ObjectPooler>()->pooledObjects.front();
     const Scores& scores = *first.GetComponent<Scores>();
     world->driver.RunSeconds(scores._fadeOutDuration * 0.5f);
     ASSERT_LT(scores._txtContent->color.a, 0.9f);  // fading

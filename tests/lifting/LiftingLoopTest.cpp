@@ -18,9 +18,9 @@ float SpeedOf(const PlayerController& player) {
     return player.playerAnim->GetFloat("Speed_Multiplier");
 }
 
-int ActivePopups() {
+int ActivePopups(const platform::Engine& engine) {
     int active = 0;
-    for (GameObject* popup : ObjectPooler::SharedInstance->pooledObjects)
+    for (GameObject* popup : engine.Get<ObjectPooler>()->pooledObjects)
         active += popup->activeSelf() ? 1 : 0;
     return active;
 }
@@ -90,9 +90,9 @@ TEST_P(LiftMultiplier, GainAndPopupsFollowTheBoostFlags) {
 
     world->TapWorld();
     EXPECT_FLOAT_EQ(Lifts(), c.gain);
-    EXPECT_EQ(ActivePopups(), c.popups);
+    EXPECT_EQ(ActivePopups(world->engine), c.popups);
     const std::string oneUnit = "+10";
-    for (GameObject* popup : ObjectPooler::SharedInstance->pooledObjects) {
+    for (GameObject* popup : world->engine.Get<ObjectPooler>()->pooledObjects) {
         if (!popup->activeSelf()) continue;
         EXPECT_EQ(popup->GetComponent<Scores>()->_txtContent->text, oneUnit);
     }

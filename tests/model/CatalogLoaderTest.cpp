@@ -77,7 +77,7 @@ TEST_F(CatalogLoaderTest, ModelsBuildOneShapePerPartAndMirrorForTheLeftHand) {
     Write(kValid);
     const Catalogs catalogs = LoadCatalogs(dir.path());
     GameWorld world;
-    world.Boot([](platform::Engine&, platform::Scene&) {});
+    world.Boot([](platform::Engine&) {});
     platform::Engine& engine = world.engine;
     platform::GameObject& hand = engine.CreateObject("Hand");
 

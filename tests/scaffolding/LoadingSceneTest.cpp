@@ -14,9 +14,8 @@ class LoadingSceneTest : public ScriptedWorld {
   protected:
     void Start() {
         engine.services().permissions = &scriptedPermissions;
-        engine.RegisterScene("Gameplay", [](platform::Engine& e, platform::Scene&) {
-            e.CreateObject("Game Manager");
-        });
+        engine.RegisterScene("Gameplay",
+                             [](platform::Engine& e) { e.CreateObject("Game Manager"); });
         Boot(BuildLoadingScene, "Loading Scene");
     }
     // Frames until the gameplay scene is up; the game-clock seconds that took.
@@ -37,8 +36,8 @@ TEST_F(LoadingSceneTest, HandsOverToGameplayAfterThreeSecondsAndTheServicesStay)
     EXPECT_EQ(engine.activeSceneName(), "Loading Scene");
     EXPECT_NEAR(SecondsUntilGameplay(), 3.0, driver.frameSeconds());
 
-    ASSERT_NE(AdsManager::Ins(), nullptr);
-    ASSERT_NE(FirebaseController::Ins(), nullptr);
+    ASSERT_NE(engine.Get<AdsManager>(), nullptr);
+    ASSERT_NE(engine.Get<FirebaseController>(), nullptr);
     EXPECT_NE(engine.Find("Ads Manager"), nullptr);
     EXPECT_NE(engine.Find("Game Manager"), nullptr);
     EXPECT_EQ(engine.Find("Loading"), nullptr);

@@ -19,7 +19,7 @@ class Probe : public Singleton<Probe> {
     }
 };
 
-// Each test starts with an empty slot: the engine of the previous test released it at teardown.
+// Each test's engine has slots of its own, so every test starts with none registered.
 class SingletonTest : public ::testing::Test {
   protected:
     SingletonTest() { Probe::allSetUps = 0; }
@@ -37,18 +37,18 @@ class SingletonTest : public ::testing::Test {
 };
 
 TEST_F(SingletonTest, FirstRegistersAndLaterCopiesRemoveTheirWholeObject) {
-    ASSERT_EQ(Probe::Ins(), nullptr);
+    ASSERT_EQ(engine.Get<Probe>(), nullptr);
     // The copy's own flag does not save it: only the registered instance's flag counts.
-    engine.RegisterScene("Test", [&](platform::Engine& e, platform::Scene&) {
+    engine.RegisterScene("Test", [&](platform::Engine& e) {
         AddProbe(e, "First");
         AddProbe(e, "Copy", true);
     });
     engine.Boot("Test");
     driver.RunFrames(1);
 
-    ASSERT_NE(Probe::Ins(), nullptr);
-    EXPECT_EQ(Probe::Ins()->gameObject().name(), "First");
-    EXPECT_EQ(Probe::Ins()->setUps, 1);
+    ASSERT_NE(engine.Get<Probe>(), nullptr);
+    EXPECT_EQ(engine.Get<Probe>()->gameObject().name(), "First");
+    EXPECT_EQ(engine.Get<Probe>()->setUps, 1);
     EXPECT_EQ(Probe::allSetUps, 1);
     EXPECT_EQ(engine.Find("Copy"), nullptr);
     EXPECT_EQ(engine.Find("Child")->parent()->name(), "First");
@@ -56,36 +56,35 @@ TEST_F(SingletonTest, FirstRegistersAndLaterCopiesRemoveTheirWholeObject) {
 
 TEST_F(SingletonTest, DestroyingTheRegisteredOneReleasesTheSlotAndACopyLeavesIt) {
     platform::GameObject* second = nullptr;
-    engine.RegisterScene("Test",
-                         [&](platform::Engine& e, platform::Scene&) { AddProbe(e, "First"); });
+    engine.RegisterScene("Test", [&](platform::Engine& e) { AddProbe(e, "First"); });
     engine.Boot("Test");
-    Probe* first = Probe::Ins();
+    Probe* first = engine.Get<Probe>();
 
     // A copy made later removes itself; the slot keeps the first.
     second = &AddProbe(engine, "Second");
     driver.RunFrames(1);
-    EXPECT_EQ(Probe::Ins(), first);
+    EXPECT_EQ(engine.Get<Probe>(), first);
     EXPECT_EQ(engine.Find("Second"), nullptr);
 
     engine.Destroy(first->gameObject());
     driver.RunFrames(1);
-    EXPECT_EQ(Probe::Ins(), nullptr);
+    EXPECT_EQ(engine.Get<Probe>(), nullptr);
 
     // The slot is free again for the next instance.
     second = &AddProbe(engine, "Third");
-    EXPECT_EQ(Probe::Ins(), second->GetComponent<Probe>());
+    EXPECT_EQ(engine.Get<Probe>(), second->GetComponent<Probe>());
 }
 
 TEST_F(SingletonTest, AKeptInstanceOutlivesTheSceneAndItsCopyThereRemovesItself) {
-    auto build = [&](platform::Engine& e, platform::Scene&) { AddProbe(e, "Probe", true); };
+    auto build = [&](platform::Engine& e) { AddProbe(e, "Probe", true); };
     engine.RegisterScene("One", build);
     engine.RegisterScene("Two", build);
     engine.Boot("One");
-    Probe* kept = Probe::Ins();
+    Probe* kept = engine.Get<Probe>();
 
     engine.LoadScene("Two");
     driver.RunFrames(2);
-    EXPECT_EQ(Probe::Ins(), kept);
+    EXPECT_EQ(engine.Get<Probe>(), kept);
     EXPECT_EQ(kept->setUps, 1);
     EXPECT_EQ(Probe::allSetUps, 1);
     EXPECT_EQ(engine.activeScene()->Find("Probe"), nullptr);
@@ -93,13 +92,12 @@ TEST_F(SingletonTest, AKeptInstanceOutlivesTheSceneAndItsCopyThereRemovesItself)
 }
 
 TEST_F(SingletonTest, AnInstanceNotKeptGoesWithItsScene) {
-    engine.RegisterScene("One",
-                         [&](platform::Engine& e, platform::Scene&) { AddProbe(e, "Probe"); });
-    engine.RegisterScene("Empty", [](platform::Engine&, platform::Scene&) {});
+    engine.RegisterScene("One", [&](platform::Engine& e) { AddProbe(e, "Probe"); });
+    engine.RegisterScene("Empty", [](platform::Engine&) {});
     engine.Boot("One");
     engine.LoadScene("Empty");
     driver.RunFrames(1);
-    EXPECT_EQ(Probe::Ins(), nullptr);
+    EXPECT_EQ(engine.Get<Probe>(), nullptr);
 }
 
 }  // namespace

@@ -15,7 +15,7 @@ class FirebaseControllerTest : public ScriptedWorld {
   protected:
     void Start() {
         RecordMessages({"5", "6"});
-        Boot([](platform::Engine& e, platform::Scene&) {
+        Boot([](platform::Engine& e) {
             e.CreateObject("Firebase").AddComponent<FirebaseController>();
         });
         driver.RunFrames(1);

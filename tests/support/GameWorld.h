@@ -61,6 +61,8 @@ class GameWorld : public TestServices {
   public:
     platform::SavedStateStore& store;
     platform::Engine engine;
+    // Game code a test calls between frames reaches this world's instances.
+    platform::Engine::CurrentScope current{engine};
     platform::HeadlessDriver driver;
 
   private:

@@ -19,6 +19,7 @@ void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
     if (!awoken_ || !gameObject_->activeInHierarchy()) return;
+    Engine::CurrentScope scope(engine());
     if (enabled) {
         OnEnable();
     } else {

@@ -13,7 +13,8 @@ namespace platform {
 
 namespace {
 
-Engine* current = nullptr;
+// The innermost open scope on this thread; none outside every frame and hook.
+thread_local Engine::CurrentScope* topScope = nullptr;
 
 // Runs call on the object and every descendant, parents first, in child order.
 void Walk(GameObject& object, const std::function<void(GameObject&)>& call) {
@@ -35,12 +36,26 @@ bool Contains(const GameObject& object, Vec2 point) {
 
 }  // namespace
 
+Engine::CurrentScope::CurrentScope(Engine& engine) : engine_(&engine), below_(topScope) {
+    if (below_) below_->above_ = this;
+    topScope = this;
+}
+
+Engine::CurrentScope::~CurrentScope() {
+    if (above_) {
+        above_->below_ = below_;
+    } else {
+        topScope = below_;
+    }
+    if (below_) below_->above_ = above_;
+}
+
 Engine::Engine(Services services) : services_(services), scheduler_(clock_), tweener_(*this) {
-    current = this;
     input_.hitTest_ = [this](Vec2 point) { return HitTest(point); };
 }
 
 Engine::~Engine() {
+    CurrentScope scope(*this);
     // Components see their teardown while the engine is still whole.
     if (active_) {
         for (std::size_t i = 0; i < active_->rootCount(); ++i) Teardown(active_->root(i));
@@ -48,11 +63,10 @@ Engine::~Engine() {
     for (std::size_t i = 0; i < persistent_.rootCount(); ++i) Teardown(persistent_.root(i));
     active_.reset();
     persistent_.roots_.clear();
-    if (current == this) current = nullptr;
 }
 
 Engine* Engine::Current() {
-    return current;
+    return topScope ? topScope->engine_ : nullptr;
 }
 
 void Engine::RegisterScene(std::string name, SceneBuilder builder) {
@@ -65,6 +79,7 @@ void Engine::LoadScene(std::string name) {
 }
 
 void Engine::Boot(std::string_view name) {
+    CurrentScope scope(*this);
     LoadScene(std::string(name));
     ApplySceneLoad();
 }
@@ -94,6 +109,7 @@ GameObject* Engine::Find(std::string_view name) const {
 }
 
 GameObject& Engine::Instantiate(const ViewTemplate& view, GameObject& parent, std::string name) {
+    CurrentScope scope(*this);
     ++building_;
     GameObject& root = parent.AddChild(std::move(name));
     view(root);
@@ -116,6 +132,7 @@ GameObject* Engine::Resolve(ObjectRef ref) const {
 void Engine::AddComponent(Component& component) {
     components_.push_back(&component);
     if (building_ == 0 && component.gameObject().activeInHierarchy()) {
+        CurrentScope scope(*this);
         component.awoken_ = true;
         component.Awake();
         if (component.enabled_) component.OnEnable();
@@ -146,6 +163,7 @@ void Engine::Wake(const std::vector<GameObject*>& roots) {
 }
 
 void Engine::Activate(GameObject& object, bool becameActive) {
+    CurrentScope scope(*this);
     std::vector<Component*> awake;
     Walk(object, [&](GameObject& o) {
         if (becameActive && !o.activeInHierarchy()) return;
@@ -214,7 +232,7 @@ void Engine::ApplySceneLoad() {
     }
     active_ = std::make_unique<Scene>(name);
     ++building_;
-    builders_.at(name)(*this, *active_);
+    builders_.at(name)(*this);
     --building_;
     // Every creation hook of the scene runs before any first frame.
     std::vector<GameObject*> roots;
@@ -291,6 +309,7 @@ void Engine::HandlePointer() {
 }
 
 void Engine::Broadcast(const std::function<void(Component&)>& call) {
+    CurrentScope scope(*this);
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
@@ -299,6 +318,7 @@ void Engine::Broadcast(const std::function<void(Component&)>& call) {
 }
 
 void Engine::Tick(float deltaTime) {
+    CurrentScope scope(*this);
     ++frame_;
     clock_.Advance(deltaTime);
     scheduler_.BeginFrame();

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/Input.h"
+#include "platform/core/InstanceSlots.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ViewTemplate.h"
 #include "platform/services/Services.h"
@@ -30,16 +31,49 @@ class Toggle;
 // Focus, pause and quit come from the backend between frames.
 class Engine {
   public:
-    using SceneBuilder = std::function<void(Engine&, Scene&)>;
+    using SceneBuilder = std::function<void(Engine&)>;
 
     explicit Engine(Services services);
     Engine(const Engine&) = delete;
     Engine& operator=(const Engine&) = delete;
     ~Engine();
 
-    // The engine of the running app, for class-wide game code (analytics, configuration
-    // lookups); none outside a run.
-    static Engine* Current();
+    // The engine whose frame or hook is running, for class-wide game code (analytics,
+    // configuration lookups, Ins()); none outside them.
+    [[nodiscard]] static Engine* Current();
+
+    // Makes an engine the current one until the scope ends. The engine opens one for each frame
+    // and each hook it dispatches; a test world holds one so game code it calls between frames
+    // reaches its instances. Scopes stack per thread; one that ends out of order leaves the
+    // others as they were, so nothing is left pointing at an engine that is gone.
+    class CurrentScope {
+      public:
+        explicit CurrentScope(Engine& engine);
+        CurrentScope(const CurrentScope&) = delete;
+        CurrentScope& operator=(const CurrentScope&) = delete;
+        ~CurrentScope();
+
+      private:
+        friend class Engine;
+        Engine* engine_;
+        CurrentScope* below_;
+        CurrentScope* above_ = nullptr;
+    };
+
+    // The instance of a type this engine publishes (a registered singleton, the latest pool of
+    // a kind); none when nothing is published.
+    template <class T>
+    [[nodiscard]] T* Get() const {
+        return instances_.Get<T>();
+    }
+    template <class T>
+    void Set(T* instance) {
+        instances_.Set<T>(instance);
+    }
+    template <class T>
+    void Clear(const T* instance) {
+        instances_.Clear<T>(instance);
+    }
 
     Services& services() { return services_; }
     GameClock& clock() { return clock_; }
@@ -64,12 +98,12 @@ class Engine {
     // A new root object in the active scene.
     GameObject& CreateObject(std::string name);
     // An active object by name: the active scene first, then the surviving objects.
-    GameObject* Find(std::string_view name) const;
+    [[nodiscard]] GameObject* Find(std::string_view name) const;
     // Builds a view template under a parent and returns its root; its components wake at once.
     GameObject& Instantiate(const ViewTemplate& view, GameObject& parent, std::string name = {});
     // Marks an object for removal at the end of the frame; until then it is still a child.
     void Destroy(GameObject& object);
-    GameObject* Resolve(ObjectRef ref) const;
+    [[nodiscard]] GameObject* Resolve(ObjectRef ref) const;
 
     void Tick(float deltaTime);
     void SetFocus(bool focused);
@@ -77,7 +111,7 @@ class Engine {
     void Quit();
 
     // The interface element under a point, topmost first; nullptr over the world.
-    GameObject* HitTest(Vec2 point) const;
+    [[nodiscard]] GameObject* HitTest(Vec2 point) const;
     // All canvases' roots in drawing order, for the renderer.
     std::vector<GameObject*> Canvases() const;
 
@@ -98,6 +132,7 @@ class Engine {
     void EachRoot(const std::function<void(GameObject&)>& call) const;
 
     Services services_;
+    InstanceSlots instances_;
     GameClock clock_;
     Scheduler scheduler_;
     Tweener tweener_;

@@ -19,7 +19,7 @@ std::ptrdiff_t IndexOf(const std::vector<std::string>& log, const std::string& e
 }  // namespace
 
 TEST_F(EngineFixture, EveryCreationHookRunsBeforeAnyFirstFrame) {
-    Boot([&](Engine& e, Scene&) {
+    Boot([&](Engine& e) {
         e.CreateObject("a").AddComponent<Journal>(log, "a");
         e.CreateObject("b").AddChild("c").AddComponent<Journal>(log, "c");
     });
@@ -31,7 +31,7 @@ TEST_F(EngineFixture, EveryCreationHookRunsBeforeAnyFirstFrame) {
 
 TEST_F(EngineFixture, InactiveObjectsGetNoStartOrUpdateUntilActivated) {
     GameObject* hidden = nullptr;
-    Boot([&](Engine& e, Scene&) {
+    Boot([&](Engine& e) {
         hidden = &e.CreateObject("hidden");
         hidden->SetActive(false);
         hidden->AddComponent<Journal>(log, "h");
@@ -50,7 +50,7 @@ TEST_F(EngineFixture, InactiveObjectsGetNoStartOrUpdateUntilActivated) {
 
 TEST_F(EngineFixture, DestroyIsDeferredToTheEndOfTheFrame) {
     GameObject* parent = nullptr;
-    Boot([&](Engine& e, Scene&) {
+    Boot([&](Engine& e) {
         parent = &e.CreateObject("parent");
         parent->AddChild("first");
         parent->AddChild("second").AddComponent<Journal>(log, "second");
@@ -75,11 +75,10 @@ TEST_F(EngineFixture, DestroyIsDeferredToTheEndOfTheFrame) {
 }
 
 TEST_F(EngineFixture, SceneLoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
-    engine.RegisterScene("Next", [&](Engine& e, Scene&) {
-        e.CreateObject("next").AddComponent<Journal>(log, "next");
-    });
+    engine.RegisterScene(
+        "Next", [&](Engine& e) { e.CreateObject("next").AddComponent<Journal>(log, "next"); });
     GameObject* keeper = nullptr;
-    Boot([&](Engine& e, Scene&) {
+    Boot([&](Engine& e) {
         e.CreateObject("old").AddComponent<Journal>(log, "old");
         keeper = &e.CreateObject("keeper");
         keeper->AddComponent<Journal>(log, "keeper");
@@ -101,7 +100,7 @@ TEST_F(EngineFixture, SceneLoadHappensAtTheEndOfTheFrameAndKeepsSurvivors) {
 
 TEST_F(EngineFixture, InstantiatedTemplateWakesAtOnceAndStartsNextFrame) {
     GameObject* holder = nullptr;
-    Boot([&](Engine& e, Scene&) { holder = &e.CreateObject("holder"); });
+    Boot([&](Engine& e) { holder = &e.CreateObject("holder"); });
     driver.RunFrames(1);
 
     GameObject& root = engine.Instantiate(
@@ -120,7 +119,7 @@ TEST_F(EngineFixture, InstantiatedTemplateWakesAtOnceAndStartsNextFrame) {
 }
 
 TEST_F(EngineFixture, FocusReachesActiveComponentsOnly) {
-    Boot([&](Engine& e, Scene&) {
+    Boot([&](Engine& e) {
         e.CreateObject("on").AddComponent<Journal>(log, "on");
         GameObject& off = e.CreateObject("off");
         off.AddComponent<Journal>(log, "off");
@@ -133,7 +132,7 @@ TEST_F(EngineFixture, FocusReachesActiveComponentsOnly) {
 
 TEST_F(EngineFixture, PressAndReleaseOverAButtonClicksItAndMarksThePointerOverTheInterface) {
     int clicks = 0;
-    Boot([&](Engine& e, Scene&) {
+    Boot([&](Engine& e) {
         GameObject& canvas = e.CreateObject("Canvas");
         canvas.AddComponent<platform::Canvas>();
         auto& screen = canvas.transform().AddRect();

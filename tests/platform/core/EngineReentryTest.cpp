@@ -66,7 +66,7 @@ Routine Ticks(std::vector<std::string>& log) {
 
 TEST_F(EngineFixture, AnObjectHiddenAndShownAgainDuringCreationWakesOnce) {
     GameObject* panel = nullptr;
-    Boot([&](Engine& e, Scene&) {
+    Boot([&](Engine& e) {
         Hooked& first = e.CreateObject("first").AddComponent<Hooked>(log, "first");
         panel = &e.CreateObject("panel");
         panel->AddComponent<Journal>(log, "panel");
@@ -89,7 +89,7 @@ class WorkOnATornDownOwner : public EngineFixture, public testing::WithParamInte
 
 TEST_P(WorkOnATornDownOwner, IsRefused) {
     GameObject* parent = nullptr;
-    Boot([&](Engine& e, Scene&) {
+    Boot([&](Engine& e) {
         parent = &e.CreateObject("parent");
         Journal& owner = parent->AddComponent<Journal>(log, "parent");
         Hooked& child = parent->AddChild("child").AddComponent<Hooked>(log, "child");
@@ -117,9 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A routine that throws passes the error on, and the scheduler keeps reclaiming stopped routines.
 TEST_F(EngineFixture, AThrowingRoutineLeavesTheSchedulerWhole) {
     platform::Component* owner = nullptr;
-    Boot([&](Engine& e, Scene&) {
-        owner = &e.CreateObject("owner").AddComponent<Journal>(log, "o");
-    });
+    Boot([&](Engine& e) { owner = &e.CreateObject("owner").AddComponent<Journal>(log, "o"); });
     driver.RunFrames(1);
 
     EXPECT_THROW(owner->StartCoroutine(Throws()), std::runtime_error);
@@ -136,7 +134,7 @@ TEST_F(EngineFixture, AThrowingRoutineLeavesTheSchedulerWhole) {
 // A view rebuilt in one frame: the old copy is marked for removal and a new one made beside it.
 TEST_F(EngineFixture, FindSkipsEverythingUnderAnObjectMarkedForRemoval) {
     GameObject* hand = nullptr;
-    Boot([&](Engine& e, Scene&) { hand = &e.CreateObject("hand"); });
+    Boot([&](Engine& e) { hand = &e.CreateObject("hand"); });
     hand->AddChild("weight").AddChild("label");
     engine.Destroy(hand->child(0));
     GameObject& fresh = hand->AddChild("weight").AddChild("label");
@@ -147,7 +145,7 @@ TEST_F(EngineFixture, FindSkipsEverythingUnderAnObjectMarkedForRemoval) {
 
 TEST_F(EngineFixture, AComponentAddedWhileItsObjectIsTornDownIsTornDownToo) {
     GameObject* object = nullptr;
-    Boot([&](Engine& e, Scene&) {
+    Boot([&](Engine& e) {
         object = &e.CreateObject("o");
         auto& first = object->AddComponent<Hooked>(log, "first");
         first.onDestroy = [&] { object->AddComponent<Journal>(log, "late"); };

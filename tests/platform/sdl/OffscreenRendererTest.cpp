@@ -44,7 +44,7 @@ struct Average {
 class OffscreenRendererTest : public ::testing::Test {
   protected:
     void Boot(std::function<void(platform::Engine&)> build) {
-        world.Boot([this, build](platform::Engine& e, platform::Scene&) {
+        world.Boot([this, build](platform::Engine& e) {
             e.CreateObject("Main Camera").AddComponent<platform::Camera>().fieldOfView = 60.0f;
             auto& sky = e.CreateObject("Sky").AddComponent<Shape>();
             sky.material = &skyMaterial;

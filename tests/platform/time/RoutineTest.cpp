@@ -40,7 +40,7 @@ class Worker : public platform::Component {
 class RoutineTest : public EngineFixture {
   protected:
     void SetUp() override {
-        Boot([&](Engine& e, Scene&) { worker = &e.CreateObject("w").AddComponent<Worker>(log); });
+        Boot([&](Engine& e) { worker = &e.CreateObject("w").AddComponent<Worker>(log); });
         driver.RunFrames(1);
         log.clear();
     }

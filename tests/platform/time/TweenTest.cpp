@@ -10,7 +10,7 @@ using platform::Vec3;
 class TweenTest : public EngineFixture {
   protected:
     void SetUp() override {
-        Boot([&](Engine& e, Scene&) {
+        Boot([&](Engine& e) {
             object = &e.CreateObject("o");
             image = &object->AddComponent<platform::Image>();
         });
