@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 
 #include "platform/time/Routine.h"
@@ -55,8 +56,10 @@ class Component {
   private:
     friend class GameObject;
     friend class Engine;
+    friend class Scheduler;
 
     GameObject* gameObject_ = nullptr;
+    std::size_t index_ = 0;  // the place in the engine's component list
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;

@@ -3,11 +3,10 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/services/Log.h"
 #include "platform/services/MainThreadQueue.h"
-#include "platform/ui/Button.h"
-#include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/Toggle.h"
+#include "platform/time/RoutineFailure.h"
+#include "platform/ui/PointerRouter.h"
 
 namespace platform {
 
@@ -17,22 +16,25 @@ namespace {
 thread_local Engine::CurrentScope* topScope = nullptr;
 
 // Runs call on the object and every descendant, parents first, in child order.
-void Walk(GameObject& object, const std::function<void(GameObject&)>& call) {
+template <class Call>
+void Walk(GameObject& object, Call& call) {
     call(object);
     for (std::size_t i = 0; i < object.childCount(); ++i) Walk(object.child(i), call);
 }
 
-bool Contains(const GameObject& object, Vec2 point) {
-    const Transform& t = object.transform();
-    Vec3 p = t.position();
-    Vec3 s = t.lossyScale();
-    Vec2 size = t.RectSize() * Vec2{s.x, s.y};
-    Vec2 pivot = t.RectPivot();
-    float left = p.x - pivot.x * size.x;
-    float bottom = p.y - pivot.y * size.y;
-    return point.x >= left && point.x <= left + size.x && point.y >= bottom &&
-           point.y <= bottom + size.y;
-}
+// Gives the hook queue back its entries from base on, also when a hook throws.
+class QueueMark {
+  public:
+    explicit QueueMark(std::vector<Component*>& queue) : queue_(queue), base_(queue.size()) {}
+    QueueMark(const QueueMark&) = delete;
+    QueueMark& operator=(const QueueMark&) = delete;
+    ~QueueMark() { queue_.resize(base_); }
+    std::size_t base() const { return base_; }
+
+  private:
+    std::vector<Component*>& queue_;
+    std::size_t base_;
+};
 
 }  // namespace
 
@@ -50,17 +52,20 @@ Engine::CurrentScope::~CurrentScope() {
     if (below_) below_->above_ = above_;
 }
 
-Engine::Engine(Services services) : services_(services), scheduler_(clock_), tweener_(*this) {
-    input_.hitTest_ = [this](Vec2 point) { return HitTest(point); };
+Engine::Engine(Services services)
+    : services_(services),
+      scheduler_(clock_),
+      tweener_(*this),
+      pointerRouter_(std::make_unique<PointerRouter>(*this)) {
+    input_.hitTest_ = [this](Vec2 point) { return pointerRouter_->HitTest(point); };
 }
 
 Engine::~Engine() {
     CurrentScope scope(*this);
     // Components see their teardown while the engine is still whole.
-    if (active_) {
-        for (std::size_t i = 0; i < active_->rootCount(); ++i) Teardown(active_->root(i));
-    }
-    for (std::size_t i = 0; i < persistent_.rootCount(); ++i) Teardown(persistent_.root(i));
+    if (active_) TeardownScene(*active_);
+    TeardownScene(persistent_);
+    scheduler_.StopTornDownOwners();
     active_.reset();
     persistent_.roots_.clear();
 }
@@ -114,7 +119,11 @@ GameObject& Engine::Instantiate(const ViewTemplate& view, GameObject& parent, st
     GameObject& root = parent.AddChild(std::move(name));
     view(root);
     --building_;
-    if (building_ == 0) Wake({&root});
+    if (building_ == 0) {
+        QueueMark waking(hookQueue_);
+        QueueWaking(root);
+        WakeQueued(waking.base());
+    }
     return root;
 }
 
@@ -130,6 +139,7 @@ GameObject* Engine::Resolve(ObjectRef ref) const {
 }
 
 void Engine::AddComponent(Component& component) {
+    component.index_ = components_.size();
     components_.push_back(&component);
     if (building_ == 0 && component.gameObject().activeInHierarchy()) {
         CurrentScope scope(*this);
@@ -139,50 +149,64 @@ void Engine::AddComponent(Component& component) {
     }
 }
 
-void Engine::Wake(const std::vector<GameObject*>& roots) {
-    std::vector<Component*> waking;
-    for (GameObject* root : roots) {
-        Walk(*root, [&](GameObject& o) {
-            if (!o.activeInHierarchy()) return;
-            for (auto& c : o.components_) {
-                if (!c->awoken_) waking.push_back(c.get());
-            }
-        });
-    }
-    std::vector<Component*> woken;
-    for (Component* c : waking) {
+void Engine::QueueWaking(GameObject& root) {
+    auto queue = [this](GameObject& o) {
+        if (!o.activeInHierarchy()) return;
+        for (auto& c : o.components_) {
+            if (!c->awoken_) hookQueue_.push_back(c.get());
+        }
+    };
+    Walk(root, queue);
+}
+
+void Engine::WakeQueued(std::size_t base) {
+    // By index and up to the end fixed here: a hook may queue more above it for itself.
+    const std::size_t end = hookQueue_.size();
+    for (std::size_t i = base; i < end; ++i) {
+        Component* c = hookQueue_[i];
         // An earlier Awake may already have woken it, by hiding and showing its object.
-        if (c->awoken_) continue;
+        if (c->awoken_) {
+            hookQueue_[i] = nullptr;
+            continue;
+        }
         c->awoken_ = true;
         c->Awake();
-        woken.push_back(c);
     }
-    for (Component* c : woken) {
-        if (c->enabled_ && !c->destroyed_ && c->gameObject().activeInHierarchy()) c->OnEnable();
+    for (std::size_t i = base; i < end; ++i) {
+        Component* c = hookQueue_[i];
+        if (c && c->enabled_ && !c->destroyed_ && c->gameObject().activeInHierarchy()) {
+            c->OnEnable();
+        }
     }
 }
 
 void Engine::Activate(GameObject& object, bool becameActive) {
     CurrentScope scope(*this);
-    std::vector<Component*> awake;
-    Walk(object, [&](GameObject& o) {
+    QueueMark awake(hookQueue_);
+    auto queue = [&](GameObject& o) {
         if (becameActive && !o.activeInHierarchy()) return;
         for (auto& c : o.components_) {
-            if (c->awoken_ && c->enabled_ && !c->destroyed_) awake.push_back(c.get());
+            if (c->awoken_ && c->enabled_ && !c->destroyed_) hookQueue_.push_back(c.get());
         }
-    });
+    };
+    Walk(object, queue);
+    const std::size_t end = hookQueue_.size();
     if (!becameActive) {
-        for (Component* c : awake) c->OnDisable();
+        for (std::size_t i = awake.base(); i < end; ++i) hookQueue_[i]->OnDisable();
         return;
     }
     // Components that never woke (made under an inactive parent) wake now, with OnEnable.
-    Wake({&object});
-    for (Component* c : awake) c->OnEnable();
+    {
+        QueueMark waking(hookQueue_);
+        QueueWaking(object);
+        WakeQueued(waking.base());
+    }
+    for (std::size_t i = awake.base(); i < end; ++i) hookQueue_[i]->OnEnable();
 }
 
 void Engine::Teardown(GameObject& object) {
     bool active = object.activeInHierarchy();
-    Walk(object, [&](GameObject& o) {
+    auto tearDown = [&](GameObject& o) {
         // By index: a hook may add a component to its own object, which is then torn down too.
         for (std::size_t i = 0; i < o.components_.size(); ++i) {
             Component* c = o.components_[i].get();
@@ -190,22 +214,30 @@ void Engine::Teardown(GameObject& object) {
             if (c->awoken_ && active && c->enabled_ && o.activeInHierarchy()) c->OnDisable();
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
-            scheduler_.StopAll(c);
-            std::replace(components_.begin(), components_.end(), c,
-                         static_cast<Component*>(nullptr));
+            o.lookups_.clear();
+            components_[c->index_] = nullptr;
+            componentsRemoved_ = true;
         }
-    });
+    };
+    Walk(object, tearDown);
+}
+
+void Engine::TeardownScene(Scene& scene) {
+    for (std::size_t i = 0; i < scene.rootCount(); ++i) Teardown(scene.root(i));
 }
 
 void Engine::FlushDestroys() {
-    // Destroying may destroy more; loop until the queue is empty.
+    // Destroying may destroy more; loop until the queue is empty. The whole batch is torn down
+    // before any of it is freed, so the scheduler sweeps its owners once.
     while (!pendingDestroys_.empty()) {
-        std::vector<ObjectRef> batch;
-        batch.swap(pendingDestroys_);
-        for (ObjectRef ref : batch) {
-            GameObject* object = Resolve(ref);
+        destroyBatch_.swap(pendingDestroys_);
+        for (ObjectRef ref : destroyBatch_) {
+            if (GameObject* object = Resolve(ref)) Teardown(*object);
+        }
+        scheduler_.StopTornDownOwners();
+        for (ObjectRef ref : destroyBatch_) {
+            GameObject* object = Resolve(ref);  // gone already when its parent went first
             if (!object) continue;
-            Teardown(*object);
             auto remove = [object](std::vector<std::unique_ptr<GameObject>>& list) {
                 auto it = std::find_if(list.begin(), list.end(),
                                        [&](auto& o) { return o.get() == object; });
@@ -219,6 +251,7 @@ void Engine::FlushDestroys() {
                 remove(persistent_.roots_);
             }
         }
+        destroyBatch_.clear();
     }
 }
 
@@ -227,7 +260,8 @@ void Engine::ApplySceneLoad() {
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     if (active_) {
-        for (std::size_t i = 0; i < active_->rootCount(); ++i) Teardown(active_->root(i));
+        TeardownScene(*active_);
+        scheduler_.StopTornDownOwners();
         active_.reset();
     }
     active_ = std::make_unique<Scene>(name);
@@ -235,80 +269,45 @@ void Engine::ApplySceneLoad() {
     builders_.at(name)(*this);
     --building_;
     // Every creation hook of the scene runs before any first frame.
-    std::vector<GameObject*> roots;
-    for (auto& root : active_->roots_) roots.push_back(root.get());
-    Wake(roots);
+    {
+        QueueMark waking(hookQueue_);
+        for (auto& root : active_->roots_) QueueWaking(*root);
+        WakeQueued(waking.base());
+    }
     FlushDestroys();
 }
 
-void Engine::EachRoot(const std::function<void(GameObject&)>& call) const {
-    if (active_) {
-        for (std::size_t i = 0; i < active_->rootCount(); ++i) call(active_->root(i));
+void Engine::CompactComponents() {
+    if (!componentsRemoved_) return;
+    componentsRemoved_ = false;
+    std::size_t kept = 0;
+    for (Component* c : components_) {
+        if (!c) continue;
+        c->index_ = kept;
+        components_[kept++] = c;
     }
-    for (std::size_t i = 0; i < persistent_.rootCount(); ++i) call(persistent_.root(i));
+    components_.resize(kept);
 }
 
-std::vector<GameObject*> Engine::Canvases() const {
-    std::vector<std::pair<int, GameObject*>> found;
-    EachRoot([&](GameObject& root) {
-        Walk(root, [&](GameObject& o) {
-            if (auto* canvas = o.GetComponent<Canvas>(); canvas && o.activeInHierarchy()) {
-                found.emplace_back(canvas->sortingOrder, &o);
-            }
-        });
-    });
-    std::stable_sort(found.begin(), found.end(),
-                     [](auto& a, auto& b) { return a.first < b.first; });
-    std::vector<GameObject*> canvases;
-    for (auto& [order, o] : found) canvases.push_back(o);
-    return canvases;
-}
-
-GameObject* Engine::HitTest(Vec2 point) const {
-    GameObject* hit = nullptr;
-    for (GameObject* canvas : Canvases()) {
-        Walk(*canvas, [&](GameObject& o) {
-            if (!o.activeInHierarchy() || o.destroyPending()) return;
-            auto* graphic = o.GetComponent<Graphic>();
-            if (graphic && graphic->raycastTarget && graphic->enabled() && Contains(o, point))
-                hit = &o;
-        });
-    }
-    return hit;
-}
-
-void Engine::HandlePointer() {
-    if (!input_.GetMouseButtonDown() && !input_.GetMouseButtonUp()) return;
-    GameObject* hit = input_.UnderPointer();
-    auto clickableOf = [](GameObject* o) -> GameObject* {
-        for (; o; o = o->parent()) {
-            if (o->GetComponent<Button>() || o->GetComponent<Toggle>()) return o;
+void Engine::ReportRoutineFailures() {
+    if (!scheduler_.hasFailures()) return;
+    std::string first;
+    for (const Scheduler::Failure& failure : scheduler_.TakeFailures()) {
+        std::string line = "a routine of \"" + failure.owner + "\" failed";
+        try {
+            std::rethrow_exception(failure.error);
+        } catch (const std::exception& error) {
+            line += std::string(": ") + error.what();
+        } catch (...) {
         }
-        return nullptr;
-    };
-    if (input_.GetMouseButtonDown()) {
-        if (GameObject* target = clickableOf(hit)) {
-            pressedButton_ = target->ref();
-            if (auto* button = target->GetComponent<Button>()) button->pressed_ = true;
-        }
+        if (services_.log) services_.log->Error(line);
+        if (first.empty()) first = std::move(line);
     }
-    if (input_.GetMouseButtonUp()) {
-        GameObject* pressed = Resolve(pressedButton_);
-        pressedButton_ = {};
-        if (!pressed) return;
-        auto* button = pressed->GetComponent<Button>();
-        if (button) button->pressed_ = false;
-        if (clickableOf(hit) != pressed) return;
-        if (button) {
-            button->Click();
-        } else if (auto* toggle = pressed->GetComponent<Toggle>();
-                   toggle && toggle->isActiveAndEnabled()) {
-            toggle->SetIsOn(!toggle->isOn());
-        }
-    }
+    throw RoutineFailure(first);
 }
 
-void Engine::Broadcast(const std::function<void(Component&)>& call) {
+template <class Call>
+void Engine::Broadcast(Call call) {
     CurrentScope scope(*this);
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -324,7 +323,7 @@ void Engine::Tick(float deltaTime) {
     scheduler_.BeginFrame();
     input_.BeginFrame();
     if (services_.mainThread) services_.mainThread->Drain();
-    HandlePointer();
+    pointerRouter_->Route(input_);
 
     auto ready = [](Component* c) {
         return c && c->awoken_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending();
@@ -347,7 +346,8 @@ void Engine::Tick(float deltaTime) {
     scheduler_.ResumeEndOfFrame();
     FlushDestroys();
     ApplySceneLoad();
-    std::erase(components_, nullptr);
+    CompactComponents();
+    ReportRoutineFailures();
 }
 
 void Engine::SetFocus(bool focused) {

@@ -21,13 +21,14 @@
 
 namespace platform {
 
-class Button;
-class Toggle;
+class PointerRouter;
 
 // The frame loop and the scenes. One frame, Tick(dt):
 //   input → Start of new components → Update of every active component → routines waiting for
 //   the next frame or elapsed seconds → tweens → delayed and repeating calls → routines waiting
 //   for the end of the frame → deferred destroys → a pending scene load.
+// A routine that throws does not cut the frame short: the frame completes, the failure is logged
+// with the routine's owner, and Tick then throws RoutineFailure for the backend to decide on.
 // Focus, pause and quit come from the backend between frames.
 class Engine {
   public:
@@ -81,6 +82,9 @@ class Engine {
     Scheduler& scheduler() { return scheduler_; }
     Tweener& tweener() { return tweener_; }
     Input& input() { return input_; }
+    // Routes the frame's press and release and keeps the canvases, for the renderer too.
+    PointerRouter& pointerRouter() { return *pointerRouter_; }
+    const PointerRouter& pointerRouter() const { return *pointerRouter_; }
     std::uint64_t frameCount() const { return frame_; }
 
     // Scenes are made by builders registered under their names.
@@ -110,11 +114,6 @@ class Engine {
     void SetPause(bool paused);
     void Quit();
 
-    // The interface element under a point, topmost first; nullptr over the world.
-    [[nodiscard]] GameObject* HitTest(Vec2 point) const;
-    // All canvases' roots in drawing order, for the renderer.
-    std::vector<GameObject*> Canvases() const;
-
   private:
     friend class GameObject;
 
@@ -122,14 +121,20 @@ class Engine {
     void Unregister(GameObject& object) { objects_.erase(object.id()); }
     std::uint64_t NextObjectId() { return nextObjectId_++; }
     void AddComponent(Component& component);
-    void Wake(const std::vector<GameObject*>& roots);
+    // Queues the components under root that have not woken yet, in tree order.
+    void QueueWaking(GameObject& root);
+    // Wakes the components queued from base on, then enables those still active.
+    void WakeQueued(std::size_t base);
     void Activate(GameObject& object, bool becameActive);
+    // Runs the teardown hooks; the scheduler drops the owners' work in one sweep afterwards.
     void Teardown(GameObject& object);
+    void TeardownScene(Scene& scene);
     void FlushDestroys();
     void ApplySceneLoad();
-    void HandlePointer();
-    void Broadcast(const std::function<void(Component&)>& call);
-    void EachRoot(const std::function<void(GameObject&)>& call) const;
+    void CompactComponents();
+    void ReportRoutineFailures();
+    template <class Call>
+    void Broadcast(Call call);
 
     Services services_;
     InstanceSlots instances_;
@@ -137,6 +142,7 @@ class Engine {
     Scheduler scheduler_;
     Tweener tweener_;
     Input input_;
+    std::unique_ptr<PointerRouter> pointerRouter_;
     std::uint64_t frame_ = 0;
 
     std::map<std::string, SceneBuilder, std::less<>> builders_;
@@ -147,9 +153,13 @@ class Engine {
     std::unordered_map<std::uint64_t, GameObject*> objects_;
     std::uint64_t nextObjectId_ = 1;
     std::vector<Component*> components_;  // insertion order; removed ones become null
+    bool componentsRemoved_ = false;
+    // Components whose hooks are about to run, used as a stack so nested activations share it
+    // and a frame's activations allocate nothing once it has grown.
+    std::vector<Component*> hookQueue_;
     int building_ = 0;
     std::vector<ObjectRef> pendingDestroys_;
-    ObjectRef pressedButton_;
+    std::vector<ObjectRef> destroyBatch_;
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@ GameObject::GameObject(Engine& engine, std::string name, GameObject* parent)
       name_(std::move(name)),
       parent_(parent),
       id_(engine.NextObjectId()),
+      activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_),
       transform_(*this) {
     engine.Register(*this);
 }
@@ -19,16 +20,21 @@ GameObject::~GameObject() {
     engine_->Unregister(*this);
 }
 
-bool GameObject::activeInHierarchy() const {
-    return active_ && (parent_ == nullptr || parent_->activeInHierarchy());
-}
-
 void GameObject::SetActive(bool active) {
     if (active == active_) return;
-    bool wasActive = activeInHierarchy();
+    const bool wasActive = activeInHierarchy_;
     active_ = active;
-    bool isActive = activeInHierarchy();
-    if (wasActive != isActive) engine_->Activate(*this, isActive);
+    const bool isActive = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
+    if (wasActive == isActive) return;
+    SetHierarchyActive(isActive);
+    engine_->Activate(*this, isActive);
+}
+
+void GameObject::SetHierarchyActive(bool active) {
+    activeInHierarchy_ = active;
+    for (auto& child : children_) {
+        if (child->active_) child->SetHierarchyActive(active);
+    }
 }
 
 GameObject& GameObject::AddChild(std::string name) {
@@ -50,6 +56,7 @@ void GameObject::Attach(std::unique_ptr<Component> component) {
     component->gameObject_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
+    lookups_.clear();
     engine_->AddComponent(ref);
 }
 

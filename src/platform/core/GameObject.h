@@ -28,7 +28,8 @@ class GameObject {
     void SetName(std::string name) { name_ = std::move(name); }
 
     bool activeSelf() const { return active_; }
-    bool activeInHierarchy() const;
+    // Kept up to date as this object and its parents are shown and hidden.
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
     Transform& transform() { return transform_; }
@@ -40,7 +41,7 @@ class GameObject {
     // A new child at the end of the child list.
     GameObject& AddChild(std::string name);
     // A direct or deeper descendant by name, depth first; nullptr when there is none.
-    GameObject* FindDescendant(std::string_view name) const;
+    [[nodiscard]] GameObject* FindDescendant(std::string_view name) const;
 
     template <class T, class... Args>
     T& AddComponent(Args&&... args) {
@@ -50,17 +51,28 @@ class GameObject {
         return ref;
     }
 
+    // The first live component of the type, found once by its dynamic type and then remembered
+    // until the object's components change.
     template <class T>
-    T* GetComponent() const {
-        for (const auto& c : components_) {
-            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+    [[nodiscard]] T* GetComponent() const {
+        const void* type = &kLookupKey<T>;
+        for (const Lookup& lookup : lookups_) {
+            if (lookup.type == type) return static_cast<T*>(lookup.found);
         }
-        return nullptr;
+        T* found = nullptr;
+        for (const auto& c : components_) {
+            if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) {
+                found = t;
+                break;
+            }
+        }
+        lookups_.push_back({type, found});
+        return found;
     }
 
     // This object's or the first descendant's component, depth first.
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const {
+    [[nodiscard]] T* GetComponentInChildren(bool includeInactive = false) const {
         if (!includeInactive && !activeInHierarchy()) return nullptr;
         if (T* t = GetComponent<T>()) return t;
         for (const auto& c : children_) {
@@ -80,17 +92,28 @@ class GameObject {
   private:
     friend class Engine;
 
+    struct Lookup {
+        const void* type;
+        void* found;  // a T*, or null when the object has none
+    };
+    // One per type, its address naming the type in the lookup cache.
+    template <class T>
+    static constexpr char kLookupKey = 0;
+
     void Attach(std::unique_ptr<Component> component);
+    void SetHierarchyActive(bool active);
 
     Engine* engine_;
     std::string name_;
     GameObject* parent_;
     std::uint64_t id_;
     bool active_ = true;
+    bool activeInHierarchy_;
     bool destroyPending_ = false;
     Transform transform_;
     std::vector<std::unique_ptr<Component>> components_;
     std::vector<std::unique_ptr<GameObject>> children_;
+    mutable std::vector<Lookup> lookups_;
 };
 
 }  // namespace platform

@@ -40,6 +40,7 @@ class Input {
 
   private:
     friend class Engine;
+    friend class PointerRouter;
 
     // The interface element under the pointer, looked up once a frame and only when asked:
     // most frames have no press, and the lookup walks every interface tree.

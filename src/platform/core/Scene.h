@@ -18,7 +18,7 @@ class Scene {
     std::size_t rootCount() const { return roots_.size(); }
     GameObject& root(std::size_t index) const { return *roots_.at(index); }
     // A root or descendant by name, roots first in order, then depth first.
-    GameObject* Find(std::string_view name) const;
+    [[nodiscard]] GameObject* Find(std::string_view name) const;
 
   private:
     friend class Engine;

@@ -10,6 +10,7 @@
 #include "platform/sdl/TextPainter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
 
 namespace platform {
@@ -40,7 +41,7 @@ SDL_FRect InterfacePainter::ScreenRect(const GameObject& object) const {
 }
 
 void InterfacePainter::Draw(const Engine& engine) {
-    for (GameObject* canvas : engine.Canvases()) DrawTree(*canvas);
+    for (GameObject* canvas : engine.pointerRouter().Canvases()) DrawTree(*canvas);
 }
 
 void InterfacePainter::DrawTree(const GameObject& object) {

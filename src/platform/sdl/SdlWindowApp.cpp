@@ -7,6 +7,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/time/RoutineFailure.h"
 #include "platform/ui/Canvas.h"
 
 namespace platform {
@@ -52,7 +53,11 @@ void SdlWindowApp::Run(Engine& engine) {
         const Uint64 now = SDL_GetPerformanceCounter();
         const double elapsed = static_cast<double>(now - last) / frequency;
         last = now;
-        engine.Tick(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
+        try {
+            engine.Tick(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
+        } catch (const RoutineFailure&) {
+            // The frame completed and the engine logged the failure; a player's window goes on.
+        }
         drawer.Render(engine);
         SDL_RenderPresent(renderer_.get());
         // Without vsync (a software renderer) hold the loop at 60 Hz.

@@ -1,6 +1,7 @@
 #include "platform/time/Scheduler.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 
@@ -75,6 +76,16 @@ bool Scheduler::Step(RoutineEntry& entry) {
     return !entry.dead;
 }
 
+void Scheduler::StepInPass(RoutineEntry& entry) {
+    try {
+        Step(entry);
+    } catch (...) {
+        const Component* owner = entry.owner;
+        failures_.push_back(
+            {owner ? owner->gameObject().name() : std::string(), std::current_exception()});
+    }
+}
+
 void Scheduler::Stop(RoutineHandle handle) {
     for (auto& entry : routines_) {
         if (entry.id == handle.id) entry.dead = true;
@@ -104,6 +115,17 @@ void Scheduler::StopAll(Component* owner) {
     Compact();
 }
 
+void Scheduler::StopTornDownOwners() {
+    auto tornDown = [](const Component* owner) { return owner != nullptr && owner->destroyed_; };
+    for (auto& entry : routines_) {
+        if (tornDown(entry.owner)) entry.dead = true;
+    }
+    for (auto& timer : timers_) {
+        if (tornDown(timer.owner)) timer.dead = true;
+    }
+    Compact();
+}
+
 void Scheduler::CancelInvokes(Component* owner) {
     for (auto& timer : timers_) {
         if (timer.owner == owner) timer.dead = true;
@@ -121,7 +143,7 @@ void Scheduler::ResumeRoutines() {
             bool due = wait.kind == RoutineWait::Kind::NextFrame ||
                        (wait.kind == RoutineWait::Kind::Seconds &&
                         clock_.time() + kDueSlack >= wait.resumeAt);
-            if (due) Step(entry);
+            if (due) StepInPass(entry);
         }
     }
     Compact();
@@ -139,7 +161,7 @@ void Scheduler::ResumeEndOfFrame() {
             }
             // A routine that waited for the end of this frame during this pass waits for the next.
             if (entry.suspendedInFrame == frame_ + 1) continue;
-            Step(entry);
+            StepInPass(entry);
             if (!entry.dead && entry.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame) {
                 entry.suspendedInFrame = frame_ + 1;
             }

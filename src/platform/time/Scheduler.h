@@ -2,7 +2,10 @@
 
 #include <cstdint>
 #include <deque>
+#include <exception>
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "platform/time/GameClock.h"
 #include "platform/time/Routine.h"
@@ -14,8 +17,15 @@ class Component;
 // Runs the timed routines and the delayed and repeating calls of every component, on the game
 // clock. Entries run in the order they were added; one added during a pass first runs in the
 // next pass; a removed entry is marked and compacted away after the pass, so order never changes.
+// A routine that throws while the frame resumes it ends there; the error waits in failures() so
+// the rest of the frame still runs.
 class Scheduler {
   public:
+    struct Failure {
+        std::string owner;  // the owner's object name, empty for none
+        std::exception_ptr error;
+    };
+
     explicit Scheduler(const GameClock& clock) : clock_(clock) {}
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
@@ -29,8 +39,10 @@ class Scheduler {
     bool IsRunning(RoutineHandle handle) const;
 
     void Invoke(Component* owner, std::function<void()> call, float delay, float period);
-    // Cancels the owner's routines and calls; used when it is destroyed.
     void StopAll(Component* owner);
+    // Cancels the routines and calls of every owner torn down since the last sweep, in one pass,
+    // while the owners are still in memory.
+    void StopTornDownOwners();
     void CancelInvokes(Component* owner);
 
     // The frame passes, in the order the engine calls them.
@@ -40,6 +52,9 @@ class Scheduler {
     void ResumeEndOfFrame();
 
     std::size_t routineCount() const;
+    // The routines that threw in this frame's passes, oldest first; taking them clears the list.
+    [[nodiscard]] std::vector<Failure> TakeFailures() { return std::exchange(failures_, {}); }
+    [[nodiscard]] bool hasFailures() const { return !failures_.empty(); }
 
   private:
     struct RoutineEntry {
@@ -60,6 +75,8 @@ class Scheduler {
 
     // Resumes one routine; false when it has finished.
     bool Step(RoutineEntry& entry);
+    // Step for the frame's passes: a throw ends the routine and is kept for the engine.
+    void StepInPass(RoutineEntry& entry);
     void Compact();
 
     const GameClock& clock_;
@@ -68,6 +85,7 @@ class Scheduler {
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
     int passDepth_ = 0;
+    std::vector<Failure> failures_;
 };
 
 }  // namespace platform

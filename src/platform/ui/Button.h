@@ -25,7 +25,7 @@ class Button : public Component {
     bool pressed() const { return pressed_; }
 
   private:
-    friend class Engine;
+    friend class PointerRouter;
     bool pressed_ = false;
     std::vector<std::function<void()>> listeners_;
 };

@@ -1,10 +1,13 @@
 #include "platform/ui/Canvas.h"
 
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/ui/PointerRouter.h"
 
 namespace platform {
 
 void Canvas::Awake() {
+    engine().pointerRouter().AddCanvas(*this);
     if (gameObject().parent()) return;
     RectTransform& rect = transform().AddRect();
     const RectTransform unsized;
@@ -17,6 +20,10 @@ void Canvas::Awake() {
     rect.pivot = {0.5f, 0.5f};
     rect.sizeDelta = kScreenSize;
     rect.anchoredPosition = kScreenSize * 0.5f;
+}
+
+void Canvas::OnDestroy() {
+    engine().pointerRouter().RemoveCanvas(*this);
 }
 
 }  // namespace platform

@@ -21,6 +21,7 @@ class Canvas : public Component {
     // A root canvas the scene left unsized covers the screen, so stretched children fill it
     // and the hit test and the renderer agree on where everything is.
     void Awake() override;
+    void OnDestroy() override;
 };
 
 }  // namespace platform

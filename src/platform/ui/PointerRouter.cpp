@@ -1,0 +1,107 @@
+#include "platform/ui/PointerRouter.h"
+
+#include <algorithm>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/Toggle.h"
+
+namespace platform {
+
+namespace {
+
+bool Contains(const GameObject& object, Vec2 point) {
+    const Transform& t = object.transform();
+    Vec3 p = t.position();
+    Vec3 s = t.lossyScale();
+    Vec2 size = t.RectSize() * Vec2{s.x, s.y};
+    Vec2 pivot = t.RectPivot();
+    float left = p.x - pivot.x * size.x;
+    float bottom = p.y - pivot.y * size.y;
+    return point.x >= left && point.x <= left + size.x && point.y >= bottom &&
+           point.y <= bottom + size.y;
+}
+
+// The topmost hit in the tree, later children drawn over earlier ones.
+void HitInTree(GameObject& object, Vec2 point, GameObject*& hit) {
+    if (!object.activeInHierarchy() || object.destroyPending()) return;
+    auto* graphic = object.GetComponent<Graphic>();
+    if (graphic && graphic->raycastTarget && graphic->enabled() && Contains(object, point))
+        hit = &object;
+    for (std::size_t i = 0; i < object.childCount(); ++i) HitInTree(object.child(i), point, hit);
+}
+
+// The nearest object from here up that a click acts on.
+GameObject* ClickableOf(GameObject* object) {
+    for (; object; object = object->parent()) {
+        if (object->GetComponent<Button>() || object->GetComponent<Toggle>()) return object;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void PointerRouter::AddCanvas(Canvas& canvas) {
+    canvases_.push_back({&canvas, nextOrder_++});
+}
+
+void PointerRouter::RemoveCanvas(const Canvas& canvas) {
+    std::erase_if(canvases_, [&](const Entry& e) { return e.canvas == &canvas; });
+}
+
+void PointerRouter::Sort() const {
+    auto before = [](const Entry& a, const Entry& b) {
+        return a.canvas->sortingOrder != b.canvas->sortingOrder
+                   ? a.canvas->sortingOrder < b.canvas->sortingOrder
+                   : a.order < b.order;
+    };
+    if (!std::is_sorted(canvases_.begin(), canvases_.end(), before))
+        std::sort(canvases_.begin(), canvases_.end(), before);
+}
+
+std::vector<GameObject*> PointerRouter::Canvases() const {
+    Sort();
+    std::vector<GameObject*> active;
+    for (const Entry& e : canvases_) {
+        if (e.canvas->gameObject().activeInHierarchy()) active.push_back(&e.canvas->gameObject());
+    }
+    return active;
+}
+
+GameObject* PointerRouter::HitTest(Vec2 point) const {
+    Sort();
+    GameObject* hit = nullptr;
+    for (const Entry& e : canvases_) HitInTree(e.canvas->gameObject(), point, hit);
+    return hit;
+}
+
+void PointerRouter::Route(const Input& input) {
+    if (!input.GetMouseButtonDown() && !input.GetMouseButtonUp()) return;
+    GameObject* hit = input.UnderPointer();
+    if (input.GetMouseButtonDown()) {
+        if (GameObject* target = ClickableOf(hit)) {
+            pressed_ = target->ref();
+            if (auto* button = target->GetComponent<Button>()) button->pressed_ = true;
+        }
+    }
+    if (input.GetMouseButtonUp()) {
+        GameObject* pressed = engine_.Resolve(pressed_);
+        pressed_ = {};
+        if (!pressed) return;
+        auto* button = pressed->GetComponent<Button>();
+        if (button) button->pressed_ = false;
+        if (ClickableOf(hit) != pressed) return;
+        if (button) {
+            button->Click();
+        } else if (auto* toggle = pressed->GetComponent<Toggle>();
+                   toggle && toggle->isActiveAndEnabled()) {
+            toggle->SetIsOn(!toggle->isOn());
+        }
+    }
+}
+
+}  // namespace platform
