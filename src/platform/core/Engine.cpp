@@ -293,7 +293,8 @@ void Engine::ReportRoutineFailures() {
     if (!scheduler_.hasFailures()) return;
     std::string first;
     for (const Scheduler::Failure& failure : scheduler_.TakeFailures()) {
-        std::string line = "a routine of \"" + failure.owner + "\" failed";
+        std::string line = failure.owner.empty() ? std::string("a routine failed")
+                                                 : "a routine of \"" + failure.owner + "\" failed";
         try {
             std::rethrow_exception(failure.error);
         } catch (const std::exception& error) {

@@ -5,6 +5,7 @@
 #include <exception>
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/time/GameClock.h"
@@ -17,8 +18,8 @@ class Component;
 // Runs the timed routines and the delayed and repeating calls of every component, on the game
 // clock. Entries run in the order they were added; one added during a pass first runs in the
 // next pass; a removed entry is marked and compacted away after the pass, so order never changes.
-// A routine that throws while the frame resumes it ends there; the error waits in failures() so
-// the rest of the frame still runs.
+// A routine that throws while the frame resumes it ends there; its error is kept for the engine
+// to take, so the rest of the frame still runs.
 class Scheduler {
   public:
     struct Failure {
