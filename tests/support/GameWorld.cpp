@@ -30,8 +30,7 @@ GameWorld::GameWorld(platform::SavedStateStore& savedState, const SceneValues& v
     if (!bootGameplay) return;
     RegisterGameScenes(engine);
     // The real scene under its own name, built with this world's values.
-    Boot([this](platform::Engine& e) { BuildGameplaySceneWith(e, values_); },
-         "Gameplay");
+    Boot([this](platform::Engine& e) { BuildGameplaySceneWith(e, values_); }, "Gameplay");
 }
 
 GameWorld::~GameWorld() = default;

@@ -11,7 +11,7 @@ namespace platform {
 
 // A log for tests: keeps every line with its level, in order.
 class CapturingLog final : public Log {
-public:
+  public:
     enum class Level { Info, Error };
     struct Line {
         Level level;
@@ -36,7 +36,7 @@ public:
 
     void Clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<Line> lines_;
 };
 

@@ -9,7 +9,7 @@ namespace platform {
 // Where the game keeps its files (the saved-state store, the log, analytics): the --data-dir
 // flag when given, else $XDG_DATA_HOME/skylift, else $HOME/.local/share/skylift.
 class DataDirectory {
-public:
+  public:
     // The environment variables the choice depends on (empty = unset).
     struct Environment {
         std::string xdgDataHome;

@@ -18,7 +18,7 @@ namespace platform {
 // snapshot semantics of a C# multicast delegate). A handler may publish (re-entrantly); the inner
 // publish takes its own snapshot. Not thread-safe.
 class Dispatcher final : public MessageDispatcher {
-public:
+  public:
     // Ids start at 1 and are never reused; an empty handler is accepted and never called.
     Subscription Subscribe(std::string_view message, Handler handler) override;
     // Unknown or already removed subscriptions are ignored.
@@ -28,7 +28,7 @@ public:
     // Subscribers of `message` right now.
     std::size_t SubscriberCount(std::string_view message) const;
 
-private:
+  private:
     struct StringHash {
         using is_transparent = void;
         std::size_t operator()(std::string_view text) const noexcept {

@@ -10,7 +10,7 @@ namespace platform {
 // A settable wall clock for tests and headless runs. Local and universal time are kept apart
 // (tests may set a zone offset by choosing both); Advance moves both by the same amount.
 class FakeClock final : public WallClock {
-public:
+  public:
     // Starts at `local`, with universal time equal to the same civil time read as UTC.
     explicit FakeClock(LocalDateTime local = {2026, 1, 1, 12, 0, 0});
     FakeClock(LocalDateTime local, std::chrono::system_clock::time_point utc);
@@ -29,7 +29,7 @@ public:
     // The instant whose UTC civil time is `time`.
     static std::chrono::system_clock::time_point AsUtc(const LocalDateTime& time);
 
-private:
+  private:
     LocalDateTime local_;
     std::chrono::system_clock::time_point utc_;
 };

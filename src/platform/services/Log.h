@@ -6,7 +6,7 @@ namespace platform {
 
 // The debug log: plain text lines at info or error level.
 class Log {
-public:
+  public:
     virtual ~Log() = default;
     virtual void Info(std::string_view line) = 0;
     virtual void Error(std::string_view line) = 0;

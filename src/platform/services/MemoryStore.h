@@ -15,7 +15,7 @@ namespace platform {
 // holds one int, float or string; a read under another type gives the default; a write of another
 // type replaces value and type), nothing persisted.
 class MemoryStore final : public SavedStateStore {
-public:
+  public:
     using Value = std::variant<int, float, std::string>;
 
     int GetInt(std::string_view key, int defaultValue = 0) const override;
@@ -34,7 +34,7 @@ public:
     std::size_t WriteCount() const { return writes_; }
     void Clear() { values_.clear(); }
 
-private:
+  private:
     void Put(std::string_view key, Value value);
 
     std::map<std::string, Value, std::less<>> values_;

@@ -10,7 +10,7 @@ namespace platform {
 // Publish/subscribe keyed by message name. Handlers run on the publishing (main) thread, in the
 // order they subscribed. A handler subscribed or removed during a publish takes effect afterwards.
 class MessageDispatcher {
-public:
+  public:
     using Handler = std::function<void()>;
     using Subscription = std::uint64_t;
 

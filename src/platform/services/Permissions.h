@@ -6,7 +6,7 @@ namespace platform {
 
 // The platform's runtime permissions.
 class Permissions {
-public:
+  public:
     virtual ~Permissions() = default;
     virtual bool HasPermission(std::string_view permission) const = 0;
     // Shows the platform's request; the answer is not awaited.

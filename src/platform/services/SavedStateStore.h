@@ -9,12 +9,13 @@ namespace platform {
 // float or string. Reading an absent key, or a key stored under another type, gives the reader's
 // default. Every write is durable when it returns; there is no flush.
 class SavedStateStore {
-public:
+  public:
     virtual ~SavedStateStore() = default;
 
     virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
     virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
-    virtual std::string GetString(std::string_view key, std::string_view defaultValue = {}) const = 0;
+    virtual std::string GetString(std::string_view key,
+                                  std::string_view defaultValue = {}) const = 0;
 
     virtual void SetInt(std::string_view key, int value) = 0;
     virtual void SetFloat(std::string_view key, float value) = 0;

@@ -11,7 +11,7 @@ namespace platform {
 // only the engine's raw 32-bit output is used (no std:: distribution, whose algorithm is left to
 // the library).
 class SeededRandom final : public Random {
-public:
+  public:
     explicit SeededRandom(std::uint32_t seed);
 
     // A seed from std::random_device, for runs that need not repeat.
@@ -24,7 +24,7 @@ public:
     void Reseed(std::uint32_t seed);
     std::uint32_t Seed() const { return seed_; }
 
-private:
+  private:
     std::uint32_t seed_;
     std::mt19937 engine_;
 };

@@ -19,7 +19,7 @@ namespace platform {
 // in one process (each test its own). Lines are written as given: "{0}" in a line is not a
 // format placeholder here. Every line is flushed at once, so a crash loses nothing.
 class SpdLog final : public Log {
-public:
+  public:
     struct Options {
         bool toStderr = true;
         std::size_t maxFileBytes = 1024 * 1024;  // 1 MiB a file,
@@ -43,7 +43,7 @@ public:
 
     const std::filesystem::path& File() const { return file_; }
 
-private:
+  private:
     std::filesystem::path file_;
     std::shared_ptr<spdlog::logger> logger_;
 };

@@ -8,7 +8,7 @@ namespace platform {
 // TZ / /etc/localtime) for local civil time. Whole seconds in LocalNow; UtcNow keeps the clock's
 // full resolution.
 class SystemClock final : public WallClock {
-public:
+  public:
     SystemClock();
 
     std::chrono::system_clock::time_point UtcNow() const override;

@@ -4,7 +4,7 @@ namespace platform {
 
 // Device vibration: one short default buzz.
 class Vibration {
-public:
+  public:
     virtual ~Vibration() = default;
     virtual void Vibrate() = 0;
 };

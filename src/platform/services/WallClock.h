@@ -19,7 +19,7 @@ struct LocalDateTime {
 
 // The wall clock: universal and local now. Headless runs and tests use a settable fake.
 class WallClock {
-public:
+  public:
     virtual ~WallClock() = default;
     virtual std::chrono::system_clock::time_point UtcNow() const = 0;
     virtual LocalDateTime LocalNow() const = 0;
