@@ -166,10 +166,18 @@ void PlayerController::UpdateLiftSpeed() {
 }
 
 void PlayerController::UpdateEarning() {
-    strengthToLift = services().store->GetFloat("strengthToLift", 0.0f);
-    for (const UpgradeData& record : upgradeData->earning) {
-        if (record.level == earningUpgradeLevel)
-            strengthToLift =
-                static_cast<float>(gameManager->GetStrengthWithUpgrade(strengthToLift));
+    platform::SavedStateStore& store = *services().store;
+    // Looked at first: every look also marks the writes as seen.
+    const bool written = earningInputs_.Changed(store);
+    if (written || earnedAtLevel_ != earningUpgradeLevel || earnedWithData_ != upgradeData) {
+        earnedAtLevel_ = earningUpgradeLevel;
+        earnedWithData_ = upgradeData;
+        earnedStrength_ = store.GetFloat("strengthToLift", 0.0f);
+        for (const UpgradeData& record : upgradeData->earning) {
+            if (record.level == earningUpgradeLevel)
+                earnedStrength_ =
+                    static_cast<float>(gameManager->GetStrengthWithUpgrade(earnedStrength_));
+        }
     }
+    strengthToLift = earnedStrength_;
 }

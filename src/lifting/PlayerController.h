@@ -4,12 +4,14 @@
 #include <string>
 #include <vector>
 
+#include "model/Consts.h"
 #include "model/FashionData.h"
 #include "model/UpgradeDataSO.h"
 #include "model/WeightData.h"
 #include "platform/core/Component.h"
 #include "platform/core/Vector.h"
 #include "platform/core/ViewTemplate.h"
+#include "platform/services/StoreWatch.h"
 #include "platform/time/Routine.h"
 #include "platform/world/AudioClip.h"
 
@@ -98,6 +100,7 @@ class PlayerController : public platform::Component {
     // One lift, if the lift gate is open.
     void Click();
     void UpdateLiftSpeed();
+    // Derives strengthToLift again only when one of its inputs changed.
     void UpdateEarning();
 
     // Growth, height texts and the high-score marker.
@@ -137,4 +140,12 @@ class PlayerController : public platform::Component {
     // Raised by every sale: a count-up started before it ends even when a lift in the sale's
     // own frame sets countScore again before the count-up's next step.
     unsigned countUpSale_ = 0;
+
+    // The strength per lift as last derived, from the saved strength and earning level (watched),
+    // the level held and the catalog it was derived with.
+    platform::StoreWatch earningInputs_{
+        {"strengthToLift", Consts::PlayerPrefsKey::EarningUpgradeLevel}};
+    int earnedAtLevel_ = 0;
+    const UpgradeDataSO* earnedWithData_ = nullptr;
+    float earnedStrength_ = 0.0f;
 };

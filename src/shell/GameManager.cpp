@@ -75,15 +75,15 @@ void GameManager::UpdateFov(float newFov) {
 }
 
 bool GameManager::GetSettingVibration() const {
-    return ReadSetting(*services().store, Consts::PlayerPrefsKey::SettingVibration);
+    return _settingVibration.Get(*services().store);
 }
 
 bool GameManager::GetSettingVfx() const {
-    return ReadSetting(*services().store, Consts::PlayerPrefsKey::SettingVfx);
+    return _settingVfx.Get(*services().store);
 }
 
 bool GameManager::GetSettingMusic() const {
-    return ReadSetting(*services().store, Consts::PlayerPrefsKey::SettingMusic);
+    return _settingMusic.Get(*services().store);
 }
 
 int GameManager::GetStrengthWithUpgrade(float weight) const {

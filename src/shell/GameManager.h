@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "model/CachedSetting.h"
+#include "model/Consts.h"
 #include "model/FashionDataSO.h"
 #include "model/HeightDataSO.h"
 #include "model/WeightDataSO.h"
@@ -78,4 +80,10 @@ class GameManager : public platform::Component {
     void GetUpgradeAvailable();
     // The boost offer rotation.
     platform::Routine ShowBoostPopup();
+
+  private:
+    // Read on every lift, so kept until their keys are written.
+    mutable CachedSetting _settingVibration{Consts::PlayerPrefsKey::SettingVibration};
+    mutable CachedSetting _settingVfx{Consts::PlayerPrefsKey::SettingVfx};
+    mutable CachedSetting _settingMusic{Consts::PlayerPrefsKey::SettingMusic};
 };

@@ -31,15 +31,15 @@ std::string MemoryStore::GetString(std::string_view key, std::string_view defaul
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
-void MemoryStore::SetInt(std::string_view key, int value) {
+void MemoryStore::WriteInt(std::string_view key, int value) {
     Put(key, value);
 }
 
-void MemoryStore::SetFloat(std::string_view key, float value) {
+void MemoryStore::WriteFloat(std::string_view key, float value) {
     Put(key, value);
 }
 
-void MemoryStore::SetString(std::string_view key, std::string_view value) {
+void MemoryStore::WriteString(std::string_view key, std::string_view value) {
     Put(key, std::string(value));
 }
 
@@ -47,7 +47,7 @@ bool MemoryStore::HasKey(std::string_view key) const {
     return values_.find(key) != values_.end();
 }
 
-void MemoryStore::DeleteKey(std::string_view key) {
+void MemoryStore::Delete(std::string_view key) {
     const auto it = values_.find(key);
     if (it != values_.end()) {
         values_.erase(it);

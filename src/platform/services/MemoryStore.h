@@ -22,17 +22,18 @@ class MemoryStore final : public SavedStateStore {
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
 
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-
     bool HasKey(std::string_view key) const override;
-    void DeleteKey(std::string_view key) override;
 
     // For tests: every key with its value, in key order; and the number of writes so far.
     const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
     std::size_t WriteCount() const { return writes_; }
     void Clear() { values_.clear(); }
+
+  protected:
+    void WriteInt(std::string_view key, int value) override;
+    void WriteFloat(std::string_view key, float value) override;
+    void WriteString(std::string_view key, std::string_view value) override;
+    void Delete(std::string_view key) override;
 
   private:
     void Put(std::string_view key, Value value);

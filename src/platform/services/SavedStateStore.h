@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstdint>
+#include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -17,12 +20,29 @@ class SavedStateStore {
     virtual std::string GetString(std::string_view key,
                                   std::string_view defaultValue = {}) const = 0;
 
-    virtual void SetInt(std::string_view key, int value) = 0;
-    virtual void SetFloat(std::string_view key, float value) = 0;
-    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    void SetInt(std::string_view key, int value);
+    void SetFloat(std::string_view key, float value);
+    void SetString(std::string_view key, std::string_view value);
 
     virtual bool HasKey(std::string_view key) const = 0;
-    virtual void DeleteKey(std::string_view key) = 0;
+    void DeleteKey(std::string_view key);
+
+    // A count that moves on every write or deletion of `key` through this store, whoever makes
+    // it. The reference stays valid as long as the store, so a value derived from the key can be
+    // kept and derived again only once the count has moved, at the cost of one load per check.
+    const std::uint64_t& WriteGeneration(std::string_view key);
+
+  protected:
+    virtual void WriteInt(std::string_view key, int value) = 0;
+    virtual void WriteFloat(std::string_view key, float value) = 0;
+    virtual void WriteString(std::string_view key, std::string_view value) = 0;
+    virtual void Delete(std::string_view key) = 0;
+
+  private:
+    void Touch(std::string_view key);
+
+    // Only keys someone watches have a count; nodes keep the references stable.
+    std::map<std::string, std::uint64_t, std::less<>> generations_;
 };
 
 }  // namespace platform

@@ -12,9 +12,11 @@
 #include <cstdint>
 #include <cstring>
 #include <limits>
+#include <map>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
+#include <variant>
 
 namespace platform {
 namespace {
@@ -35,6 +37,52 @@ constexpr const char* kCreateTable =
 
 enum ValueType : int { kInt = 1, kFloat = 2, kString = 3 };
 
+// A row's value as the readers see it; monostate for a present key no reader can use (only a
+// hand-edited file holds one: an int beyond 32 bits, a float that is text).
+using Value = std::variant<std::monostate, int, float, std::string>;
+
+// The value of the current row of a `SELECT key, type, value` statement.
+Value Decode(sqlite3_stmt* row) {
+    const int type = sqlite3_column_int(row, 1);
+    const int storage = sqlite3_column_type(row, 2);
+    if (type == kInt && storage == SQLITE_INTEGER) {
+        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
+        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
+            return static_cast<int>(value);
+        }
+    } else if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
+        return static_cast<float>(sqlite3_column_double(row, 2));  // INTEGER: a hand-edited "3".
+    } else if (type == kFloat && storage == SQLITE_NULL) {
+        return std::numeric_limits<float>::quiet_NaN();
+    } else if (type == kString && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
+        const void* data = storage == SQLITE_TEXT
+                               ? static_cast<const void*>(sqlite3_column_text(row, 2))
+                               : sqlite3_column_blob(row, 2);
+        const int size = sqlite3_column_bytes(row, 2);
+        return data != nullptr
+                   ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
+                   : std::string();
+    }
+    return std::monostate{};
+}
+
+// Whether storing `value` would change what the readers of an entry holding `held` see. Floats
+// compare by their bits (0 and -0 differ); every NaN is stored, and read back, as the quiet NaN.
+bool SameValue(const Value& held, const Value& value) {
+    const float* a = std::get_if<float>(&held);
+    const float* b = std::get_if<float>(&value);
+    if (a != nullptr && b != nullptr) {
+        return (std::isnan(*a) && std::isnan(*b)) || std::memcmp(a, b, sizeof *a) == 0;
+    }
+    return held == value;
+}
+
+template <typename T>
+const T* Find(const std::map<std::string, Value, std::less<>>& values, std::string_view key) {
+    const auto it = values.find(key);
+    return it != values.end() ? std::get_if<T>(&it->second) : nullptr;
+}
+
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
 };
@@ -43,7 +91,7 @@ using Statement = std::unique_ptr<sqlite3_stmt, StatementDeleter>;
 // Resets a statement and drops its bindings when a use ends, also by an exception, so no
 // statement keeps a read transaction open or points at a caller's (SQLITE_STATIC) text.
 class StatementUse {
-public:
+  public:
     explicit StatementUse(sqlite3_stmt* statement) : statement_(statement) {}
     ~StatementUse() {
         sqlite3_reset(statement_);
@@ -53,7 +101,7 @@ public:
     StatementUse& operator=(const StatementUse&) = delete;
     sqlite3_stmt* get() const { return statement_; }
 
-private:
+  private:
     sqlite3_stmt* statement_;
 };
 
@@ -90,10 +138,10 @@ struct SqliteStore::Impl {
     Options options;
     std::string journalMode;
     sqlite3* db = nullptr;
-    Statement select;
     Statement upsert;
-    Statement has;
     Statement remove;
+    // Every row as the readers see it, loaded at opening: reads never touch SQLite.
+    std::map<std::string, Value, std::less<>> values;
 
     Impl(const std::filesystem::path& file, Options opts) : path(file), options(opts) {
         try {
@@ -107,9 +155,7 @@ struct SqliteStore::Impl {
     ~Impl() { Finalize(); }
 
     void Finalize() {
-        select.reset();
         upsert.reset();
-        has.reset();
         remove.reset();
         CloseDatabase(db);
         db = nullptr;
@@ -239,16 +285,34 @@ struct SqliteStore::Impl {
             }
         }
 
-        select = Prepare("SELECT type, value FROM saved_state WHERE key = ?1");
+        Load();
         upsert = Prepare(
             "INSERT INTO saved_state (key, type, value) VALUES (?1, ?2, ?3) "
             "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
-        has = Prepare("SELECT 1 FROM saved_state WHERE key = ?1");
         remove = Prepare("DELETE FROM saved_state WHERE key = ?1");
 
         Restrict(path, true);
         Restrict(path.string() + "-wal", false);
         Restrict(path.string() + "-shm", false);
+    }
+
+    void Load() {
+        sqlite3_stmt* raw = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT key, type, value FROM saved_state", -1, &raw, nullptr) !=
+            SQLITE_OK) {
+            FailOpen(fmt::format("unexpected table layout ({})", Message()));
+        }
+        Statement all(raw);
+        int rc = SQLITE_OK;
+        while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
+            const auto* key = static_cast<const char*>(sqlite3_column_blob(raw, 0));
+            const auto size = static_cast<std::size_t>(sqlite3_column_bytes(raw, 0));
+            values.insert_or_assign(key != nullptr ? std::string(key, size) : std::string(),
+                                    Decode(raw));
+        }
+        if (rc != SQLITE_DONE) {
+            FailOpen(Message());
+        }
     }
 
     [[noreturn]] void Fail(std::string_view what, std::string_view key) const {
@@ -263,27 +327,34 @@ struct SqliteStore::Impl {
         }
     }
 
-    // Steps `statement` (key bound) once: true with a row, false when there is none.
-    bool Step(sqlite3_stmt* statement, std::string_view what, std::string_view key) const {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW) {
-            return true;
+    void Step(sqlite3_stmt* statement, std::string_view what, std::string_view key) const {
+        if (sqlite3_step(statement) != SQLITE_DONE) {
+            Fail(what, key);
         }
-        if (rc == SQLITE_DONE) {
-            return false;
-        }
-        Fail(what, key);
     }
 
+    // Commits `value` unless the key already holds it (then it is already durable), and mirrors
+    // it once committed.
     template <typename Bind>
-    void Write(std::string_view key, ValueType type, Bind bindValue) {
-        StatementUse use(upsert.get());
-        BindKey(use.get(), key, "write");
-        if (sqlite3_bind_int(use.get(), 2, type) != SQLITE_OK ||
-            bindValue(use.get()) != SQLITE_OK) {
-            Fail("write", key);
+    void Write(std::string_view key, Value value, ValueType type, Bind bindValue) {
+        auto it = values.find(key);
+        if (it != values.end() && SameValue(it->second, value)) {
+            return;
         }
-        Step(use.get(), "write", key);
+        {
+            StatementUse use(upsert.get());
+            BindKey(use.get(), key, "write");
+            if (sqlite3_bind_int(use.get(), 2, type) != SQLITE_OK ||
+                bindValue(use.get()) != SQLITE_OK) {
+                Fail("write", key);
+            }
+            Step(use.get(), "write", key);
+        }
+        if (it == values.end()) {
+            values.emplace(std::string(key), std::move(value));
+        } else {
+            it->second = std::move(value);
+        }
     }
 };
 
@@ -299,84 +370,55 @@ std::filesystem::path SqliteStore::FileIn(const std::filesystem::path& dataDirec
 }
 
 int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
-    StatementUse use(impl_->select.get());
-    impl_->BindKey(use.get(), key, "read");
-    if (!impl_->Step(use.get(), "read", key) || sqlite3_column_int(use.get(), 0) != kInt ||
-        sqlite3_column_type(use.get(), 1) != SQLITE_INTEGER) {
-        return defaultValue;
-    }
-    const sqlite3_int64 value = sqlite3_column_int64(use.get(), 1);
-    if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max()) {
-        return defaultValue;  // Only a hand-edited file holds such a value.
-    }
-    return static_cast<int>(value);
+    const int* value = Find<int>(impl_->values, key);
+    return value != nullptr ? *value : defaultValue;
 }
 
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
-    StatementUse use(impl_->select.get());
-    impl_->BindKey(use.get(), key, "read");
-    if (!impl_->Step(use.get(), "read", key) || sqlite3_column_int(use.get(), 0) != kFloat) {
-        return defaultValue;
-    }
-    switch (sqlite3_column_type(use.get(), 1)) {
-        case SQLITE_FLOAT:
-        case SQLITE_INTEGER:  // A hand-edited "3" for 3.0.
-            return static_cast<float>(sqlite3_column_double(use.get(), 1));
-        case SQLITE_NULL:
-            return std::numeric_limits<float>::quiet_NaN();
-        default:
-            return defaultValue;
-    }
+    const float* value = Find<float>(impl_->values, key);
+    return value != nullptr ? *value : defaultValue;
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    StatementUse use(impl_->select.get());
-    impl_->BindKey(use.get(), key, "read");
-    if (!impl_->Step(use.get(), "read", key) || sqlite3_column_int(use.get(), 0) != kString) {
-        return std::string(defaultValue);
-    }
-    const int type = sqlite3_column_type(use.get(), 1);
-    if (type != SQLITE_TEXT && type != SQLITE_BLOB) {
-        return std::string(defaultValue);
-    }
-    const void* data = type == SQLITE_TEXT
-                           ? static_cast<const void*>(sqlite3_column_text(use.get(), 1))
-                           : sqlite3_column_blob(use.get(), 1);
-    const int size = sqlite3_column_bytes(use.get(), 1);
-    if (data == nullptr) {
-        return {};
-    }
-    return std::string(static_cast<const char*>(data), static_cast<std::size_t>(size));
+    const std::string* value = Find<std::string>(impl_->values, key);
+    return value != nullptr ? *value : std::string(defaultValue);
 }
 
-void SqliteStore::SetInt(std::string_view key, int value) {
-    impl_->Write(key, kInt, [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
+bool SqliteStore::HasKey(std::string_view key) const {
+    return impl_->values.find(key) != impl_->values.end();
 }
 
-void SqliteStore::SetFloat(std::string_view key, float value) {
-    impl_->Write(key, kFloat, [value](sqlite3_stmt* s) {
+void SqliteStore::WriteInt(std::string_view key, int value) {
+    impl_->Write(key, value, kInt,
+                 [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
+}
+
+void SqliteStore::WriteFloat(std::string_view key, float value) {
+    const float stored = std::isnan(value) ? std::numeric_limits<float>::quiet_NaN() : value;
+    impl_->Write(key, stored, kFloat, [value](sqlite3_stmt* s) {
         // SQLite stores a NaN real as NULL anyway; say so explicitly.
         return std::isnan(value) ? sqlite3_bind_null(s, 3)
                                  : sqlite3_bind_double(s, 3, static_cast<double>(value));
     });
 }
 
-void SqliteStore::SetString(std::string_view key, std::string_view value) {
-    impl_->Write(key, kString, [value](sqlite3_stmt* s) {
+void SqliteStore::WriteString(std::string_view key, std::string_view value) {
+    impl_->Write(key, std::string(value), kString, [value](sqlite3_stmt* s) {
         return sqlite3_bind_text(s, 3, TextData(value), TextSize(value), SQLITE_STATIC);
     });
 }
 
-bool SqliteStore::HasKey(std::string_view key) const {
-    StatementUse use(impl_->has.get());
-    impl_->BindKey(use.get(), key, "read");
-    return impl_->Step(use.get(), "read", key);
-}
-
-void SqliteStore::DeleteKey(std::string_view key) {
-    StatementUse use(impl_->remove.get());
-    impl_->BindKey(use.get(), key, "delete");
-    impl_->Step(use.get(), "delete", key);
+void SqliteStore::Delete(std::string_view key) {
+    const auto it = impl_->values.find(key);
+    if (it == impl_->values.end()) {
+        return;  // Nothing to commit.
+    }
+    {
+        StatementUse use(impl_->remove.get());
+        impl_->BindKey(use.get(), key, "delete");
+        impl_->Step(use.get(), "delete", key);
+    }
+    impl_->values.erase(it);
 }
 
 const std::filesystem::path& SqliteStore::Path() const {

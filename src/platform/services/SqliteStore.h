@@ -17,23 +17,28 @@ namespace platform {
 //   embedded NULs kept), floats SQLite reals: a float widens to a double exactly, so it reads
 //   back bit for bit (including -0 and infinities); NaN is kept as SQL NULL and reads back as a
 //   quiet NaN.
-// * Every write is its own autocommitted transaction through a prepared statement with bound
-//   parameters (keys never become SQL text). Journal: WAL. Synchronous NORMAL by default: a write
-//   survives the death of the process the moment it returns; only a power loss or OS crash may
-//   lose the last writes (never corrupts). Synchronous FULL also syncs the WAL on each commit.
+// * The rows are mirrored in memory at opening: a read never touches SQLite. A write of the value
+//   a key already holds commits nothing (it is durable already); any other write is its own
+//   autocommitted transaction through one prepared upsert with bound parameters (keys never
+//   become SQL text), on the one connection the store keeps open. Journal: WAL. Synchronous
+//   NORMAL by default: a write survives the death of the process the moment it returns; only a
+//   power loss or OS crash may lose the last writes (never corrupts). Synchronous FULL also
+//   syncs the WAL on each commit.
+// * Another process may read the file at any time and sees every returned write; the game is
+//   its only writer while it runs (another writer's changes are seen at the next opening).
 // * The file has mode 0600 (as do the -wal and -shm files SQLite keeps beside it).
 // * Opening never overwrites or deletes an existing file: one that is not a SQLite database, is
 //   corrupt, belongs to another application or was written by a newer schema is refused with a
 //   std::runtime_error naming the path and the reason, and left as it was.
-// * A failed read or write (I/O error, disk full, database locked past the busy timeout) throws
-//   std::runtime_error naming the path, the key and SQLite's reason: the store never answers
-//   "absent" for a key it could not read, so the game cannot mistake a failure for a fresh
-//   install and overwrite progress.
+// * A failed write (I/O error, disk full, database locked past the busy timeout) throws
+//   std::runtime_error naming the path, the key and SQLite's reason, and leaves the mirror as it
+//   was; a file that cannot be read fails the opening, so the game never mistakes a failure for
+//   a fresh install and overwrites progress.
 //
 // One instance per file and process, used from one thread (the connection is opened without
 // SQLite's mutexes). After fork(), the child must open its own store.
 class SqliteStore final : public SavedStateStore {
-public:
+  public:
     enum class Synchronous { Normal, Full };
     struct Options {
         Synchronous synchronous = Synchronous::Normal;
@@ -55,12 +60,7 @@ public:
     float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
     std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
 
-    void SetInt(std::string_view key, int value) override;
-    void SetFloat(std::string_view key, float value) override;
-    void SetString(std::string_view key, std::string_view value) override;
-
     bool HasKey(std::string_view key) const override;
-    void DeleteKey(std::string_view key) override;
 
     const std::filesystem::path& Path() const;
     // SQLite's journal mode in force: "wal", unless the file system cannot hold WAL's shared
@@ -68,7 +68,13 @@ public:
     const std::string& JournalMode() const;
     Synchronous SynchronousMode() const;
 
-private:
+  protected:
+    void WriteInt(std::string_view key, int value) override;
+    void WriteFloat(std::string_view key, float value) override;
+    void WriteString(std::string_view key, std::string_view value) override;
+    void Delete(std::string_view key) override;
+
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
