@@ -208,6 +208,47 @@ TEST_F(LiftingLoop, TheEarningFactorIsTheSavedLevels) {
     }
 }
 
+// The strength per lift and the settings are kept between lifts; a write straight to the store,
+// past every game screen, still counts from the next lift on.
+TEST_F(LiftingLoop, KeptValuesFollowDirectWritesToTheirKeys) {
+    Start();
+    UpgradeDataSO upgrades = *player().upgradeData;
+    upgrades.earning = {{1, 1.0f, 0.0f}, {2, 1.5f, 10.0f}};
+    player().upgradeData = &upgrades;
+    player().earningUpgradeLevel = 1;
+    store.SetFloat("strengthToLift", 3.0f);
+    store.SetInt("earningUpgradeLevel", 1);
+    const auto lift = [&] {
+        world->driver.RunSeconds(0.2);
+        const float before = player().currentStrength;
+        world->audio.oneShots.clear();
+        world->TapWorld();
+        return player().currentStrength - before;
+    };
+    EXPECT_EQ(lift(), 3.0f);
+    EXPECT_EQ(lift(), 3.0f);  // kept: the same inputs
+
+    store.SetFloat("strengthToLift", 5.0f);
+    EXPECT_EQ(lift(), 5.0f);
+    store.SetInt("earningUpgradeLevel", 2);
+    EXPECT_EQ(lift(), 7.0f);  // floor(1.5 x 5)
+    store.DeleteKey("earningUpgradeLevel");
+    EXPECT_EQ(lift(), 5.0f);  // absent reads as level 1
+
+    EXPECT_EQ(world->audio.oneShots, std::vector<std::string>{"sounds/lift.wav"});
+    store.SetInt("settingVfx", 0);
+    lift();
+    EXPECT_EQ(world->audio.oneShots, std::vector<std::string>{});
+    store.DeleteKey("settingVfx");
+    lift();
+    EXPECT_EQ(world->audio.oneShots, std::vector<std::string>{"sounds/lift.wav"});
+
+    const int buzzes = world->vibration.count;
+    store.SetInt("settingVibration", 0);
+    lift();
+    EXPECT_EQ(world->vibration.count, buzzes);
+}
+
 // The automatic lift of a frame comes first and plays at normal speed; the tap of the same frame
 // finds the gate closed and only speeds up the animation.
 TEST_F(LiftingLoop, AnAutomaticLiftDueInTheFrameOfATapWins) {

@@ -11,6 +11,7 @@
 
 #include "platform/services/MemoryStore.h"
 #include "platform/services/SqliteStore.h"
+#include "platform/services/StoreWatch.h"
 #include "support/ServicesTestSupport.h"
 
 namespace platform {
@@ -121,6 +122,34 @@ TYPED_TEST(SavedStateStoreTest, HasKeyAndDeleteKey) {
     s.SetString("empty", "");
     EXPECT_TRUE(s.HasKey("empty"));  // Present even with an empty value.
     EXPECT_EQ(s.GetString("empty", "d"), "");
+}
+
+TYPED_TEST(SavedStateStoreTest, AWatchSeesEveryWriteOfItsKeysAndNoOther) {
+    auto& s = *this->store;
+    StoreWatch watch({"strengthToLift", "earningUpgradeLevel"});
+    EXPECT_TRUE(watch.Changed(s));  // Nothing derived yet.
+    EXPECT_FALSE(watch.Changed(s));
+    s.SetFloat("currentStrength", 1.0f);
+    s.SetInt("earningUpgradeLevelX", 1);
+    EXPECT_FALSE(watch.Changed(s));
+    s.SetFloat("strengthToLift", 2.0f);
+    EXPECT_TRUE(watch.Changed(s));
+    EXPECT_FALSE(watch.Changed(s));
+    s.SetFloat("strengthToLift", 2.0f);  // Rewriting the value held: harmless either way.
+    watch.Changed(s);
+    s.SetInt("earningUpgradeLevel", 2);
+    s.SetString("earningUpgradeLevel", "2");  // Two writes, one look.
+    EXPECT_TRUE(watch.Changed(s));
+    s.DeleteKey("earningUpgradeLevel");
+    EXPECT_TRUE(watch.Changed(s));
+    s.DeleteKey("earningUpgradeLevel");  // Already absent.
+    watch.Changed(s);
+
+    MemoryStore other;
+    EXPECT_TRUE(watch.Changed(other));  // Another store: derive again.
+    EXPECT_FALSE(watch.Changed(other));
+    s.SetFloat("strengthToLift", 3.0f);  // The first store no longer counts.
+    EXPECT_FALSE(watch.Changed(other));
 }
 
 TYPED_TEST(SavedStateStoreTest, IntExtremes) {

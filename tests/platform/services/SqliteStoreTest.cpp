@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
@@ -219,16 +220,177 @@ TEST(SqliteStoreTest, AnEmptyFileBecomesAStore) {
     EXPECT_EQ(store.GetInt("a"), 1);
 }
 
-TEST(SqliteStoreTest, TwoProcessesLikeConnectionsSeeEachOthersWrites) {
+// A plain connection that stays open beside the store, as another process reading the save.
+class Reader {
+  public:
+    explicit Reader(const std::filesystem::path& file) {
+        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
+    }
+    ~Reader() { sqlite3_close_v2(db_); }
+    Reader(const Reader&) = delete;
+    Reader& operator=(const Reader&) = delete;
+
+    std::string Query(const char* sql) const {
+        std::string result = "(error)";
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK) {
+            const int rc = sqlite3_step(statement);
+            if (rc == SQLITE_ROW) {
+                const auto* text = sqlite3_column_text(statement, 0);
+                result = text != nullptr ? reinterpret_cast<const char*>(text) : "(null)";
+            } else if (rc == SQLITE_DONE) {
+                result = "(no row)";
+            }
+        }
+        sqlite3_finalize(statement);
+        return result;
+    }
+    std::string Money() const { return Query("SELECT value FROM saved_state WHERE key = 'money'"); }
+    // Moves whenever another connection commits.
+    std::string DataVersion() const { return Query("PRAGMA data_version"); }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
+
+TEST(SqliteStoreTest, AReaderHoldingASnapshotNeverBlocksAWrite) {
     TempDir dir;
     const auto file = dir / "s.db";
-    SqliteStore a(file);
-    SqliteStore b(file);
-    a.SetInt("x", 1);
-    EXPECT_EQ(b.GetInt("x"), 1);
-    b.SetString("x", "two");
-    EXPECT_EQ(a.GetString("x"), "two");
-    EXPECT_EQ(a.GetInt("x", -1), -1);
+    SqliteStore store(file);
+    store.SetFloat("money", 1.5f);
+    Reader reader(file);
+    ASSERT_EQ(reader.Query("BEGIN"), "(no row)");
+    ASSERT_EQ(reader.Money(), "1.5");  // The read transaction now holds its snapshot.
+    store.SetFloat("money", 2.5f);
+    EXPECT_EQ(reader.Money(), "1.5");
+    EXPECT_EQ(reader.Query("COMMIT"), "(no row)");
+    EXPECT_EQ(reader.Money(), "2.5");
+    EXPECT_EQ(store.GetFloat("money"), 2.5f);
+}
+
+// Whether a second write commits anything, for writes that change what a reader sees and
+// writes that do not.
+TEST(SqliteStoreTest, OnlyAChangedValueIsCommitted) {
+    struct Case {
+        const char* name;
+        void (*first)(SqliteStore&);
+        void (*second)(SqliteStore&);
+        bool commits;
+    };
+    const Case cases[] = {
+        {"same int", [](SqliteStore& s) { s.SetInt("k", 3); },
+         [](SqliteStore& s) { s.SetInt("k", 3); }, false},
+        {"other int", [](SqliteStore& s) { s.SetInt("k", 3); },
+         [](SqliteStore& s) { s.SetInt("k", 4); }, true},
+        {"same float", [](SqliteStore& s) { s.SetFloat("k", 2.5f); },
+         [](SqliteStore& s) { s.SetFloat("k", 2.5f); }, false},
+        {"0 then -0", [](SqliteStore& s) { s.SetFloat("k", 0.0f); },
+         [](SqliteStore& s) { s.SetFloat("k", -0.0f); }, true},
+        {"NaN twice", [](SqliteStore& s) { s.SetFloat("k", std::nanf("1")); },
+         [](SqliteStore& s) { s.SetFloat("k", std::nanf("2")); }, false},
+        {"int 1 then float 1", [](SqliteStore& s) { s.SetInt("k", 1); },
+         [](SqliteStore& s) { s.SetFloat("k", 1.0f); }, true},
+        {"same string", [](SqliteStore& s) { s.SetString("k", "a,b"); },
+         [](SqliteStore& s) { s.SetString("k", "a,b"); }, false},
+        {"longer string", [](SqliteStore& s) { s.SetString("k", "a"); },
+         [](SqliteStore& s) { s.SetString("k", "a,b"); }, true},
+        {"delete twice",
+         [](SqliteStore& s) {
+             s.SetInt("k", 1);
+             s.DeleteKey("k");
+         },
+         [](SqliteStore& s) { s.DeleteKey("k"); }, false},
+    };
+    for (const Case& c : cases) {
+        TempDir dir;
+        const auto file = dir / "s.db";
+        {
+            SqliteStore store(file);
+            c.first(store);
+            Reader reader(file);
+            const std::string before = reader.DataVersion();
+            c.second(store);
+            EXPECT_EQ(reader.DataVersion() != before, c.commits) << c.name;
+        }
+        // What the second write left is what a reopening reads.
+        SqliteStore reopened(file);
+        SqliteStore expected(dir / "expected.db");
+        c.first(expected);
+        c.second(expected);
+        EXPECT_EQ(reopened.HasKey("k"), expected.HasKey("k")) << c.name;
+        EXPECT_EQ(reopened.GetInt("k", -7), expected.GetInt("k", -7)) << c.name;
+        EXPECT_EQ(reopened.GetString("k", "-"), expected.GetString("k", "-")) << c.name;
+        const float got = reopened.GetFloat("k", -7.0f);
+        const float want = expected.GetFloat("k", -7.0f);
+        EXPECT_TRUE((std::isnan(got) && std::isnan(want)) ||
+                    (got == want && std::signbit(got) == std::signbit(want)))
+            << c.name;
+    }
+}
+
+// A child process writes and tells the parent each time the call has returned, then waits. The
+// parent, another process, reads each value while the child still runs; the child's rewrite of
+// the value the key holds commits nothing; after a SIGKILL the last value is still there.
+TEST(SqliteStoreTest, AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill) {
+    TempDir dir;
+    const auto file = SqliteStore::FileIn(dir.path());
+    { SqliteStore create(file); }
+
+    int done[2];
+    int go[2];
+    ASSERT_EQ(::pipe(done), 0);
+    ASSERT_EQ(::pipe(go), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(done[0]);
+        ::close(go[1]);
+        try {
+            SqliteStore store(file);
+            char step = 0;
+            for (const float money : {42.5f, 43.5f, 43.5f}) {
+                if (::read(go[0], &step, 1) != 1) ::_exit(3);
+                store.SetFloat("money", money);
+                if (::write(done[1], &step, 1) != 1) ::_exit(3);
+            }
+            ::pause();
+        } catch (...) {
+        }
+        ::_exit(2);
+    }
+    ::close(done[1]);
+    ::close(go[0]);
+    Reader reader(file);
+    const auto step = [&] {
+        const char next = 's';
+        pollfd ready{done[0], POLLIN, 0};
+        char echoed = 0;
+        return ::write(go[1], &next, 1) == 1 && ::poll(&ready, 1, 30000) == 1 &&
+               ::read(done[0], &echoed, 1) == 1;
+    };
+    const auto walSize = [&] { return std::filesystem::file_size(file.string() + "-wal"); };
+
+    ASSERT_TRUE(step());
+    EXPECT_EQ(reader.Money(), "42.5");
+    const std::string first = reader.DataVersion();
+    ASSERT_TRUE(step());
+    EXPECT_EQ(reader.Money(), "43.5");
+    const std::string second = reader.DataVersion();
+    EXPECT_NE(second, first);
+    const auto wal = walSize();
+    ASSERT_TRUE(step());  // The same 43.5 again.
+    EXPECT_EQ(reader.DataVersion(), second);
+    EXPECT_EQ(walSize(), wal);
+
+    ASSERT_EQ(::kill(child, SIGKILL), 0);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << status;
+    ::close(done[0]);
+    ::close(go[1]);
+    EXPECT_EQ(reader.Money(), "43.5");
+    SqliteStore store(file);
+    EXPECT_EQ(store.GetFloat("money"), 43.5f);
 }
 
 // A child process writes in a loop and reports each write through a pipe once the call has
