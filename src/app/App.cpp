@@ -7,42 +7,13 @@
 #include <optional>
 
 #include "app/AppServices.h"
-#include "app/HeadlessRun.h"
+#include "app/OffscreenGame.h"
 #include "platform/core/Engine.h"
-#include "platform/headless/HeadlessDriver.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindowApp.h"
 
 namespace {
-
-constexpr float kHeadlessFrame = 1.0f / 60.0f;
-
-// The engine with the game booted on its first scene and the simulated ads' overlay on top.
-struct BootedGame {
-    BootedGame(AppServices& services, const GameEntry& game) : engine(services.services()) {
-        game.registerScenes(engine);
-        engine.Boot(game.firstScene);
-        services.AttachTo(engine);
-        // A phone reports the focus the app has at launch; the ad service takes that first
-        // report as the start of its focus rule.
-        engine.SetFocus(true);
-    }
-    platform::Engine engine;
-};
-
-// The booted game stepped at a fixed frame with no window, the wall clock moving with it.
-struct OffscreenGame {
-    OffscreenGame(AppServices& services, const GameEntry& entry, double tapsPerSecond,
-                  InputScript script)
-        : game(services, entry),
-          driver(game.engine, kHeadlessFrame,
-                 [&services](double s) { services.AdvanceWallClock(s); }),
-          run(driver, tapsPerSecond, std::move(script)) {}
-    BootedGame game;
-    platform::HeadlessDriver driver;
-    HeadlessRun run;
-};
 
 void PrintNoDisplay() {
     std::fputs(

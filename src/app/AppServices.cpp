@@ -2,6 +2,8 @@
 
 #include <cmath>
 #include <cstdint>
+#include <stdexcept>
+#include <string>
 
 #include "app/AppOptions.h"
 #include "app/AudioTally.h"
@@ -26,6 +28,16 @@ namespace {
 // Runs without a window repeat from the same seed unless told otherwise.
 constexpr std::uint32_t kOffscreenSeed = 1;
 
+// "store.synchronous": "normal" keeps every returned write across the app's death, "full" also
+// across a power loss, at the cost of a device sync per write.
+platform::SqliteStore::Options StoreOptions(const platform::Settings& settings) {
+    const std::string synchronous = settings.GetOr("store.synchronous", "normal");
+    if (synchronous == "full") return {.synchronous = platform::SqliteStore::Synchronous::Full};
+    if (synchronous == "normal") return {};
+    throw std::runtime_error("the setting store.synchronous is '" + synchronous +
+                             "'; use 'normal' or 'full'");
+}
+
 }  // namespace
 
 AppServices::AppServices(const AppOptions& options)
@@ -37,7 +49,8 @@ AppServices::AppServices(const AppOptions& options)
         settings_->Set("ads.fillRate", fill);
         settings_->Set("appOpen.fillRate", fill);
     }
-    store_ = std::make_unique<platform::SqliteStore>(platform::SqliteStore::FileIn(dataDir_));
+    store_ = std::make_unique<platform::SqliteStore>(platform::SqliteStore::FileIn(dataDir_),
+                                                     StoreOptions(*settings_));
     platform::SpdLog::Options logOptions;
     // A headless run keeps its terminal for the summary; the log file still gets every line.
     logOptions.toStderr = !options.offscreen();

@@ -142,6 +142,7 @@ struct SqliteStore::Impl {
     Statement remove;
     // Every row as the readers see it, loaded at opening: reads never touch SQLite.
     std::map<std::string, Value, std::less<>> values;
+    std::uint64_t commits = 0;
 
     Impl(const std::filesystem::path& file, Options opts) : path(file), options(opts) {
         try {
@@ -268,6 +269,9 @@ struct SqliteStore::Impl {
                             version, kSchemaVersion));
         }
 
+        // Effective only on a new file: the save is a few hundred bytes, and a commit writes
+        // whole pages to the WAL, so small pages make every write cheaper.
+        Query("PRAGMA page_size = 1024");
         journalMode = Query("PRAGMA journal_mode = WAL");
         Query(options.synchronous == Synchronous::Full ? "PRAGMA synchronous = FULL"
                                                        : "PRAGMA synchronous = NORMAL");
@@ -350,6 +354,7 @@ struct SqliteStore::Impl {
             }
             Step(use.get(), "write", key);
         }
+        ++commits;
         if (it == values.end()) {
             values.emplace(std::string(key), std::move(value));
         } else {
@@ -418,6 +423,7 @@ void SqliteStore::Delete(std::string_view key) {
         impl_->BindKey(use.get(), key, "delete");
         impl_->Step(use.get(), "delete", key);
     }
+    ++impl_->commits;
     impl_->values.erase(it);
 }
 
@@ -427,6 +433,10 @@ const std::filesystem::path& SqliteStore::Path() const {
 
 const std::string& SqliteStore::JournalMode() const {
     return impl_->journalMode;
+}
+
+std::uint64_t SqliteStore::Commits() const {
+    return impl_->commits;
 }
 
 SqliteStore::Synchronous SqliteStore::SynchronousMode() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -67,6 +68,8 @@ class SqliteStore final : public SavedStateStore {
     // memory, in which case SQLite keeps its rollback journal ("delete"), equally durable.
     const std::string& JournalMode() const;
     Synchronous SynchronousMode() const;
+    // The writes this store has committed since it opened, for measuring the game's traffic.
+    std::uint64_t Commits() const;
 
   protected:
     void WriteInt(std::string_view key, int value) override;

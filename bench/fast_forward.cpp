@@ -1,0 +1,79 @@
+// One game hour on a fresh install through the real headless path (the services of
+// `skylift --headless`, its SQLite store among them, the frame loop of HeadlessRun), as fast as
+// the machine goes: with five taps a second on the character, and with no taps at all. Reports
+// the wall time of the hour, how much faster than real time that is, and the commits the store
+// made. Boot is not timed. The save goes to a fresh directory under $TMPDIR (default /tmp).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "app/AppOptions.h"
+#include "app/AppServices.h"
+#include "app/GameEntry.h"
+#include "app/OffscreenGame.h"
+#include "platform/services/SqliteStore.h"
+
+namespace {
+
+constexpr double kGameHour = 3600.0;
+
+std::filesystem::path FreshDirectory() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "skylift-fast-forward-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+void BM_GameHour(benchmark::State& state) {
+    const double tapsPerSecond = static_cast<double>(state.range(0));
+    double seconds = 0.0;
+    double commits = 0.0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        const std::filesystem::path dir = FreshDirectory();
+        {
+            AppOptions options;
+            options.headless = true;
+            options.seconds = kGameHour;
+            options.tapsPerSecond = tapsPerSecond;
+            options.dataDir = dir;
+            options.locale = "en-US";
+            options.seed = 1;
+            AppServices services(options);
+            OffscreenGame play(services, GameEntry::Skylift(), tapsPerSecond, {});
+            const auto& store = dynamic_cast<platform::SqliteStore&>(*services.services().store);
+            const std::uint64_t bootCommits = store.Commits();
+            state.ResumeTiming();
+
+            const auto start = std::chrono::steady_clock::now();
+            play.run.RunTo(kGameHour);
+            seconds +=
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+
+            state.PauseTiming();
+            commits += static_cast<double>(store.Commits() - bootCommits);
+        }
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+    }
+    const auto runs = static_cast<double>(state.iterations());
+    state.counters["hour_s"] = seconds / runs;
+    state.counters["x_real_time"] = kGameHour * runs / seconds;
+    state.counters["commits"] = commits / runs;
+}
+BENCHMARK(BM_GameHour)
+    ->ArgName("taps_per_s")
+    ->Arg(5)
+    ->Arg(0)
+    ->Iterations(3)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
