@@ -1,13 +1,17 @@
 // One frame of the gameplay scene at its busiest: the five-fold automatic click and the double
-// hand both on, so a lift every tenth of a second shows ten popups. Reports the median and the
-// 99th percentile of the frame time and the heap allocations per frame.
+// hand both on, so a lift every tenth of a second shows ten popups. Reports, for frames without
+// a lift and for frames with one apart, the median and the 99th percentile of the frame time and
+// the heap allocations per frame: every malloc, calloc, realloc and aligned allocation of the
+// process, which is also where operator new takes its memory.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <atomic>
+#include <cerrno>
 #include <chrono>
 #include <cstdlib>
-#include <new>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "lifting/PlayerController.h"
@@ -18,19 +22,38 @@ namespace {
 std::atomic<std::size_t> allocations{0};
 }  // namespace
 
-void* operator new(std::size_t size) {
+// The C allocator counted in front of glibc's own entry points.
+extern "C" {
+void* __libc_malloc(std::size_t size);
+void* __libc_calloc(std::size_t count, std::size_t size);
+void* __libc_realloc(void* p, std::size_t size);
+void* __libc_memalign(std::size_t alignment, std::size_t size);
+
+void* malloc(std::size_t size) {
     allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-    throw std::bad_alloc();
+    return __libc_malloc(size);
 }
-// The replaced new takes its memory from malloc, so free is the matching release; GCC cannot
-// see that through the replacement.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-void operator delete(void* p) noexcept {
-    std::free(p);
+void* calloc(std::size_t count, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_calloc(count, size);
 }
-void operator delete(void* p, std::size_t) noexcept {
-    std::free(p);
+void* realloc(void* p, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_realloc(p, size);
+}
+void* aligned_alloc(std::size_t alignment, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, size);
+}
+void* memalign(std::size_t alignment, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    return __libc_memalign(alignment, size);
+}
+int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    *out = __libc_memalign(alignment, size);
+    return *out != nullptr ? 0 : ENOMEM;
+}
 }
 
 namespace {
@@ -45,26 +68,40 @@ void BM_GameplayFramePeakLoad(benchmark::State& state) {
     player.autoClickInterval = 0.1f;
     world.driver.RunSeconds(5.0);  // the pools busy, the growth tweens running
 
-    std::vector<double> frameNs;
-    std::size_t allocated = 0;
+    // Frames with a lift and frames without, apart: time and allocations of each.
+    struct Frames {
+        std::vector<double> ns;
+        std::size_t allocated = 0;
+    };
+    Frames lift;
+    Frames still;
+    for (auto& frames : {&lift, &still}) frames->ns.reserve(state.max_iterations);
     for (auto _ : state) {
+        const float strength = player.currentStrength;
         const std::size_t before = allocations.load(std::memory_order_relaxed);
         const auto start = std::chrono::steady_clock::now();
         world.driver.RunFrames(1);
         const auto end = std::chrono::steady_clock::now();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
-        frameNs.push_back(std::chrono::duration<double, std::nano>(end - start).count());
+        const std::size_t allocated = allocations.load(std::memory_order_relaxed) - before;
+        Frames& frames = player.currentStrength != strength ? lift : still;
+        frames.allocated += allocated;
+        frames.ns.push_back(std::chrono::duration<double, std::nano>(end - start).count());
     }
 
-    std::sort(frameNs.begin(), frameNs.end());
-    const auto at = [&](double q) {
-        return frameNs[std::min(frameNs.size() - 1, static_cast<std::size_t>(q * frameNs.size()))];
-    };
-    state.counters["median_us"] = at(0.5) / 1000.0;
-    state.counters["p99_us"] = at(0.99) / 1000.0;
-    state.counters["allocs_per_frame"] =
-        static_cast<double>(allocated) / static_cast<double>(frameNs.size());
-    state.counters["lifts"] = player.currentStrength / (player.strengthToLift * 10.0f);
+    for (const auto& [name, frames] : {std::pair{"lift", &lift}, std::pair{"nolift", &still}}) {
+        std::vector<double>& ns = frames->ns;
+        if (ns.empty()) continue;
+        std::sort(ns.begin(), ns.end());
+        const auto at = [&](double q) {
+            return ns[std::min(ns.size() - 1, static_cast<std::size_t>(q * ns.size()))];
+        };
+        const std::string prefix(name);
+        state.counters[prefix + "_frames"] = static_cast<double>(ns.size());
+        state.counters[prefix + "_median_us"] = at(0.5) / 1000.0;
+        state.counters[prefix + "_p99_us"] = at(0.99) / 1000.0;
+        state.counters[prefix + "_allocs_per_frame"] =
+            static_cast<double>(frames->allocated) / static_cast<double>(ns.size());
+    }
 }
 BENCHMARK(BM_GameplayFramePeakLoad)->Iterations(6000)->Unit(benchmark::kMicrosecond);
 

@@ -1,12 +1,13 @@
-// One saved-state write, three ways:
-//  * SqliteStore as the game configures it (WAL, synchronous NORMAL): durable across process
-//    death when the call returns;
-//  * SqliteStore with synchronous FULL: also syncs the WAL, durable across power loss;
-//  * the usual alternative, rewriting a whole JSON save file of about 20 keys: write a temporary
-//    file, fsync it, rename it over the old one (and, in the second variant, fsync the directory
-//    so the rename itself is durable).
+// One saved-state write, at equal durability on both sides:
+//  * safe when the process is killed: SqliteStore as the game configures it (WAL, synchronous
+//    NORMAL) against the usual alternative, rewriting a whole JSON save of about 20 keys to a
+//    temporary file and renaming it over the old one, with no sync;
+//  * safe across a power loss: SqliteStore with synchronous FULL against the JSON rewrite with an
+//    fsync of the file before the rename and of the folder after it, and against a single
+//    fdatasync of a small file rewritten in place, the floor of any durable write.
+// Also, for scale, a read and a write of the value a key already holds.
 // Files go to a fresh directory under $TMPDIR (default /tmp); put it on the disk you care about.
-// Times are wall-clock (UseRealTime): an fsync waits for the device, not the CPU.
+// Times are wall-clock (UseRealTime): a sync waits for the device, not the CPU.
 
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -70,19 +71,15 @@ void SqliteWrite(benchmark::State& state, platform::SqliteStore::Synchronous syn
     state.SetItemsProcessed(state.iterations());
 }
 
-void BM_SqliteWrite_WalNormal(benchmark::State& state) {
-    SqliteWrite(state, platform::SqliteStore::Synchronous::Normal);
-}
-void BM_SqliteWrite_WalFull(benchmark::State& state) {
-    SqliteWrite(state, platform::SqliteStore::Synchronous::Full);
-}
+enum class Sync { None, FileAndFolder };
 
-void JsonRewrite(benchmark::State& state, bool syncDirectory) {
+void JsonRewrite(benchmark::State& state, Sync sync) {
     TempDir dir;
     const auto file = dir.path() / "save.json";
     const auto temporary = dir.path() / "save.json.tmp";
     nlohmann::json save = TypicalSave();
     const int dirFd = ::open(dir.path().c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    const bool synced = sync == Sync::FileAndFolder;
     double money = 0.0;
     for (auto _ : state) {
         save["money"] = money;
@@ -90,13 +87,9 @@ void JsonRewrite(benchmark::State& state, bool syncDirectory) {
         const std::string text = save.dump();
         const int fd = ::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600);
         if (fd < 0 || ::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size()) ||
-            ::fsync(fd) != 0 || ::close(fd) != 0 ||
-            ::rename(temporary.c_str(), file.c_str()) != 0) {
+            (synced && ::fsync(fd) != 0) || ::close(fd) != 0 ||
+            ::rename(temporary.c_str(), file.c_str()) != 0 || (synced && ::fsync(dirFd) != 0)) {
             state.SkipWithError("write failed");
-            break;
-        }
-        if (syncDirectory && ::fsync(dirFd) != 0) {
-            state.SkipWithError("directory fsync failed");
             break;
         }
     }
@@ -105,14 +98,39 @@ void JsonRewrite(benchmark::State& state, bool syncDirectory) {
     state.counters["bytes"] = static_cast<double>(save.dump().size());
 }
 
-void BM_JsonRewrite_FsyncRename(benchmark::State& state) {
-    JsonRewrite(state, false);
+void BM_KillSafe_SqliteWalNormal(benchmark::State& state) {
+    SqliteWrite(state, platform::SqliteStore::Synchronous::Normal);
 }
-void BM_JsonRewrite_FsyncRenameFsyncDir(benchmark::State& state) {
-    JsonRewrite(state, true);
+void BM_KillSafe_JsonRename(benchmark::State& state) {
+    JsonRewrite(state, Sync::None);
+}
+void BM_PowerSafe_SqliteWalFull(benchmark::State& state) {
+    SqliteWrite(state, platform::SqliteStore::Synchronous::Full);
+}
+void BM_PowerSafe_JsonFsyncRenameFsyncFolder(benchmark::State& state) {
+    JsonRewrite(state, Sync::FileAndFolder);
 }
 
-// For scale: a read of the same store.
+// The floor: eight bytes rewritten in place in a file that already exists, then fdatasync.
+void BM_PowerSafe_BareFdatasync(benchmark::State& state) {
+    TempDir dir;
+    const int fd = ::open((dir.path() / "floor").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    double money = 0.0;
+    if (fd < 0 || ::pwrite(fd, &money, sizeof money, 0) != sizeof money || ::fsync(fd) != 0) {
+        state.SkipWithError("setup failed");
+    }
+    for (auto _ : state) {
+        money += 1.0;
+        if (::pwrite(fd, &money, sizeof money, 0) != sizeof money || ::fdatasync(fd) != 0) {
+            state.SkipWithError("write failed");
+            break;
+        }
+    }
+    ::close(fd);
+    state.SetItemsProcessed(state.iterations());
+}
+
+// For scale: a read, and a write of the value the key holds (nothing to commit).
 void BM_SqliteRead(benchmark::State& state) {
     TempDir dir;
     platform::SqliteStore store(dir.path() / "saved-state.db");
@@ -122,12 +140,23 @@ void BM_SqliteRead(benchmark::State& state) {
     }
 }
 
+void BM_SqliteUnchangedWrite(benchmark::State& state) {
+    TempDir dir;
+    platform::SqliteStore store(dir.path() / "saved-state.db");
+    store.SetFloat("money", 1.5f);
+    for (auto _ : state) {
+        store.SetFloat("money", 1.5f);
+    }
+}
+
 }  // namespace
 
-BENCHMARK(BM_SqliteWrite_WalNormal)->UseRealTime();
-BENCHMARK(BM_SqliteWrite_WalFull)->UseRealTime();
-BENCHMARK(BM_JsonRewrite_FsyncRename)->UseRealTime();
-BENCHMARK(BM_JsonRewrite_FsyncRenameFsyncDir)->UseRealTime();
+BENCHMARK(BM_KillSafe_SqliteWalNormal)->UseRealTime();
+BENCHMARK(BM_KillSafe_JsonRename)->UseRealTime();
+BENCHMARK(BM_PowerSafe_SqliteWalFull)->UseRealTime();
+BENCHMARK(BM_PowerSafe_JsonFsyncRenameFsyncFolder)->UseRealTime();
+BENCHMARK(BM_PowerSafe_BareFdatasync)->UseRealTime();
 BENCHMARK(BM_SqliteRead)->UseRealTime();
+BENCHMARK(BM_SqliteUnchangedWrite)->UseRealTime();
 
 BENCHMARK_MAIN();
