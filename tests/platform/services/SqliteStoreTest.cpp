@@ -268,8 +268,9 @@ TEST(SqliteStoreTest, AReaderHoldingASnapshotNeverBlocksAWrite) {
     EXPECT_EQ(store.GetFloat("money"), 2.5f);
 }
 
-// Whether a second write commits anything, for writes that change what a reader sees and
-// writes that do not.
+// Whether a second write runs a transaction at all, for writes that change what a reader sees
+// and writes that do not. (SQLite itself writes no page for an identical row, but the
+// transaction's locking is most of a write's cost.)
 TEST(SqliteStoreTest, OnlyAChangedValueIsCommitted) {
     struct Case {
         const char* name;
@@ -309,7 +310,9 @@ TEST(SqliteStoreTest, OnlyAChangedValueIsCommitted) {
             c.first(store);
             Reader reader(file);
             const std::string before = reader.DataVersion();
+            const std::uint64_t commits = store.Commits();
             c.second(store);
+            EXPECT_EQ(store.Commits() - commits, c.commits ? 1u : 0u) << c.name;
             EXPECT_EQ(reader.DataVersion() != before, c.commits) << c.name;
         }
         // What the second write left is what a reopening reads.
@@ -351,7 +354,8 @@ TEST(SqliteStoreTest, AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill) {
             for (const float money : {42.5f, 43.5f, 43.5f}) {
                 if (::read(go[0], &step, 1) != 1) ::_exit(3);
                 store.SetFloat("money", money);
-                if (::write(done[1], &step, 1) != 1) ::_exit(3);
+                const std::uint64_t commits = store.Commits();
+                if (::write(done[1], &commits, sizeof commits) != sizeof commits) ::_exit(3);
             }
             ::pause();
         } catch (...) {
@@ -360,31 +364,41 @@ TEST(SqliteStoreTest, AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill) {
     }
     ::close(done[1]);
     ::close(go[0]);
+    // A failed check must not leave the child waiting forever.
+    struct KillOnExit {
+        pid_t pid;
+        ~KillOnExit() {
+            if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
+        }
+    } guard{child};
     Reader reader(file);
-    const auto step = [&] {
+    // The child's commits so far once its write has returned; 0 when it is stuck or gone.
+    const auto step = [&]() -> std::uint64_t {
         const char next = 's';
         pollfd ready{done[0], POLLIN, 0};
-        char echoed = 0;
-        return ::write(go[1], &next, 1) == 1 && ::poll(&ready, 1, 30000) == 1 &&
-               ::read(done[0], &echoed, 1) == 1;
+        std::uint64_t commits = 0;
+        const bool ok = ::write(go[1], &next, 1) == 1 && ::poll(&ready, 1, 30000) == 1 &&
+                        ::read(done[0], &commits, sizeof commits) == sizeof commits;
+        return ok ? commits : 0;
     };
     const auto walSize = [&] { return std::filesystem::file_size(file.string() + "-wal"); };
 
-    ASSERT_TRUE(step());
+    ASSERT_EQ(step(), 1u);
     EXPECT_EQ(reader.Money(), "42.5");
     const std::string first = reader.DataVersion();
-    ASSERT_TRUE(step());
+    ASSERT_EQ(step(), 2u);
     EXPECT_EQ(reader.Money(), "43.5");
     const std::string second = reader.DataVersion();
     EXPECT_NE(second, first);
     const auto wal = walSize();
-    ASSERT_TRUE(step());  // The same 43.5 again.
+    ASSERT_EQ(step(), 2u);  // The same 43.5 again: no transaction.
     EXPECT_EQ(reader.DataVersion(), second);
     EXPECT_EQ(walSize(), wal);
 
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
+    guard.pid = 0;
     EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << status;
     ::close(done[0]);
     ::close(go[1]);
