@@ -5,8 +5,8 @@
 
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
-#include "platform/services/ServicesTestSupport.h"
 #include "platform/services/SqliteStore.h"
+#include "support/ServicesTestSupport.h"
 
 namespace {
 
