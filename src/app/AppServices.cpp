@@ -13,6 +13,7 @@
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlVibration.h"
 #include "platform/services/DataDirectory.h"
+#include "platform/services/DesktopNotifications.h"
 #include "platform/services/Dispatcher.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/IcuCulture.h"
@@ -81,6 +82,8 @@ AppServices::AppServices(const AppOptions& options)
     dispatcher_ = std::make_unique<platform::Dispatcher>();
     online_ =
         std::make_unique<platform::SimulatedServices>(*settings_, dataDir_, *clock_, *random_);
+    notifications_ = std::make_unique<platform::DesktopNotifications>(
+        store_->Path(), platform::DesktopNotifications::JournalIn(dataDir_), *log_);
     if (options.offscreen()) {
         auto audio = std::make_unique<AudioTally>();
         audioTally_ = audio.get();
@@ -107,6 +110,7 @@ platform::Services AppServices::services() {
     s.vibration = vibration_.get();
     s.audio = audio_.get();
     s.settings = settings_.get();
+    s.notifications = notifications_.get();
     online_->Fill(s);
     return s;
 }

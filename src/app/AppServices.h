@@ -14,6 +14,7 @@ class AudioTally;
 class VibrationTally;
 
 namespace platform {
+class DesktopNotifications;
 class Dispatcher;
 class Engine;
 class FakeClock;
@@ -25,11 +26,11 @@ class SpdLog;
 class SqliteStore;
 }  // namespace platform
 
-// The services of one run of the command, built from its flags: saved state, log and analytics
-// in the data folder, the deployment's settings, ICU culture, seeded random numbers, the
-// simulated ad networks and online services. The window gets the real clock, SDL sound and
-// vibration; a run without a window a clock that moves only with the frames, and silent
-// tallies of sounds and buzzes. Lives longer than the engine it serves.
+// The services of one run of the command, built from its flags: saved state, log, analytics and
+// the reminders' journal in the data folder, desktop notifications, the deployment's settings, ICU
+// culture, seeded random numbers, the simulated ad networks and online services. The window gets
+// the real clock, SDL sound and vibration; a run without a window a clock that moves only with the
+// frames, and silent tallies of sounds and buzzes. Lives longer than the engine it serves.
 class AppServices {
   public:
     // Throws std::runtime_error when the data folder, the store, the log or the locale fails.
@@ -62,6 +63,7 @@ class AppServices {
     std::unique_ptr<platform::SeededRandom> random_;
     std::unique_ptr<platform::Dispatcher> dispatcher_;
     std::unique_ptr<platform::SimulatedServices> online_;
+    std::unique_ptr<platform::DesktopNotifications> notifications_;
     std::unique_ptr<platform::AudioOutput> audio_;
     std::unique_ptr<platform::Vibration> vibration_;
     AudioTally* audioTally_ = nullptr;

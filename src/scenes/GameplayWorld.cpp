@@ -9,6 +9,7 @@
 #include "platform/world/AudioSource.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Shape.h"
+#include "scaffolding/BackgroundMusic.h"
 #include "scenes/KeepScreenSize.h"
 #include "scenes/LiftPose.h"
 #include "scenes/MaterialHolder.h"
@@ -102,6 +103,10 @@ platform::Camera& BuildCamera(platform::Engine& engine, const SceneValues::Camer
     object.transform().SetPosition(values.position);
     auto& camera = object.AddComponent<platform::Camera>();
     camera.fieldOfView = values.fieldOfView;
+    auto& music = object.AddComponent<platform::AudioSource>();
+    music.clip = {"sounds/music.wav"};
+    music.loop = true;
+    object.AddComponent<BackgroundMusic>();
     return camera;
 }
 

@@ -3,13 +3,21 @@
 #include "ads/AdmobManager.h"
 #include "ads/AdsManager.h"
 #include "ads/IronSourceManager.h"
+#include "model/CatalogError.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
+#include "platform/services/Log.h"
+#include "platform/services/NotificationManager.h"
+#include "platform/services/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scaffolding/AndroidPermissionManager.h"
 #include "scaffolding/Loading.h"
+#include "scenes/DebugConsole.h"
 #include "services/FirebaseController.h"
+#include "services/KVNotificationsManager.h"
+#include "services/LoadNotificationItems.h"
 
 namespace {
 
@@ -31,6 +39,24 @@ void BuildLoadingScreen(platform::Engine& engine) {
     text.bold = true;
 }
 
+// The reminders of assets/notifications.json, or of the file the setting "notifications.source"
+// names; a file with a fault gives none, with the fault in the log.
+std::vector<Korvalo::Game::Notification::NotificationItemData> Reminders(platform::Engine& engine) {
+    const platform::Services& services = engine.services();
+    const platform::Settings* settings = services.settings;
+    const std::string source =
+        settings ? settings->GetOr("notifications.source", "") : std::string();
+    try {
+        return Korvalo::Game::Notification::LoadNotificationItems(
+            source.empty() ? platform::AssetPath("notifications.json")
+                           : std::filesystem::path(source),
+            *services.log);
+    } catch (const CatalogError& error) {
+        services.log->Error(std::string("Reminders off: ") + error.what());
+        return {};
+    }
+}
+
 }  // namespace
 
 void BuildLoadingScene(platform::Engine& engine) {
@@ -43,6 +69,15 @@ void BuildLoadingScene(platform::Engine& engine) {
 
     platform::GameObject& firebase = engine.CreateObject("Firebase Controller");
     firebase.AddComponent<FirebaseController>().needDontDestroy = true;
+
+    platform::GameObject& reminders = engine.CreateObject("Notifications Manager");
+    reminders.AddComponent<platform::NotificationManager>();
+    auto& notifications =
+        reminders.AddComponent<Korvalo::Game::Notification::KVNotificationsManager>();
+    notifications.needDontDestroy = true;
+    notifications.scheduledItems = Reminders(engine);
+
+    BuildDebugConsole(engine);
 
     platform::GameObject& loading = engine.CreateObject("Loading");
     loading.AddComponent<Loading>();

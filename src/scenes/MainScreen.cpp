@@ -13,7 +13,9 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/InterfaceElements.h"
 #include "scenes/SceneValues.h"
+#include "scenes/SettingsScreen.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -36,40 +38,6 @@ constexpr float kSellBottom = kBannerStrip + 8.0f;
 constexpr float kSellHeight = 72.0f;
 constexpr float kLadderBottom = kSellBottom + kSellHeight + 14.0f;
 
-struct Place {
-    Vec2 anchor;  // the point of the parent the element hangs from, and its own pivot
-    Vec2 position;
-    Vec2 size;
-};
-
-GameObject& Element(GameObject& parent, std::string name, Place place) {
-    GameObject& element = parent.AddChild(std::move(name));
-    platform::RectTransform& rect = element.transform().AddRect();
-    rect.anchorMin = rect.anchorMax = rect.pivot = place.anchor;
-    rect.anchoredPosition = place.position;
-    rect.sizeDelta = place.size;
-    return element;
-}
-
-platform::Image& AddImage(GameObject& object, std::string sprite, Color color,
-                          bool blocksTaps = true) {
-    auto& image = object.AddComponent<platform::Image>();
-    image.sprite = std::move(sprite);
-    image.color = color;
-    image.raycastTarget = blocksTaps;
-    return image;
-}
-
-platform::Text& AddText(GameObject& object, std::string content, int fontSize,
-                        platform::Text::Align align = platform::Text::Align::Center) {
-    auto& text = object.AddComponent<platform::Text>();
-    text.text = std::move(content);
-    text.fontSize = fontSize;
-    text.bold = true;
-    text.align = align;
-    return text;
-}
-
 // A rounded panel at the top with an icon and a counter.
 platform::Text& Counter(GameObject& canvas, std::string name, Place place, std::string icon,
                         GameObject** iconObject = nullptr) {
@@ -80,15 +48,6 @@ platform::Text& Counter(GameObject& canvas, std::string name, Place place, std::
     if (iconObject) *iconObject = &picture;
     GameObject& label = Element(panel, "Text", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {130.0f, 40.0f}});
     return AddText(label, "0", 26, platform::Text::Align::Right);
-}
-
-platform::Button& LabelledButton(GameObject& parent, std::string name, Place place, Color color,
-                                 std::string label) {
-    GameObject& object = Element(parent, std::move(name), place);
-    AddImage(object, "", color);
-    GameObject& text = Element(object, "Label", {{0.5f, 0.5f}, {}, place.size});
-    AddText(text, std::move(label), 24);
-    return object.AddComponent<platform::Button>();
 }
 
 // The current weight's ladder cell. Children by index: 0 icon, 1 name, 2 price area,
@@ -216,4 +175,5 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     BuildPool<MoneyPooler>(canvas, "Money Pickups", PickupTemplate(values.money),
                            values.money.amountToPool);
     BuildOfflineIncomePanel(canvas);
+    BuildSettingsScreen(canvas);
 }

@@ -59,7 +59,7 @@ void InterfacePainter::DrawTree(const GameObject& object) {
         const Vec3 s = object.transform().lossyScale();
         const auto lines =
             RichText::Layout(text->text, {text->bold, text->fontSize, text->color}, text->richText);
-        text_.Draw(lines, rect, text->align, std::abs(s.y));
+        text_.Draw(lines, rect, text->align, std::abs(s.y), text->scrollToEnd);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) DrawTree(object.child(i));
 }
@@ -116,6 +116,23 @@ bool InterfacePainter::DrawIcon(const Image& image, SDL_FRect rect) {
                              {c.x + r * 0.55f, c.y - r * 0.15f},
                              {c.x - r * 0.25f, c.y + r}},
                             WithAlpha(bolt, alpha));
+        return true;
+    }
+    if (image.sprite == "gear") {
+        const Color body = WithAlpha(image.color, alpha);
+        constexpr int kTeeth = 8;
+        for (int i = 0; i < kTeeth; ++i) {
+            const float a = static_cast<float>(i) * 6.2831853f / kTeeth;
+            const float ca = std::cos(a), sa = std::sin(a);
+            auto at = [&](float along, float across) {
+                return SDL_FPoint{c.x + ca * along - sa * across, c.y + sa * along + ca * across};
+            };
+            painter_.FillConvex({at(r * 0.55f, -r * 0.17f), at(r, -r * 0.13f), at(r, r * 0.13f),
+                                 at(r * 0.55f, r * 0.17f)},
+                                body);
+        }
+        painter_.FillEllipse(c, r * 0.72f, r * 0.72f, body);
+        painter_.FillEllipse(c, r * 0.3f, r * 0.3f, WithAlpha({0.2f, 0.22f, 0.3f, 1.0f}, alpha));
         return true;
     }
     if (image.sprite == "dumbbell") {

@@ -55,7 +55,7 @@ TextPainter::TextPainter(SDL_Renderer* renderer, FontBook& fonts)
     : renderer_(renderer), fonts_(fonts), cache_(renderer, fonts) {}
 
 void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect, Text::Align align,
-                       float scale) {
+                       float scale, bool scrollToEnd) {
     struct LaidLine {
         std::vector<Placed> runs;
         int width = 0;
@@ -83,6 +83,13 @@ void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect,
     }
 
     float y = rect.y + (rect.h - static_cast<float>(total)) / 2.0f;
+    const bool cut = scrollToEnd && static_cast<float>(total) > rect.h;
+    if (cut) {
+        y = rect.y + rect.h - static_cast<float>(total);
+        const SDL_Rect clip{static_cast<int>(rect.x), static_cast<int>(rect.y),
+                            static_cast<int>(rect.w), static_cast<int>(rect.h)};
+        SDL_RenderSetClipRect(renderer_, &clip);
+    }
     for (const LaidLine& line : laid) {
         float x = rect.x;
         if (align == Text::Align::Center) x += (rect.w - static_cast<float>(line.width)) / 2.0f;
@@ -96,6 +103,7 @@ void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect,
         }
         y += static_cast<float>(line.height);
     }
+    if (cut) SDL_RenderSetClipRect(renderer_, nullptr);
 }
 
 }  // namespace platform

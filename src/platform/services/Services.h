@@ -18,6 +18,7 @@ class ServiceBootstrap;
 class RemoteConfigService;
 class AdMediationNetwork;
 class AppOpenAdNetwork;
+class Notifications;
 
 // The outside services the game reaches through the engine. The engine does not own them: the
 // backend (window, headless run or test world) builds them and outlives the engine.
@@ -39,6 +40,7 @@ struct Services {
     RemoteConfigService* remoteConfig = nullptr;
     AdMediationNetwork* adNetwork = nullptr;
     AppOpenAdNetwork* appOpenNetwork = nullptr;
+    Notifications* notifications = nullptr;
 };
 
 }  // namespace platform

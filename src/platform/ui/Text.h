@@ -17,6 +17,9 @@ class Text : public Graphic {
     bool bold = false;
     bool richText = false;
     Align align = Align::Center;
+    // A log's label: text taller than the rectangle is cut at the top, so the last line shows
+    // at the bottom. Otherwise text is centred and may spill over.
+    bool scrollToEnd = false;
 
     Text() { raycastTarget = false; }
 };

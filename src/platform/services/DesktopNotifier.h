@@ -1,0 +1,37 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "platform/services/Settings.h"
+
+namespace platform {
+
+struct GameNotification;
+
+// Shows notifications on the desktop through libnotify and the freedesktop notification
+// service on the session bus. The first Show checks that the bus exists and that the service
+// answers within a second; when it does not, every Show of the run fails at once.
+class DesktopNotifier {
+  public:
+    // The environment tells whether there is a session bus to try.
+    explicit DesktopNotifier(Settings::Environment environment = Settings::ProcessEnvironment());
+    ~DesktopNotifier();
+    DesktopNotifier(const DesktopNotifier&) = delete;
+    DesktopNotifier& operator=(const DesktopNotifier&) = delete;
+
+    // True when the notification was handed to the desktop; otherwise why not is in
+    // failure().
+    bool Show(const GameNotification& notification);
+    const std::string& failure() const { return failure_; }
+
+  private:
+    // Empty when the service answers; otherwise why it cannot be used.
+    std::string Probe() const;
+
+    Settings::Environment environment_;
+    std::optional<bool> usable_;
+    std::string failure_;
+};
+
+}  // namespace platform

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+
+#include "platform/core/Vector.h"
+#include "platform/ui/Text.h"
+
+namespace platform {
+class Button;
+class GameObject;
+class Image;
+}  // namespace platform
+
+// The building blocks the screens are laid out with.
+
+struct Place {
+    platform::Vec2 anchor;  // the point of the parent the element hangs from, and its own pivot
+    platform::Vec2 position;
+    platform::Vec2 size;
+};
+
+platform::GameObject& Element(platform::GameObject& parent, std::string name, Place place);
+
+platform::Image& AddImage(platform::GameObject& object, std::string sprite, platform::Color color,
+                          bool blocksTaps = true);
+
+platform::Text& AddText(platform::GameObject& object, std::string content, int fontSize,
+                        platform::Text::Align align = platform::Text::Align::Center);
+
+// A coloured button with a bold label across it.
+platform::Button& LabelledButton(platform::GameObject& parent, std::string name, Place place,
+                                 platform::Color color, std::string label);
