@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "platform/headless/HeadlessDriver.h"
+#include "scaffolding/DialogGUI.h"
 
 HeadlessRun::HeadlessRun(platform::HeadlessDriver& driver, double tapsPerSecond, InputScript script)
     : driver_(driver),
@@ -45,6 +46,9 @@ void HeadlessRun::RunDueCommands(double now, bool releasedThisFrame) {
                 break;
             case InputScript::Action::Scroll:
                 driver_.Scroll(command.amount);
+                break;
+            case InputScript::Action::Print:
+                if (DialogGUI* console = DialogGUI::Ins()) console->PrintDialogTMP(command.text);
                 break;
             case InputScript::Action::Quit:
                 driver_.Quit();

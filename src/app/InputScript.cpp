@@ -38,7 +38,7 @@ struct Line {
         return words[3] == "1" ? 1.0f : 0.0f;
     }
 
-    InputScript::Command Parse() const {
+    InputScript::Command Parse(const std::string& text) const {
         if (words.size() < 3 || words[0] != "at") Fail("expected \"at SECONDS COMMAND ...\"");
         InputScript::Command command;
         command.at = NumberAt(1, "time");
@@ -67,8 +67,14 @@ struct Line {
         } else if (name == "quit") {
             Expect(0, "at SECONDS quit");
             command.action = InputScript::Action::Quit;
+        } else if (name == "print") {
+            if (words.size() < 4) Fail("expected \"at SECONDS print TEXT\"");
+            command.action = InputScript::Action::Print;
+            // The words after "print", spaced as written.
+            const auto start = text.find_first_not_of(" \t", text.find("print") + 5);
+            command.text = text.substr(start, text.find_last_not_of(" \t\r") + 1 - start);
         } else {
-            Fail("unknown command \"" + name + "\" (tap, focus, pause, scroll or quit)");
+            Fail("unknown command \"" + name + "\" (tap, focus, pause, scroll, quit or print)");
         }
         return command;
     }
@@ -84,7 +90,7 @@ InputScript InputScript::Parse(std::istream& in, std::string_view source) {
         std::istringstream words(text);
         for (std::string word; words >> word;) line.words.push_back(word);
         if (line.words.empty() || line.words.front().starts_with('#')) continue;
-        script.commands_.push_back(line.Parse());
+        script.commands_.push_back(line.Parse(text));
     }
     std::stable_sort(script.commands_.begin(), script.commands_.end(),
                      [](const Command& a, const Command& b) { return a.at < b.at; });

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <istream>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -14,16 +15,18 @@
 //   at SECONDS pause 0|1     the app is paused or resumed
 //   at SECONDS scroll D      the scroll wheel moves D notches
 //   at SECONDS quit          the player quits
+//   at SECONDS print TEXT    TEXT (the rest of the line) goes to the debug console
 // Blank lines and lines starting with # are skipped. Commands run in time order; those at the
 // same time run in the order written.
 class InputScript {
   public:
-    enum class Action { Tap, Focus, Pause, Scroll, Quit };
+    enum class Action { Tap, Focus, Pause, Scroll, Quit, Print };
     struct Command {
         double at = 0.0;
         Action action = Action::Quit;
         platform::Vec2 point;  // tap: in interface pixels (origin bottom left, y up)
         float amount = 0.0f;   // scroll notches; focus and pause: 1 on, 0 off
+        std::string text{};    // print
         friend bool operator==(const Command&, const Command&) = default;
     };
 

@@ -10,7 +10,7 @@
 namespace {
 // Over the game and its panels, under the ads' overlay.
 constexpr int kConsoleSortingOrder = 500;
-constexpr platform::Color kConsolePanel{0.02f, 0.03f, 0.06f, 0.72f};
+constexpr platform::Color kConsolePanel{0.02f, 0.03f, 0.06f, 0.8f};
 constexpr platform::Color kClearBlue{0.25f, 0.45f, 0.8f, 1.0f};
 }  // namespace
 

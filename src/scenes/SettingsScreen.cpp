@@ -33,22 +33,22 @@ constexpr float kRowHeight = 64.0f;
 constexpr float kRowGap = 14.0f;
 constexpr float kFirstRowTop = -84.0f;
 // The handle sits this far right of the track's centre when on, as far left when off.
-constexpr float kHandleTravel = 20.0f;
+constexpr float kHandleTravel = 18.0f;
 
 // One row: the label on the left, the switch on the right.
 SwitchToggle& SwitchRow(GameObject& card, int index, std::string label, std::string_view key) {
     const float top = kFirstRowTop - static_cast<float>(index) * (kRowHeight + kRowGap);
     GameObject& row =
-        Element(card, label + " Row", {{0.5f, 1.0f}, {0.0f, top}, {290.0f, kRowHeight}});
+        Element(card, label + " Row", {{0.5f, 1.0f}, {0.0f, top}, {300.0f, kRowHeight}});
     AddImage(row, "", kRow, false);
-    AddText(Element(row, "Label", {{0.0f, 0.5f}, {18.0f, 0.0f}, {170.0f, 40.0f}}), label, 24,
+    AddText(Element(row, "Label", {{0.0f, 0.5f}, {16.0f, 0.0f}, {190.0f, 40.0f}}), label, 22,
             platform::Text::Align::Left);
 
-    GameObject& track = Element(row, "Switch", {{1.0f, 0.5f}, {-16.0f, 0.0f}, {84.0f, 44.0f}});
+    GameObject& track = Element(row, "Switch", {{1.0f, 0.5f}, {-12.0f, 0.0f}, {76.0f, 44.0f}});
     AddImage(track, "", kTrackOn).shape = platform::Image::Shape::RoundedRectangle;
     track.AddComponent<platform::Toggle>().SetIsOnWithoutNotify(true);
     GameObject& handle =
-        Element(track, "Handle", {{0.5f, 0.5f}, {kHandleTravel, 0.0f}, {36.0f, 36.0f}});
+        Element(track, "Handle", {{0.5f, 0.5f}, {kHandleTravel, 0.0f}, {34.0f, 34.0f}});
     AddImage(handle, "", kWhite, false).shape = platform::Image::Shape::Circle;
 
     auto& control = track.AddComponent<SwitchToggle>();
@@ -70,7 +70,7 @@ void BuildSettingsScreen(GameObject& canvas) {
     GameObject& panel = canvas.AddChild("Settings Panel");
     panel.transform().AddRect().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
     AddImage(panel, "", kShade).shape = platform::Image::Shape::Rectangle;
-    GameObject& card = Element(panel, "Card", {{0.5f, 0.5f}, {0.0f, 20.0f}, {330.0f, 390.0f}});
+    GameObject& card = Element(panel, "Card", {{0.5f, 0.5f}, {0.0f, 20.0f}, {340.0f, 360.0f}});
     AddImage(card, "", kCard);
     AddText(Element(card, "Title", {{0.5f, 1.0f}, {0.0f, -20.0f}, {220.0f, 40.0f}}), "SETTINGS",
             30);

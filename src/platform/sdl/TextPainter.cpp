@@ -84,8 +84,8 @@ void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect,
 
     float y = rect.y + (rect.h - static_cast<float>(total)) / 2.0f;
     const bool cut = scrollToEnd && static_cast<float>(total) > rect.h;
+    if (scrollToEnd) y = cut ? rect.y + rect.h - static_cast<float>(total) : rect.y;
     if (cut) {
-        y = rect.y + rect.h - static_cast<float>(total);
         const SDL_Rect clip{static_cast<int>(rect.x), static_cast<int>(rect.y),
                             static_cast<int>(rect.w), static_cast<int>(rect.h)};
         SDL_RenderSetClipRect(renderer_, &clip);

@@ -19,8 +19,9 @@ class TextPainter {
   public:
     TextPainter(SDL_Renderer* renderer, FontBook& fonts);
 
-    // `scale` multiplies every run's size (an element scaled up or down). With `scrollToEnd` a
-    // block taller than the rectangle is cut to it, its last line at the bottom.
+    // `scale` multiplies every run's size (an element scaled up or down). With `scrollToEnd` the
+    // block starts at the top, and one taller than the rectangle is cut to it, its last line at
+    // the bottom.
     void Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect, Text::Align align,
               float scale, bool scrollToEnd = false);
 

@@ -17,8 +17,8 @@ class Text : public Graphic {
     bool bold = false;
     bool richText = false;
     Align align = Align::Center;
-    // A log's label: text taller than the rectangle is cut at the top, so the last line shows
-    // at the bottom. Otherwise text is centred and may spill over.
+    // A log's label: text starts at the top, and text taller than the rectangle is cut at the
+    // top so the last line shows at the bottom. Otherwise text is centred and may spill over.
     bool scrollToEnd = false;
 
     Text() { raycastTarget = false; }
