@@ -13,8 +13,9 @@ class RecordingAudio final : public platform::AudioOutput {
         oneShots.emplace_back(clip);
     }
     void PlayLoop(std::string_view clip) override { loops.emplace_back(clip); }
-    void Stop() override {}
+    void Stop() override { ++stops; }
 
     std::vector<std::string> oneShots;
     std::vector<std::string> loops;
+    int stops = 0;
 };

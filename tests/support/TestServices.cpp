@@ -25,6 +25,7 @@ platform::Services TestServices::Wire(platform::SavedStateStore& store) {
     s.remoteConfig = &remoteConfig;
     s.adNetwork = &ads;
     s.appOpenNetwork = &appOpen;
+    s.notifications = &notifications;
     return s;
 }
 

@@ -13,6 +13,7 @@
 #include "platform/services/Settings.h"
 #include "platform/simulated/SimulatedPermissions.h"
 #include "support/RecordingAudio.h"
+#include "support/RecordingNotifications.h"
 #include "support/RecordingVibration.h"
 #include "support/ScriptedAdNetwork.h"
 #include "support/ScriptedAnalytics.h"
@@ -22,7 +23,7 @@
 
 // Every service an engine takes, as fakes and recorders a test reads and drives: a fake wall
 // clock, a log that keeps its lines, en-US numbers, seeded random numbers, scripted online
-// services, granted permissions, and sound and vibration that are only recorded. The settings
+// services, granted permissions, recorded notifications, and sound and vibration that are only recorded. The settings
 // hold made-up ids of the right forms. The saved state is the caller's, so a second engine on
 // the same store is a restart of the game.
 class TestServices {
@@ -55,5 +56,6 @@ class TestServices {
     ScriptedAppOpenNetwork appOpen;
     RecordingAudio audio;
     RecordingVibration vibration;
+    RecordingNotifications notifications;
     std::vector<std::string> messages;
 };
