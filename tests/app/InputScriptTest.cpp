@@ -56,23 +56,23 @@ TEST_P(InputScriptBadLine, IsRefusedNamingTheFileAndLine) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, InputScriptBadLine,
-    ::testing::Values(BadLine{"tap 1 2", "expected \"at SECONDS COMMAND ...\""},
-                      BadLine{"at 2", "expected \"at SECONDS COMMAND ...\""},
-                      BadLine{"at soon tap 1 2", "time \"soon\" is not a number"},
-                      BadLine{"at 1,5 quit", "time \"1,5\" is not a number"},
-                      BadLine{"at nan quit", "time \"nan\" is not a number"},
-                      BadLine{"at -1 quit", "time -1 is before the start"},
-                      BadLine{"at 1 jump",
-                              "unknown command \"jump\" (tap, focus, pause, scroll or quit)"},
-                      BadLine{"at 1 tap 10", "expected \"at SECONDS tap X Y\""},
-                      BadLine{"at 1 tap 10 20 30", "expected \"at SECONDS tap X Y\""},
-                      BadLine{"at 1 tap x 20", "x \"x\" is not a number"},
-                      BadLine{"at 1 tap 500 20", "tap 500 20 is off the 405x720 screen"},
-                      BadLine{"at 1 tap 10 -1", "tap 10 -1 is off the 405x720 screen"},
-                      BadLine{"at 1 focus 2", "expected \"at SECONDS focus 0|1\""},
-                      BadLine{"at 1 pause", "expected \"at SECONDS pause 0|1\""},
-                      BadLine{"at 1 scroll", "expected \"at SECONDS scroll D\""},
-                      BadLine{"at 1 quit now", "expected \"at SECONDS quit\""}));
+    ::testing::Values(
+        BadLine{"tap 1 2", "expected \"at SECONDS COMMAND ...\""},
+        BadLine{"at 2", "expected \"at SECONDS COMMAND ...\""},
+        BadLine{"at soon tap 1 2", "time \"soon\" is not a number"},
+        BadLine{"at 1,5 quit", "time \"1,5\" is not a number"},
+        BadLine{"at nan quit", "time \"nan\" is not a number"},
+        BadLine{"at -1 quit", "time -1 is before the start"},
+        BadLine{"at 1 jump", "unknown command \"jump\" (tap, focus, pause, scroll, quit or print)"},
+        BadLine{"at 1 tap 10", "expected \"at SECONDS tap X Y\""},
+        BadLine{"at 1 tap 10 20 30", "expected \"at SECONDS tap X Y\""},
+        BadLine{"at 1 tap x 20", "x \"x\" is not a number"},
+        BadLine{"at 1 tap 500 20", "tap 500 20 is off the 405x720 screen"},
+        BadLine{"at 1 tap 10 -1", "tap 10 -1 is off the 405x720 screen"},
+        BadLine{"at 1 focus 2", "expected \"at SECONDS focus 0|1\""},
+        BadLine{"at 1 pause", "expected \"at SECONDS pause 0|1\""},
+        BadLine{"at 1 scroll", "expected \"at SECONDS scroll D\""},
+        BadLine{"at 1 quit now", "expected \"at SECONDS quit\""}));
 
 TEST(InputScript, SkipsBlankAndCommentLinesAndCountsThemInLineNumbers) {
     try {
@@ -80,7 +80,7 @@ TEST(InputScript, SkipsBlankAndCommentLinesAndCountsThemInLineNumbers) {
         FAIL() << "accepted an unknown command";
     } catch (const std::runtime_error& error) {
         EXPECT_EQ(std::string(error.what()),
-                  "run.txt:5: unknown command \"wave\" (tap, focus, pause, scroll or quit)");
+                  "run.txt:5: unknown command \"wave\" (tap, focus, pause, scroll, quit or print)");
     }
 }
 
@@ -107,6 +107,15 @@ TEST(InputScript, LoadNamesAFileItCannotRead) {
             }
         },
         std::runtime_error);
+}
+
+// The words after "print" go to the console as written, inner spaces and tags kept.
+TEST(InputScript, PrintKeepsTheRestOfTheLine) {
+    EXPECT_THROW(ParseText("at 3 print"), std::runtime_error);
+    const InputScript script = ParseText("at 2 print  <b>Hello</b>   there ");
+    ASSERT_EQ(script.commands().size(), 1u);
+    EXPECT_EQ(script.commands()[0].action, Action::Print);
+    EXPECT_EQ(script.commands()[0].text, "<b>Hello</b>   there");
 }
 
 }  // namespace

@@ -1,0 +1,97 @@
+#include <gtest/gtest.h>
+
+#include "model/CatalogError.h"
+#include "platform/core/Assets.h"
+#include "platform/services/CapturingLog.h"
+#include "platform/services/FakeClock.h"
+#include "platform/services/ServicesTestSupport.h"
+#include "services/LoadNotificationItems.h"
+
+namespace {
+
+using Korvalo::Game::Notification::LoadNotificationItems;
+using Korvalo::Game::Notification::TimeType;
+using platform::services_test::TempDir;
+using platform::services_test::WriteBytes;
+
+constexpr const char* kValid = R"({"reminders": [
+  {"name": "Soon", "title": "T", "id": 4, "description": "D", "timeType": "AfterMinutes",
+   "minutes": 1.5, "smallIconId": "s"},
+  {"name": "Evening", "title": "E", "id": 5, "description": "B", "timeType": "DailyTime",
+   "dateTime": "19:30:00"}]})";
+
+class LoadNotificationItemsTest : public ::testing::Test {
+  protected:
+    std::string ErrorOf(const std::string& text) {
+        WriteBytes(dir / "reminders.json", text);
+        try {
+            LoadNotificationItems(dir / "reminders.json", log);
+        } catch (const CatalogError& error) {
+            return error.what();
+        }
+        return "";
+    }
+
+    TempDir dir;
+    platform::CapturingLog log;
+};
+
+TEST_F(LoadNotificationItemsTest, ReadsEveryFieldWithItsDefaults) {
+    WriteBytes(dir / "reminders.json", kValid);
+    const auto items = LoadNotificationItems(dir / "reminders.json", log);
+    ASSERT_EQ(items.size(), 2u);
+    EXPECT_EQ(items[0].name, "Soon");
+    EXPECT_EQ(items[0].id, 4);
+    EXPECT_EQ(items[0].timeType, TimeType::AfterMinutes);
+    EXPECT_EQ(items[0].minutes, 1.5f);
+    EXPECT_EQ(items[0].hours, 0.0f);
+    EXPECT_EQ(items[0].smallIconId, "s");
+    EXPECT_EQ(items[0].largeIconId, "");
+    EXPECT_EQ(items[1].timeType, TimeType::DailyTime);
+    EXPECT_EQ(items[1].dateTime, "19:30:00");
+    EXPECT_EQ(items[1].timeZone, 7);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(LoadNotificationItemsTest, AFaultNamesTheFileTheEntryAndTheField) {
+    const std::string entry =
+        R"({"name": "X", "title": "T", "id": 1, "description": "D", "timeType": "AfterMinutes")";
+    const std::pair<std::string, std::string> cases[] = {
+        {R"({"other": []})", "reminders.json: must hold an object with the array \"reminders\""},
+        {R"({"reminders": [{"title": "T"}]})",
+         "reminders.json: reminders[0]: field \"name\" is missing"},
+        {R"({"reminders": [)" + entry + R"(, "hours": -1}]})",
+         "reminders.json: reminders[0] \"X\": field \"hours\" must be a number of at least 0"},
+        {R"({"reminders": [)" + entry + "}, " + entry + R"(, "id": "2"}]})",
+         "reminders.json: reminders[1] \"X\": field \"id\" must be a whole number"},
+        {R"({"reminders": [{"name": "Y", "title": "T", "id": 1, "description": "D",
+             "timeType": "Weekly"}]})",
+         "reminders.json: reminders[0] \"Y\": field \"timeType\" must be AfterMinutes, "
+         "DailyTime, DailyDateTime or ExactlyDateTime"},
+        {R"({"reminders": [{"name": "Z", "title": "T", "id": 1, "description": "D",
+             "timeType": "DailyTime"}]})",
+         "reminders.json: reminders[0] \"Z\": field \"dateTime\" is missing"},
+    };
+    for (const auto& [text, error] : cases) EXPECT_EQ(ErrorOf(text), error) << text;
+    EXPECT_NE(ErrorOf("{"), "");
+}
+
+TEST_F(LoadNotificationItemsTest, ATypeWithoutATimeRuleIsLoadedWithAWarning) {
+    WriteBytes(dir / "reminders.json", R"({"reminders": [{"name": "Now", "title": "T", "id": 1,
+        "description": "D", "timeType": "ExactlyDateTime"}]})");
+    EXPECT_EQ(LoadNotificationItems(dir / "reminders.json", log).size(), 1u);
+    EXPECT_TRUE(log.HasLine(
+        "Warning: reminders.json: reminders[0] \"Now\": timeType ExactlyDateTime has no time rule "
+        "yet; it is delivered as soon as it is scheduled"));
+}
+
+// The shipped reminders load without warnings and every one of them can be scheduled.
+TEST_F(LoadNotificationItemsTest, TheShippedRemindersAllSchedule) {
+    const auto items = LoadNotificationItems(platform::AssetPath("notifications.json"), log);
+    EXPECT_GE(items.size(), 2u);
+    EXPECT_TRUE(log.Lines().empty());
+    const platform::FakeClock clock;
+    for (const auto& item : items) EXPECT_TRUE(item.GetScheduledTime(clock).first) << item.name;
+}
+
+}  // namespace
