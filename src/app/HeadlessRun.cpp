@@ -48,7 +48,9 @@ void HeadlessRun::RunDueCommands(double now, bool releasedThisFrame) {
                 driver_.Scroll(command.amount);
                 break;
             case InputScript::Action::Print:
-                if (DialogGUI* console = DialogGUI::Ins()) console->PrintDialogTMP(command.text);
+                // Between frames no engine is current: ask this run's engine.
+                if (auto* console = driver_.engine().Get<DialogGUI>())
+                    console->PrintDialogTMP(command.text);
                 break;
             case InputScript::Action::Quit:
                 driver_.Quit();

@@ -14,7 +14,7 @@ const std::string kSeparator = " \\\n  *********************  \\\n ";
 class DialogGUITest : public ScriptedWorld {
   protected:
     DialogGUI& Start(bool debug) {
-        Boot([this, debug](platform::Engine& e, platform::Scene&) {
+        Boot([this, debug](platform::Engine& e) {
             platform::GameObject& object = e.CreateObject("Dialog GUI");
             auto& console = object.AddComponent<DialogGUI>();
             console.IsDebug = debug;

@@ -31,14 +31,11 @@ NotificationItemData Daily(const char* name, int zone) {
     return item;
 }
 
-// The reminder objects as the loading scene makes them, on a clock at 10:00 (UTC).
+// The reminder objects as the loading scene makes them, on a clock at 2026-01-01 12:00 (UTC).
 class KVNotificationsManagerTest : public ScriptedWorld {
   protected:
-    static constexpr LocalDateTime kTen{2026, 3, 14, 10, 0, 0};
-
     KVNotificationsManager& Start(std::vector<NotificationItemData> items) {
-        clock.Set(kTen, platform::FakeClock::AsUtc(kTen));
-        Boot([items](platform::Engine& e, platform::Scene&) {
+        Boot([items](platform::Engine& e) {
             platform::GameObject& object = e.CreateObject("Notifications Manager");
             object.AddComponent<platform::NotificationManager>();
             object.AddComponent<KVNotificationsManager>().scheduledItems = items;
@@ -46,7 +43,6 @@ class KVNotificationsManagerTest : public ScriptedWorld {
         driver.RunFrames(1);
         return *KVNotificationsManager::Ins();
     }
-    // Frames of 0.25 s.
     void Run(double seconds) { driver.RunSeconds(seconds); }
 };
 
@@ -65,9 +61,9 @@ TEST_F(KVNotificationsManagerTest, StartRegistersTheChannelsAndWithdrawsLeftover
     EXPECT_TRUE(notifications.channels[2].showsBadge && notifications.channels[2].vibrates);
     EXPECT_FALSE(notifications.channels[2].showsLights || notifications.channels[2].highPriority);
 
-    Run(0.75);
+    Run(0.9);
     EXPECT_EQ(notifications.pending.size(), 1u);
-    Run(0.25);
+    Run(0.2);
     EXPECT_TRUE(notifications.pending.empty());
 }
 
@@ -76,7 +72,7 @@ TEST_F(KVNotificationsManagerTest, APauseQueuesEachReminderOnTheDefaultChannelAn
     driver.Pause(true);
     ASSERT_EQ(notifications.scheduled.size(), 1u);
     const platform::GameNotification& sent = notifications.scheduled[0];
-    EXPECT_EQ(sent.deliveryTime, (LocalDateTime{2026, 3, 14, 10, 30, 0}));
+    EXPECT_EQ(sent.deliveryTime, (LocalDateTime{2026, 1, 1, 12, 30, 0}));
     EXPECT_EQ(sent.group, "game_channel0");
     EXPECT_EQ(sent.title, "HalfHour title");
     EXPECT_EQ(sent.body, "HalfHour body");
@@ -87,8 +83,8 @@ TEST_F(KVNotificationsManagerTest, APauseQueuesEachReminderOnTheDefaultChannelAn
     EXPECT_EQ(log.Texts(CapturingLog::Level::Info),
               (std::vector<std::string>{
                   "KV-OnApplicationPauseTrue",
-                  "Queueing event with text \"Queued event with ID \"1\" at time 2026/03/14 "
-                  "10:30:00\""}));
+                  "Queueing event with text \"Queued event with ID \"1\" at time 2026/01/01 "
+                  "12:30:00\""}));
 
     // A second pause replaces what the first one queued.
     driver.Pause(true);
@@ -103,7 +99,7 @@ TEST_F(KVNotificationsManagerTest, DueRemindersAreDeliveredOnlyWhileAway) {
     driver.Pause(true);
     Run(59.0);
     EXPECT_TRUE(notifications.delivered.empty());
-    Run(1.0);
+    Run(1.5);
     ASSERT_EQ(notifications.delivered.size(), 1u);
     EXPECT_EQ(notifications.delivered[0].title, "OneMinute title");
 }
@@ -115,9 +111,9 @@ TEST_F(KVNotificationsManagerTest, AReturnWithdrawsTheRemindersASecondLater) {
     Run(0.5);
     driver.Pause(false);
     EXPECT_TRUE(log.HasLine("KV-OnApplicationPauseFalse"));
-    Run(0.75);
+    Run(0.9);
     EXPECT_EQ(notifications.pending.size(), 2u);
-    Run(0.25);
+    Run(0.2);
     EXPECT_TRUE(notifications.pending.empty());
 }
 
@@ -133,7 +129,7 @@ TEST_F(KVNotificationsManagerTest, ATimeThatDoesNotParseEndsThePassAndTheGameRun
     dispatcher.Publish(KVNotificationsManager::RESET_ALL_NOTIFICATION);
     EXPECT_EQ(notifications.scheduled.size(), 2u);
     Run(2.0);
-    EXPECT_EQ(engine.frameCount(), 9u);
+    EXPECT_EQ(engine.frameCount(), 201u);
 }
 
 TEST_F(KVNotificationsManagerTest, TheMessagesRescheduleOrAreIgnored) {

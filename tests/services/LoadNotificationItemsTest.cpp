@@ -4,8 +4,8 @@
 #include "platform/core/Assets.h"
 #include "platform/services/CapturingLog.h"
 #include "platform/services/FakeClock.h"
-#include "platform/services/ServicesTestSupport.h"
 #include "services/LoadNotificationItems.h"
+#include "support/ServicesTestSupport.h"
 
 namespace {
 

@@ -23,9 +23,9 @@
 
 // Every service an engine takes, as fakes and recorders a test reads and drives: a fake wall
 // clock, a log that keeps its lines, en-US numbers, seeded random numbers, scripted online
-// services, granted permissions, recorded notifications, and sound and vibration that are only recorded. The settings
-// hold made-up ids of the right forms. The saved state is the caller's, so a second engine on
-// the same store is a restart of the game.
+// services, granted permissions, recorded notifications, and sound and vibration that are only
+// recorded. The settings hold made-up ids of the right forms. The saved state is the caller's, so a
+// second engine on the same store is a restart of the game.
 class TestServices {
   public:
     static constexpr unsigned kSeed = 12345;

@@ -4,7 +4,7 @@
 
 #include "platform/services/CapturingLog.h"
 #include "platform/services/DesktopNotifications.h"
-#include "platform/services/ServicesTestSupport.h"
+#include "support/ServicesTestSupport.h"
 #include "platform/services/SqliteStore.h"
 
 namespace {
