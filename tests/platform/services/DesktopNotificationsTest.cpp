@@ -4,8 +4,8 @@
 
 #include "platform/services/CapturingLog.h"
 #include "platform/services/DesktopNotifications.h"
-#include "support/ServicesTestSupport.h"
 #include "platform/services/SqliteStore.h"
+#include "support/ServicesTestSupport.h"
 
 namespace {
 
