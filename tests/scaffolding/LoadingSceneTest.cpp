@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "ads/AdsManager.h"
+#include "scaffolding/DialogGUI.h"
 #include "scenes/LoadingScene.h"
 #include "services/FirebaseController.h"
+#include "services/KVNotificationsManager.h"
 #include "support/ScriptedPermissions.h"
 #include "support/ScriptedWorld.h"
 
@@ -42,6 +44,24 @@ TEST_F(LoadingSceneTest, HandsOverToGameplayAfterThreeSecondsAndTheServicesStay)
     EXPECT_NE(engine.Find("Game Manager"), nullptr);
     EXPECT_EQ(engine.Find("Loading"), nullptr);
     EXPECT_EQ(scriptedPermissions.requests, std::vector<std::string>{kMicrophone});
+}
+
+// The reminders and the console outlive the loading scene; the shipped reminders are loaded and
+// the shipped settings keep the console off.
+TEST_F(LoadingSceneTest, TheRemindersAndTheConsoleStayForTheRun) {
+    Start();
+    driver.RunFrames(1);
+    SecondsUntilGameplay();
+    auto* reminders = engine.Get<Korvalo::Game::Notification::KVNotificationsManager>();
+    ASSERT_NE(reminders, nullptr);
+    EXPECT_NE(reminders->notificationManager, nullptr);
+    EXPECT_EQ(reminders->scheduledItems.size(), 3u);
+    EXPECT_EQ(notifications.channels.size(), 3u);
+    ASSERT_NE(engine.Get<DialogGUI>(), nullptr);
+    EXPECT_FALSE(engine.Get<DialogGUI>()->IsDebug);
+
+    driver.Pause(true);
+    EXPECT_EQ(notifications.pending.size(), 3u);
 }
 
 TEST_F(LoadingSceneTest, AGrantedPermissionIsNotAskedFor) {

@@ -72,9 +72,12 @@ TEST_F(SettingsSwitchesTest, MusicOffStopsItAndOnPlaysItFromTheStart) {
 }
 
 TEST_F(SettingsSwitchesTest, AfterARestartSwitchesAndMusicMatchTheSavedSettings) {
-    store.SetInt("settingMusic", 0);
-    store.SetInt("settingVfx", 0);
     Start();
+    OpenSettings();
+    Toggle("Music").SetIsOn(false);
+    Toggle("Sound effects").SetIsOn(false);
+
+    Start();  // a relaunch on the same saved game
     EXPECT_TRUE(world->audio.loops.empty());
     OpenSettings();
     EXPECT_TRUE(Toggle("Vibration").isOn());
