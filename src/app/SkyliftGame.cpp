@@ -16,7 +16,9 @@ std::vector<std::string> GameSummary(platform::Engine& engine) {
     std::vector<std::string> lines{"scene: " + engine.activeSceneName()};
     platform::GameObject* object = engine.Find("Player");
     auto* player = object ? object->GetComponent<PlayerController>() : nullptr;
-    if (!player) return lines;
+    // The scene appears a frame before the player's first update, where it reads the saved
+    // state and finds its game manager: until then there is nothing to report.
+    if (!player || !player->gameManager) return lines;
     const GameManager& game = *player->gameManager;
     const platform::Culture& culture = *engine.services().culture;
     lines.push_back(fmt::format("strength: {}", player->currentStrength));
