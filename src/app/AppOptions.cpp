@@ -1,6 +1,35 @@
 #include "app/AppOptions.h"
 
+#include <fmt/format.h>
+
 #include <CLI/CLI.hpp>
+#include <cmath>
+
+#include "app/OffscreenGame.h"
+
+namespace {
+
+// The longest run or screenshot time: a day of play.
+constexpr double kMaxSeconds = 24.0 * 60.0 * 60.0;
+
+// A finite number from low to high. CLI's own range checks let "nan" through and print their
+// bounds in full, which for the largest double is 309 digits.
+CLI::Validator FiniteWithin(double low, double high) {
+    return CLI::Validator(
+        [low, high](std::string& input) -> std::string {
+            double value = 0.0;
+            if (!CLI::detail::lexical_cast(input, value) || !std::isfinite(value)) {
+                return fmt::format("{} is not a finite number", input);
+            }
+            if (value < low || value > high) {
+                return fmt::format("{} is not from {:g} to {:g}", input, low, high);
+            }
+            return {};
+        },
+        fmt::format("NUMBER from {:g} to {:g}", low, high));
+}
+
+}  // namespace
 
 AppOptions::Mode AppOptions::mode() const {
     if (screenshot) return Mode::Screenshot;
@@ -11,13 +40,14 @@ AppOptions::Mode AppOptions::mode() const {
 void AppOptions::Declare(CLI::App& app) {
     auto* headlessFlag = app.add_flag("--headless", headless,
                                       "Play with no window at a fixed 60 Hz and print a summary");
+    // A run shorter than one frame would run none.
     app.add_option("--seconds", seconds, "Seconds a headless run lasts (60 frames a second)")
-        ->check(CLI::PositiveNumber)
+        ->check(FiniteWithin(OffscreenGame::kFrameSeconds, kMaxSeconds))
         ->needs(headlessFlag);
     app.add_option("--taps-per-second", tapsPerSecond,
                    "Taps on the character per second in a headless run or before a screenshot "
                    "(at most 30)")
-        ->check(CLI::Range(0.0, 30.0));
+        ->check(FiniteWithin(0.0, 30.0));
     app.add_option("--script", script,
                    "Input script for a headless run or before a screenshot (at SECONDS tap X Y, "
                    "...; X Y are pixels of the 405x720 screen from its top-left corner, y down)")
@@ -25,7 +55,7 @@ void AppOptions::Declare(CLI::App& app) {
     auto* shot = app.add_option("--screenshot", screenshot,
                                 "Render off-screen and write a PNG to this file");
     app.add_option("--at", at, "Second of the run the screenshot shows")
-        ->check(CLI::NonNegativeNumber)
+        ->check(FiniteWithin(0.0, kMaxSeconds))
         ->needs(shot);
     shot->excludes(headlessFlag);
     app.add_option("--data-dir", dataDir,
@@ -35,5 +65,5 @@ void AppOptions::Declare(CLI::App& app) {
     app.add_option("--seed", seed,
                    "Seed of the game's random numbers (default: random in the window, 1 without)");
     app.add_option("--ads-fill", adsFill, "Share of simulated ad loads that fill, 0 to 1")
-        ->check(CLI::Range(0.0, 1.0));
+        ->check(FiniteWithin(0.0, 1.0));
 }
