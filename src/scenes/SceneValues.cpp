@@ -1,8 +1,8 @@
 #include "scenes/SceneValues.h"
 
 #include <array>
+#include <cmath>
 #include <cstdint>
-#include <limits>
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 #include <string>
@@ -15,6 +15,9 @@
 namespace {
 
 using nlohmann::json;
+
+// A pool is built in full when the scene loads: more objects than this only eat memory.
+constexpr std::int64_t kMaxPooled = 1000;
 
 constexpr std::array<std::pair<std::string_view, platform::Ease>, 12> kEases{{
     {"Linear", platform::Ease::Linear},
@@ -44,7 +47,9 @@ class Section {
     float Number(std::string_view key) const {
         const json& v = Field(key);
         if (!v.is_number()) Fail(key, "must be a number");
-        return v.get<float>();
+        const float number = v.get<float>();
+        if (!std::isfinite(number)) Fail(key, "must be a number within a float's range");
+        return number;
     }
 
     float Positive(std::string_view key) const {
@@ -53,12 +58,11 @@ class Section {
         return v;
     }
 
-    int Count(std::string_view key) const {
+    int Count(std::string_view key, std::int64_t max) const {
         const json& v = Field(key);
         // Read wide first, so a count too large for an int is refused rather than wrapped.
-        if (!v.is_number_integer() || v.get<std::int64_t>() < 0 ||
-            v.get<std::int64_t>() > std::numeric_limits<int>::max()) {
-            Fail(key, "must be a whole number >= 0");
+        if (!v.is_number_integer() || v.get<std::int64_t>() < 0 || v.get<std::int64_t>() > max) {
+            Fail(key, "must be a whole number from 0 to " + std::to_string(max));
         }
         return v.get<int>();
     }
@@ -120,13 +124,16 @@ SceneValues SceneValues::Load(const std::filesystem::path& file) {
     if (values.camera.maxFov < values.camera.minFov) camera.Fail("maxFov", "must be >= minFov");
 
     const Section popups(root, name, "popups");
-    values.popups = {popups.Count("amountToPool"),      popups.Number("moveUpHeight"),
-                     popups.Positive("moveUpDuration"), popups.Positive("fadeOutDuration"),
-                     popups.Number("fadeTarget"),       popups.EaseNamed("moveEase"),
+    values.popups = {popups.Count("amountToPool", kMaxPooled),
+                     popups.Number("moveUpHeight"),
+                     popups.Positive("moveUpDuration"),
+                     popups.Positive("fadeOutDuration"),
+                     popups.Number("fadeTarget"),
+                     popups.EaseNamed("moveEase"),
                      popups.EaseNamed("fadeEase")};
 
     const Section money(root, name, "money");
-    values.money = {money.Count("amountToPool"), money.Positive("moveDuration"),
+    values.money = {money.Count("amountToPool", kMaxPooled), money.Positive("moveDuration"),
                     money.EaseNamed("moveEase")};
     return values;
 }

@@ -65,6 +65,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"/popups/moveEase", "Wobbly", "popups.moveEase"},
                     BrokenCase{"/money/amountToPool", 2.5, "money.amountToPool"},
                     BrokenCase{"/popups/amountToPool", 4294967296LL, "popups.amountToPool"},
+                    BrokenCase{"/popups/amountToPool", 1000000000, "popups.amountToPool"},
+                    BrokenCase{"/money/amountToPool", 1001, "money.amountToPool"},
+                    BrokenCase{"/popups/amountToPool", -1, "popups.amountToPool"},
+                    BrokenCase{"/popups/moveUpHeight", 1e39, "popups.moveUpHeight"},
                     BrokenCase{"/money", nullptr, "\"money\""}));
 
 }  // namespace
