@@ -84,4 +84,18 @@ TEST_F(SettingsTest, ABrokenJsonFileNamesThePlaceButNotItsText) {
     }
 }
 
+// The reader walks nested objects recursively: a deep file is refused, not a stack overflow.
+TEST_F(SettingsTest, ADeeplyNestedJsonFileIsRefused) {
+    std::string text;
+    for (int i = 0; i < 20000; ++i) text += "{\"a\":";
+    text += "1" + std::string(20000, '}');
+    std::ofstream(dir / "settings.json") << text;
+    try {
+        Load();
+        FAIL() << "no error";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "settings.json is nested deeper than 64 levels");
+    }
+}
+
 }  // namespace

@@ -7,6 +7,8 @@
 #include <sstream>
 #include <stdexcept>
 
+#include "platform/services/JsonFile.h"
+
 namespace platform {
 
 namespace {
@@ -83,11 +85,13 @@ void ReadDirectory(const std::filesystem::path& directory, Settings& settings) {
     }
     if (const auto json = directory / "settings.json"; std::filesystem::exists(json)) {
         try {
-            ReadJson(nlohmann::json::parse(ReadFile(json)), "", settings);
+            ReadJson(ParseJsonBounded(ReadFile(json)), "", settings);
         } catch (const nlohmann::json::parse_error& error) {
             // The parser's message quotes the text it read, which may be a key: only the place.
             throw std::runtime_error("settings.json is not valid JSON at byte " +
                                      std::to_string(error.byte));
+        } catch (const std::runtime_error& error) {
+            throw std::runtime_error("settings.json is " + std::string(error.what()));
         }
     }
 }

@@ -49,6 +49,28 @@ TEST(JsonFileTest, EmptyMissingAndDirectory) {
     EXPECT_THAT(ErrorOf(dir.path()), AllOf(HasSubstr(dir.path().string()), HasSubstr("directory")));
 }
 
+std::string Nested(int levels, std::string_view open, std::string_view close) {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += open;
+    text += "0";
+    for (int i = 0; i < levels; ++i) text += close;
+    return text;
+}
+
+// Printing or walking a deep document would overflow the stack: it is refused while parsing.
+TEST(JsonFileTest, NestingIsLimitedToSixtyFourLevels) {
+    EXPECT_EQ(ParseJsonBounded(Nested(64, "[", "]")).dump().size(), 129u);
+    EXPECT_EQ(ParseJsonBounded(Nested(64, "{\"a\":", "}")).dump().size(), 385u);
+    EXPECT_THROW(ParseJsonBounded(Nested(65, "[", "]")), std::runtime_error);
+    EXPECT_THROW(ParseJsonBounded(Nested(65, "{\"a\":", "}")), std::runtime_error);
+
+    TempDir dir;
+    const auto file = dir / "deep.json";
+    WriteBytes(file, Nested(20000, "{\"a\":[", "]}"));
+    EXPECT_THAT(ErrorOf(file),
+                AllOf(HasSubstr(file.string()), HasSubstr("nested deeper than 64 levels")));
+}
+
 TEST(JsonFileTest, ParseJsonTextNamesTheSource) {
     EXPECT_EQ(ParseJsonText(R"({"x": 2})", "CACHED_CONFIG")["x"], 2);
     try {
