@@ -43,8 +43,13 @@ platform::SqliteStore::Options StoreOptions(const platform::Settings& settings) 
 
 AppServices::AppServices(const AppOptions& options)
     : dataDir_(platform::DataDirectory::Resolve(options.dataDir)) {
-    settings_ = std::make_unique<platform::Settings>(platform::Settings::Load(
-        {platform::AssetDirectory(), dataDir_}, platform::Settings::ProcessEnvironment()));
+    platform::SpdLog::Options logOptions;
+    // A headless run keeps its terminal for the summary; the log file still gets every line.
+    logOptions.toStderr = !options.offscreen();
+    log_ = std::make_unique<platform::SpdLog>(platform::SpdLog::FileIn(dataDir_), logOptions);
+    settings_ = std::make_unique<platform::Settings>(
+        platform::Settings::Load({platform::AssetDirectory(), dataDir_},
+                                 platform::Settings::ProcessEnvironment(), log_.get()));
     if (options.adsFill) {
         const std::string fill = std::to_string(*options.adsFill);
         settings_->Set("ads.fillRate", fill);
@@ -52,10 +57,6 @@ AppServices::AppServices(const AppOptions& options)
     }
     store_ = std::make_unique<platform::SqliteStore>(platform::SqliteStore::FileIn(dataDir_),
                                                      StoreOptions(*settings_));
-    platform::SpdLog::Options logOptions;
-    // A headless run keeps its terminal for the summary; the log file still gets every line.
-    logOptions.toStderr = !options.offscreen();
-    log_ = std::make_unique<platform::SpdLog>(platform::SpdLog::FileIn(dataDir_), logOptions);
 
     if (options.offscreen()) {
         // Starts at the real time once, so saved stamps stay meaningful, then moves only with

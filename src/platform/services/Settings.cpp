@@ -1,6 +1,10 @@
 #include "platform/services/Settings.h"
 
+#include <fmt/format.h>
+
+#include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -8,6 +12,7 @@
 #include <stdexcept>
 
 #include "platform/services/JsonFile.h"
+#include "platform/services/Log.h"
 
 namespace platform {
 
@@ -28,13 +33,22 @@ std::string ReadFile(const std::filesystem::path& path) {
     return text.str();
 }
 
+// Control characters other than tabs and line ends: a binary file, not settings.
+bool IsText(std::string_view text) {
+    return std::none_of(text.begin(), text.end(), [](char c) {
+        const auto byte = static_cast<unsigned char>(c);
+        return (byte < 0x20 && c != '\t' && c != '\r' && c != '\n') || byte == 0x7f;
+    });
+}
+
 // "key = value" lines; "[section]" prefixes the keys below it with "section."; '#' and ';'
-// start comments.
-void ReadIni(const std::string& text, Settings& settings) {
+// start comments. Returns the numbers of the lines that are none of these.
+std::vector<int> ReadIni(const std::string& text, const std::string& origin, Settings& settings) {
     std::istringstream lines(text);
     std::string line;
     std::string section;
-    while (std::getline(lines, line)) {
+    std::vector<int> unread;
+    for (int number = 1; std::getline(lines, line); ++number) {
         const std::string trimmed = Trim(line);
         if (trimmed.empty() || trimmed[0] == '#' || trimmed[0] == ';') continue;
         if (trimmed.front() == '[' && trimmed.back() == ']') {
@@ -42,21 +56,27 @@ void ReadIni(const std::string& text, Settings& settings) {
             continue;
         }
         const auto equals = trimmed.find('=');
-        if (equals == std::string::npos) continue;
+        if (equals == std::string::npos || equals == 0) {
+            unread.push_back(number);
+            continue;
+        }
         std::string key = Trim(std::string_view(trimmed).substr(0, equals));
         if (!section.empty()) key = section + "." + key;
-        settings.Set(std::move(key), Trim(std::string_view(trimmed).substr(equals + 1)));
+        settings.Set(std::move(key), Trim(std::string_view(trimmed).substr(equals + 1)), origin);
     }
+    return unread;
 }
 
 // Nested objects name their members "outer.inner".
-void ReadJson(const nlohmann::json& value, const std::string& prefix, Settings& settings) {
+void ReadJson(const nlohmann::json& value, const std::string& prefix, const std::string& origin,
+              Settings& settings) {
     for (const auto& [key, member] : value.items()) {
         const std::string name = prefix.empty() ? key : prefix + "." + key;
         if (member.is_object()) {
-            ReadJson(member, name, settings);
+            ReadJson(member, name, origin, settings);
         } else {
-            settings.Set(name, member.is_string() ? member.get<std::string>() : member.dump());
+            settings.Set(name, member.is_string() ? member.get<std::string>() : member.dump(),
+                         origin);
         }
     }
 }
@@ -78,14 +98,27 @@ std::string EnvironmentName(std::string_view name) {
     return result;
 }
 
-// skylift.ini, then settings.json, when the folder has them.
-void ReadDirectory(const std::filesystem::path& directory, Settings& settings) {
+}  // namespace
+
+void Settings::ReadDirectory(const std::filesystem::path& directory) {
     if (const auto ini = directory / "skylift.ini"; std::filesystem::exists(ini)) {
-        ReadIni(ReadFile(ini), settings);
+        const std::string text = ReadFile(ini);
+        if (!IsText(text)) {
+            Warn(fmt::format("{}: not a text file of settings; ignored", ini.string()));
+        } else {
+            for (int line : ReadIni(text, ini.string(), *this)) {
+                Warn(fmt::format("{}: line {} is not 'key = value'; ignored", ini.string(), line));
+            }
+        }
     }
     if (const auto json = directory / "settings.json"; std::filesystem::exists(json)) {
         try {
-            ReadJson(ParseJsonBounded(ReadFile(json)), "", settings);
+            const nlohmann::json document = ParseJsonBounded(ReadFile(json));
+            if (document.is_object()) {
+                ReadJson(document, "", json.string(), *this);
+            } else {
+                Warn(fmt::format("{}: not a JSON object of settings; ignored", json.string()));
+            }
         } catch (const nlohmann::json::parse_error& error) {
             // The parser's message quotes the text it read, which may be a key: only the place.
             throw std::runtime_error("settings.json is not valid JSON at byte " +
@@ -96,13 +129,12 @@ void ReadDirectory(const std::filesystem::path& directory, Settings& settings) {
     }
 }
 
-}  // namespace
-
 Settings Settings::Load(const std::vector<std::filesystem::path>& directories,
-                        const Environment& environment) {
+                        const Environment& environment, Log* log) {
     Settings settings;
     settings.environment_ = environment;
-    for (const auto& directory : directories) ReadDirectory(directory, settings);
+    settings.log_ = log;
+    for (const auto& directory : directories) settings.ReadDirectory(directory);
     return settings;
 }
 
@@ -114,36 +146,57 @@ Settings::Environment Settings::ProcessEnvironment() {
     };
 }
 
-std::optional<std::string> Settings::Get(std::string_view name) const {
+std::optional<Settings::Value> Settings::Find(std::string_view name) const {
     if (environment_) {
-        if (auto value = environment_(EnvironmentName(name))) return value;
+        const std::string variable = EnvironmentName(name);
+        if (auto value = environment_(variable)) return Value{*value, variable};
     }
     auto it = values_.find(name);
     if (it == values_.end()) return std::nullopt;
     return it->second;
 }
 
+void Settings::Warn(const std::string& line) const {
+    if (log_) log_->Error("settings: " + line);
+}
+
+std::optional<std::string> Settings::Get(std::string_view name) const {
+    auto value = Find(name);
+    if (!value) return std::nullopt;
+    return value->text;
+}
+
 std::string Settings::GetOr(std::string_view name, std::string_view fallback) const {
     return Get(name).value_or(std::string(fallback));
 }
 
-double Settings::GetNumber(std::string_view name, double fallback) const {
-    auto value = Get(name);
+double Settings::GetNumber(std::string_view name, double fallback, double min, double max) const {
+    auto value = Find(name);
     if (!value) return fallback;
+    std::size_t used = 0;
+    double number = NAN;
     try {
-        std::size_t used = 0;
-        const double number = std::stod(*value, &used);
-        return used == value->size() ? number : fallback;
+        number = std::stod(value->text, &used);
     } catch (const std::exception&) {
+        used = 0;
+    }
+    // Out of a double's range or not a number at all, the value is refused like one out of
+    // the setting's range.
+    if (used == 0 || used != value->text.size() || !std::isfinite(number) || number < min ||
+        number > max) {
+        Warn(fmt::format("{}: {} is not a number from {:g} to {:g}; using {:g}", value->origin,
+                         name, min, max, fallback));
         return fallback;
     }
+    return number;
 }
 
 bool Settings::GetBool(std::string_view name, bool fallback) const {
-    auto value = Get(name);
+    auto value = Find(name);
     if (!value) return fallback;
-    if (*value == "true" || *value == "1" || *value == "yes") return true;
-    if (*value == "false" || *value == "0" || *value == "no") return false;
+    if (value->text == "true" || value->text == "1" || value->text == "yes") return true;
+    if (value->text == "false" || value->text == "0" || value->text == "no") return false;
+    Warn(fmt::format("{}: {} is not true or false; using {}", value->origin, name, fallback));
     return fallback;
 }
 

@@ -10,6 +10,8 @@
 
 namespace platform {
 
+class Log;
+
 // The deployment's settings: ids and keys of the online services and the knobs of the
 // simulated ad networks. Read from skylift.ini or settings.json in the data directory, then
 // overridden by SKYLIFT_* environment variables. Values are never logged.
@@ -23,20 +25,37 @@ class Settings {
     // an earlier one (the shipped defaults, then the data directory); environment variables
     // named SKYLIFT_ + the name in upper snake case ("ads.appKey" → SKYLIFT_ADS_APP_KEY) win
     // over every file. Throws std::runtime_error naming the file when one exists but cannot be
-    // read or parsed.
+    // read or parsed. A file or a value that is no use (a binary skylift.ini, a settings.json
+    // that is not an object, a number out of its range) gets one line on the log naming the
+    // file and the key, never the value, and is ignored.
     static Settings Load(const std::vector<std::filesystem::path>& directories,
-                         const Environment& environment);
+                         const Environment& environment, Log* log = nullptr);
     static Environment ProcessEnvironment();
 
-    void Set(std::string name, std::string value) { values_[std::move(name)] = std::move(value); }
+    void Set(std::string name, std::string value, std::string origin = "the command line") {
+        values_[std::move(name)] = {std::move(value), std::move(origin)};
+    }
     std::optional<std::string> Get(std::string_view name) const;
     std::string GetOr(std::string_view name, std::string_view fallback) const;
-    double GetNumber(std::string_view name, double fallback) const;
+    // A finite number from min to max, else the fallback.
+    double GetNumber(std::string_view name, double fallback, double min, double max) const;
     bool GetBool(std::string_view name, bool fallback) const;
 
   private:
+    // A value and where it was set: a file, an environment variable, the command line.
+    struct Value {
+        std::string text;
+        std::string origin;
+    };
+
+    // skylift.ini, then settings.json, when the folder has them.
+    void ReadDirectory(const std::filesystem::path& directory);
+    std::optional<Value> Find(std::string_view name) const;
+    void Warn(const std::string& line) const;
+
     Environment environment_;
-    std::map<std::string, std::string, std::less<>> values_;
+    Log* log_ = nullptr;
+    std::map<std::string, Value, std::less<>> values_;
 };
 
 }  // namespace platform
