@@ -203,6 +203,7 @@ void FirebaseController::RemoteConfig_FetchComplete() {
         services().log->Error(fmt::format("{0} was unsuccessful\n{1}: {2}",
                                           "RemoteConfig_FetchComplete", "LastFetchStatus",
                                           platform::FetchStatusName(info.lastFetchStatus)));
+        if (!info.failure.empty()) services().log->Error("remote config: " + info.failure);
         return;
     }
     std::weak_ptr<bool> alive = alive_;

@@ -146,9 +146,11 @@ TEST_F(FirebaseControllerTest, AFailedCheckLogsItsStatusAndLeavesTheGameRunning)
 TEST_F(FirebaseControllerTest, AnUnsuccessfulFetchLogsItsStatusAndKeepsTheCache) {
     Start();
     CompleteCheck(platform::DependencyStatus::Available);
+    remoteConfig.info.failure = "remote.json: not a JSON object";
     CompleteFetch(platform::FetchStatus::Failure);
     EXPECT_TRUE(
         log.HasLine("RemoteConfig_FetchComplete was unsuccessful\nLastFetchStatus: Failure"));
+    EXPECT_TRUE(log.HasLine("remote config: remote.json: not a JSON object"));
     EXPECT_FALSE(store.HasKey("CACHED_CONFIG"));
     EXPECT_EQ(messages, Lines{"5"});
     EXPECT_EQ(Int("2", 0), 30);  // from the defaults handed to the service

@@ -95,4 +95,18 @@ TEST_F(JsonRemoteConfigTest, NoDocumentMeansNoOnlineValuesAndABadOneFails) {
     EXPECT_EQ(FetchAndActivate(missing), FetchStatus::Failure);
 }
 
+// Reading a directory throws on the fetch worker, where an exception would end the game; it
+// did so only on some runs, so the fetch is tried several times.
+TEST_F(JsonRemoteConfigTest, ADirectoryAsTheSourceFailsEachFetchWithItsReason) {
+    platform::JsonRemoteConfig config(dir, clock);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        std::promise<platform::TaskOutcome> fetched;
+        config.FetchAsync(std::chrono::seconds(0),
+                          [&](auto outcome) { fetched.set_value(outcome); });
+        EXPECT_EQ(fetched.get_future().get(), platform::TaskOutcome::Faulted);
+        EXPECT_EQ(config.Info().lastFetchStatus, FetchStatus::Failure);
+        EXPECT_EQ(config.Info().failure.rfind(dir.string() + ": ", 0), 0u) << config.Info().failure;
+    }
+}
+
 }  // namespace

@@ -38,7 +38,14 @@ JsonRemoteConfig::~JsonRemoteConfig() {
 
 void JsonRemoteConfig::RunOnWorker(std::function<void()> work) {
     std::lock_guard lock(workersMutex_);
-    workers_.emplace_back(std::move(work));
+    workers_.emplace_back([work = std::move(work)] {
+        // An exception leaving a thread ends the game. The fetch reports its own failures;
+        // a completion that throws has no caller left to hear it.
+        try {
+            work();
+        } catch (...) {
+        }
+    });
 }
 
 void JsonRemoteConfig::SetDefaultsAsync(Defaults defaults, Completed onCompleted) {
@@ -49,17 +56,29 @@ void JsonRemoteConfig::SetDefaultsAsync(Defaults defaults, Completed onCompleted
     RunOnWorker([done = std::move(onCompleted)] { done(TaskOutcome::Completed); });
 }
 
-bool JsonRemoteConfig::Fetch(Values& values) const {
+bool JsonRemoteConfig::Fetch(Values& values, std::string& failure) const {
     values.clear();
     if (!source_) return true;
-    std::ifstream in(*source_);
-    if (!in) return false;
-    const auto document = nlohmann::ordered_json::parse(in, nullptr, false);
-    if (!document.is_object()) return false;
-    for (const auto& [key, value] : document.items()) {
-        values.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+    try {
+        std::ifstream in(*source_);
+        if (!in) {
+            failure = source_->string() + ": cannot be read";
+            return false;
+        }
+        const auto document = nlohmann::ordered_json::parse(in, nullptr, false);
+        if (!document.is_object()) {
+            failure = source_->string() + ": not a JSON object";
+            return false;
+        }
+        for (const auto& [key, value] : document.items()) {
+            values.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+        }
+        return true;
+    } catch (const std::exception& error) {
+        values.clear();
+        failure = source_->string() + ": " + error.what();
+        return false;
     }
-    return true;
 }
 
 void JsonRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, Completed onCompleted) {
@@ -70,22 +89,27 @@ void JsonRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, Complete
         {
             std::lock_guard lock(mutex_);
             cached = everFetched_ && now - info_.fetchTime < cacheExpiration;
-            if (cached) info_.lastFetchStatus = FetchStatus::Success;
+            if (cached) {
+                info_.lastFetchStatus = FetchStatus::Success;
+                info_.failure.clear();
+            }
         }
         if (cached) {
             done(TaskOutcome::Completed);
             return;
         }
         Values values;
-        const bool fetched = Fetch(values);
+        std::string failure;
+        const bool fetched = Fetch(values, failure);
         {
             std::lock_guard lock(mutex_);
             if (fetched) {
                 fetched_ = std::move(values);
-                info_ = {FetchStatus::Success, now};
+                info_ = {FetchStatus::Success, now, {}};
                 everFetched_ = true;
             } else {
                 info_.lastFetchStatus = FetchStatus::Failure;
+                info_.failure = std::move(failure);
             }
         }
         done(fetched ? TaskOutcome::Completed : TaskOutcome::Faulted);

@@ -31,8 +31,9 @@ class JsonRemoteConfig final : public RemoteConfigService {
   private:
     using Values = std::vector<std::pair<std::string, std::string>>;
 
-    // Fetches now; false when the document cannot be read or is not an object.
-    bool Fetch(Values& values) const;
+    // Fetches now; false, with the reason, when the document cannot be read or is not an
+    // object. Never throws: it runs on a worker, where an exception would end the game.
+    bool Fetch(Values& values, std::string& failure) const;
     void RunOnWorker(std::function<void()> work);
 
     std::optional<std::filesystem::path> source_;

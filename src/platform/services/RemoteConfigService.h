@@ -14,10 +14,11 @@ enum class FetchStatus { Success, Failure, Pending };
 
 std::string_view FetchStatusName(FetchStatus status);
 
-// Status of the last fetch and when the last successful one ended.
+// Status of the last fetch, why it failed, and when the last successful one ended.
 struct FetchInfo {
     FetchStatus lastFetchStatus = FetchStatus::Pending;
     std::chrono::system_clock::time_point fetchTime{};
+    std::string failure;  // empty unless the last fetch failed
 };
 
 // How an asynchronous call of the service ended.
