@@ -4,10 +4,12 @@
 
 #include <chrono>
 #include <exception>
+#include <nlohmann/json.hpp>
 #include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/services/Culture.h"
+#include "platform/services/JsonFile.h"
 #include "platform/services/Log.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/MessageDispatcher.h"
@@ -22,10 +24,21 @@ constexpr std::string_view kActivated = "6";
 constexpr std::chrono::hours kFetchCacheExpiration{6};
 
 // A value's text form, as the service and the lookups read it.
-std::string ValueText(const nlohmann::ordered_json& value, const platform::Culture& culture) {
+std::string ValueText(const nlohmann::json& value, const platform::Culture& culture) {
     if (value.is_string()) return value.get<std::string>();
     if (value.is_number()) return culture.FormatGeneral(value.get<double>());
     return value.dump();
+}
+
+// The cache's JSON object of text values, written in order one member at a time: an ordered
+// nlohmann object would search its keys at every insertion.
+std::string CacheText(const platform::ConfigValues& values) {
+    std::string text = "{";
+    for (const auto& [key, value] : values.items()) {
+        if (text.size() > 1) text += ',';
+        text += nlohmann::json(key).dump() + ':' + nlohmann::json(value).dump();
+    }
+    return text + '}';
 }
 
 bool IsBlank(std::string_view text) {
@@ -49,8 +62,7 @@ platform::LocalDateTime UtcCivil(std::chrono::system_clock::time_point time) {
 
 }  // namespace
 
-FirebaseController::FirebaseController()
-    : _remoteConfigs(nlohmann::ordered_json::object()), alive_(std::make_shared<bool>(true)) {}
+FirebaseController::FirebaseController() : alive_(std::make_shared<bool>(true)) {}
 
 FirebaseController::~FirebaseController() = default;
 
@@ -81,9 +93,9 @@ std::optional<std::string> FirebaseController::ConfigText(std::string_view key) 
     if (remoteConfig) {
         if (auto value = remoteConfig->Value(key)) return value;
     }
-    auto it = _remoteConfigs.find(key);
-    if (it == _remoteConfigs.end()) return std::nullopt;
-    return ValueText(*it, *services().culture);
+    const std::string* value = _remoteConfigs.Find(key);
+    if (!value) return std::nullopt;
+    return *value;
 }
 
 int FirebaseController::RemoteConfig_GetIntConfig(std::string_view key, int defaultValue) const {
@@ -142,18 +154,21 @@ void FirebaseController::LoadDefaultRemoteConfig() {
         const std::string text = s.store->GetString(CONFIG_KEY_PREFS, "");
         if (IsBlank(text)) return;
         try {
-            auto cached = nlohmann::ordered_json::parse(text);
-            if (cached.is_object()) _remoteConfigs = std::move(cached);
-        } catch (const nlohmann::json::exception& error) {
+            if (auto cached = platform::ParseJsonObjectMembers(text)) {
+                for (const auto& [key, value] : *cached) {
+                    _remoteConfigs.Set(key, ValueText(value, *s.culture));
+                }
+            }
+        } catch (const std::exception& error) {
             s.log->Error(error.what());
             s.dispatcher->Publish(kDefaultsReady);
         }
         return;
     }
-    _remoteConfigs["1"] = 100;
-    _remoteConfigs["2"] = 30;
-    _remoteConfigs["3"] = 1;
-    _remoteConfigs["4"] = 1;
+    _remoteConfigs.Set("1", "100");
+    _remoteConfigs.Set("2", "30");
+    _remoteConfigs.Set("3", "1");
+    _remoteConfigs.Set("4", "1");
     s.dispatcher->Publish(kDefaultsReady);
 }
 
@@ -161,10 +176,7 @@ void FirebaseController::InitRemoteConfig() {
     remoteConfig = services().remoteConfig;
     if (!remoteConfig) return;
 
-    platform::RemoteConfigService::Defaults defaults;
-    for (const auto& [key, value] : _remoteConfigs.items()) {
-        defaults.emplace_back(key, ValueText(value, *services().culture));
-    }
+    platform::RemoteConfigService::Defaults defaults = _remoteConfigs.items();
     std::weak_ptr<bool> alive = alive_;
     platform::MainThreadQueue* mainThread = services().mainThread;
     remoteConfig->SetDefaultsAsync(std::move(defaults), [this, alive, mainThread](auto outcome) {
@@ -225,10 +237,11 @@ void FirebaseController::OnActivated() {
 
 void FirebaseController::SaveRemoteConfig() {
     try {
-        for (const std::string& key : remoteConfig->Keys()) {
-            _remoteConfigs[key] = remoteConfig->Value(key).value_or("");
+        for (std::string& key : remoteConfig->Keys()) {
+            std::string value = remoteConfig->Value(key).value_or("");
+            _remoteConfigs.Set(std::move(key), std::move(value));
         }
-        const std::string json = _remoteConfigs.dump();
+        const std::string json = CacheText(_remoteConfigs);
         services().log->Info("remote config: " + json);
         services().store->SetString(CONFIG_KEY_PREFS, json);
     } catch (const std::exception& error) {

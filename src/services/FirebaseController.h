@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
-#include <nlohmann/json.hpp>
 #include <optional>
 #include <span>
 #include <string_view>
 
 #include "platform/services/Analytics.h"
+#include "platform/services/ConfigValues.h"
 #include "platform/services/RemoteConfigService.h"
 #include "platform/services/ServiceBootstrap.h"
 #include "scaffolding/Singleton.h"
@@ -48,7 +48,7 @@ class FirebaseController : public Singleton<FirebaseController> {
     std::optional<platform::ServiceApp> app;
     platform::RemoteConfigService* remoteConfig = nullptr;
     // Configuration values in insertion order, as the cache stores them.
-    nlohmann::ordered_json _remoteConfigs;
+    platform::ConfigValues _remoteConfigs;
     // Shared with work posted back from the services' threads: expires when this is gone.
     std::shared_ptr<bool> alive_;
 };

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -105,8 +106,31 @@ TEST_F(JsonRemoteConfigTest, ADirectoryAsTheSourceFailsEachFetchWithItsReason) {
                           [&](auto outcome) { fetched.set_value(outcome); });
         EXPECT_EQ(fetched.get_future().get(), platform::TaskOutcome::Faulted);
         EXPECT_EQ(config.Info().lastFetchStatus, FetchStatus::Failure);
-        EXPECT_EQ(config.Info().failure.rfind(dir.string() + ": ", 0), 0u) << config.Info().failure;
+        EXPECT_EQ(config.Info().failure, "cannot read '" + dir.string() + "': it is a directory");
     }
+}
+
+// Nobody writes to the FIFO: reading it would hold the fetch worker, and the game, forever.
+TEST_F(JsonRemoteConfigTest, AFifoAsTheSourceFailsAtOnce) {
+    const auto fifo = dir / "remote.json";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    platform::JsonRemoteConfig config(fifo, clock);
+    EXPECT_EQ(FetchAndActivate(config), FetchStatus::Failure);
+    EXPECT_EQ(config.Info().failure, "cannot read '" + fifo.string() + "': not a regular file");
+}
+
+TEST_F(JsonRemoteConfigTest, KeysFollowTheDefaultsThenTheDocumentsOrder) {
+    Write(R"({"b": 1, "a": {"x": [1]}, "b": 2, "c": "s"})");
+    platform::JsonRemoteConfig config(dir / "remote.json", clock);
+    std::promise<void> set;
+    config.SetDefaultsAsync({{"z", "9"}, {"a", "0"}}, [&](auto) { set.set_value(); });
+    set.get_future().get();
+    ASSERT_EQ(FetchAndActivate(config), FetchStatus::Success);
+
+    EXPECT_EQ(config.Keys(), (Values{"z", "a", "b", "c"}));
+    EXPECT_EQ(config.Value("b"), "2");
+    EXPECT_EQ(config.Value("a"), R"({"x":[1]})");
+    EXPECT_EQ(config.Value("z"), "9");
 }
 
 }  // namespace

@@ -1,23 +1,9 @@
 #include "platform/services/JsonRemoteConfig.h"
 
-#include <algorithm>
-#include <fstream>
-#include <nlohmann/json.hpp>
-
+#include "platform/services/JsonFile.h"
 #include "platform/services/WallClock.h"
 
 namespace platform {
-
-namespace {
-
-std::optional<std::string> Find(const std::vector<std::pair<std::string, std::string>>& values,
-                                std::string_view key) {
-    auto it = std::find_if(values.begin(), values.end(), [&](auto& v) { return v.first == key; });
-    if (it == values.end()) return std::nullopt;
-    return it->second;
-}
-
-}  // namespace
 
 JsonRemoteConfig::JsonRemoteConfig(std::optional<std::filesystem::path> source,
                                    const WallClock& clock)
@@ -51,32 +37,30 @@ void JsonRemoteConfig::RunOnWorker(std::function<void()> work) {
 void JsonRemoteConfig::SetDefaultsAsync(Defaults defaults, Completed onCompleted) {
     {
         std::lock_guard lock(mutex_);
-        defaults_ = std::move(defaults);
+        defaults_ = ConfigValues(std::move(defaults));
     }
     RunOnWorker([done = std::move(onCompleted)] { done(TaskOutcome::Completed); });
 }
 
-bool JsonRemoteConfig::Fetch(Values& values, std::string& failure) const {
-    values.clear();
+bool JsonRemoteConfig::Fetch(ConfigValues& values, std::string& failure) const {
+    values = {};
     if (!source_) return true;
+    bool read = false;  // a reading error names the file itself
     try {
-        std::ifstream in(*source_);
-        if (!in) {
-            failure = source_->string() + ": cannot be read";
-            return false;
-        }
-        const auto document = nlohmann::ordered_json::parse(in, nullptr, false);
-        if (!document.is_object()) {
+        const std::string text = ReadRegularFile(*source_, kMaxFileBytes);
+        read = true;
+        const auto members = ParseJsonObjectMembers(text);
+        if (!members) {
             failure = source_->string() + ": not a JSON object";
             return false;
         }
-        for (const auto& [key, value] : document.items()) {
-            values.emplace_back(key, value.is_string() ? value.get<std::string>() : value.dump());
+        for (const auto& [key, value] : *members) {
+            values.Set(key, value.is_string() ? value.get<std::string>() : value.dump());
         }
         return true;
     } catch (const std::exception& error) {
-        values.clear();
-        failure = source_->string() + ": " + error.what();
+        values = {};
+        failure = read ? source_->string() + ": " + error.what() : error.what();
         return false;
     }
 }
@@ -98,7 +82,7 @@ void JsonRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, Complete
             done(TaskOutcome::Completed);
             return;
         }
-        Values values;
+        ConfigValues values;
         std::string failure;
         const bool fetched = Fetch(values, failure);
         {
@@ -132,17 +116,18 @@ FetchInfo JsonRemoteConfig::Info() const {
 std::vector<std::string> JsonRemoteConfig::Keys() const {
     std::lock_guard lock(mutex_);
     std::vector<std::string> keys;
-    for (const auto& [key, value] : defaults_) keys.push_back(key);
-    for (const auto& [key, value] : active_) {
-        if (!Find(defaults_, key)) keys.push_back(key);
+    for (const auto& [key, value] : defaults_.items()) keys.push_back(key);
+    for (const auto& [key, value] : active_.items()) {
+        if (!defaults_.Find(key)) keys.push_back(key);
     }
     return keys;
 }
 
 std::optional<std::string> JsonRemoteConfig::Value(std::string_view key) const {
     std::lock_guard lock(mutex_);
-    if (auto value = Find(active_, key)) return value;
-    return Find(defaults_, key);
+    if (const std::string* value = active_.Find(key)) return *value;
+    if (const std::string* value = defaults_.Find(key)) return *value;
+    return std::nullopt;
 }
 
 }  // namespace platform

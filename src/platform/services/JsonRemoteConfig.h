@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/services/ConfigValues.h"
 #include "platform/services/RemoteConfigService.h"
 
 namespace platform {
@@ -29,19 +30,17 @@ class JsonRemoteConfig final : public RemoteConfigService {
     std::optional<std::string> Value(std::string_view key) const override;
 
   private:
-    using Values = std::vector<std::pair<std::string, std::string>>;
-
     // Fetches now; false, with the reason, when the document cannot be read or is not an
     // object. Never throws: it runs on a worker, where an exception would end the game.
-    bool Fetch(Values& values, std::string& failure) const;
+    bool Fetch(ConfigValues& values, std::string& failure) const;
     void RunOnWorker(std::function<void()> work);
 
     std::optional<std::filesystem::path> source_;
     const WallClock& clock_;
     mutable std::mutex mutex_;
-    Values defaults_;
-    Values fetched_;
-    Values active_;
+    ConfigValues defaults_;
+    ConfigValues fetched_;
+    ConfigValues active_;
     FetchInfo info_;
     bool everFetched_ = false;
     std::mutex workersMutex_;

@@ -6,7 +6,6 @@
 #include <cctype>
 #include <cmath>
 #include <cstdlib>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
@@ -23,14 +22,6 @@ std::string Trim(std::string_view text) {
     if (first == std::string_view::npos) return {};
     const auto last = text.find_last_not_of(" \t\r");
     return std::string(text.substr(first, last - first + 1));
-}
-
-std::string ReadFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) throw std::runtime_error("cannot read the settings file " + path.filename().string());
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 // Control characters other than tabs and line ends: a binary file, not settings.
@@ -102,7 +93,7 @@ std::string EnvironmentName(std::string_view name) {
 
 void Settings::ReadDirectory(const std::filesystem::path& directory) {
     if (const auto ini = directory / "skylift.ini"; std::filesystem::exists(ini)) {
-        const std::string text = ReadFile(ini);
+        const std::string text = ReadRegularFile(ini, kMaxFileBytes);
         if (!IsText(text)) {
             Warn(fmt::format("{}: not a text file of settings; ignored", ini.string()));
         } else {
@@ -113,7 +104,7 @@ void Settings::ReadDirectory(const std::filesystem::path& directory) {
     }
     if (const auto json = directory / "settings.json"; std::filesystem::exists(json)) {
         try {
-            const nlohmann::json document = ParseJsonBounded(ReadFile(json));
+            const nlohmann::json document = ParseJsonBounded(ReadRegularFile(json, kMaxFileBytes));
             if (document.is_object()) {
                 ReadJson(document, "", json.string(), *this);
             } else {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <stdexcept>
 #include <string>
@@ -69,6 +70,40 @@ TEST(JsonFileTest, NestingIsLimitedToSixtyFourLevels) {
     WriteBytes(file, Nested(20000, "{\"a\":[", "]}"));
     EXPECT_THAT(ErrorOf(file),
                 AllOf(HasSubstr(file.string()), HasSubstr("nested deeper than 64 levels")));
+}
+
+// A FIFO nobody writes to would hold the reader forever; a huge file would eat memory.
+TEST(JsonFileTest, OnlyARegularFileWithinTheLimitIsRead) {
+    TempDir dir;
+    WriteBytes(dir / "ten.json", "0123456789");
+    ASSERT_EQ(::mkfifo((dir / "fifo").c_str(), 0600), 0);
+    EXPECT_EQ(ReadRegularFile(dir / "ten.json", 10), "0123456789");
+
+    const struct {
+        std::filesystem::path path;
+        std::size_t maxBytes;
+        const char* reason;
+    } refused[] = {{dir / "ten.json", 9, "larger than 9 bytes"},
+                   {dir / "fifo", 100, "not a regular file"},
+                   {dir.path(), 100, "it is a directory"},
+                   {dir / "missing", 100, "No such file or directory"}};
+    for (const auto& c : refused) {
+        try {
+            ReadRegularFile(c.path, c.maxBytes);
+            ADD_FAILURE() << c.path << " was read";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), "cannot read '" + c.path.string() + "': " + c.reason);
+        }
+    }
+}
+
+TEST(JsonFileTest, ObjectMembersKeepTheDocumentsOrder) {
+    const auto members = ParseJsonObjectMembers(R"({"b": 1, "a": {"b": [2]}, "b": 3, "c": "s"})");
+    ASSERT_TRUE(members);
+    const JsonMembers expected{{"b", 3}, {"a", {{"b", {2}}}}, {"c", "s"}};
+    EXPECT_EQ(*members, expected);
+    EXPECT_EQ(ParseJsonObjectMembers("[1, 2]"), std::nullopt);
+    EXPECT_THROW(ParseJsonObjectMembers("{\"a\": "), nlohmann::json::parse_error);
 }
 
 TEST(JsonFileTest, ParseJsonTextNamesTheSource) {
