@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <fstream>
@@ -104,6 +105,21 @@ TEST_F(SettingsTest, ADeeplyNestedJsonFileIsRefused) {
         FAIL() << "no error";
     } catch (const std::runtime_error& error) {
         EXPECT_STREQ(error.what(), "settings.json is nested deeper than 64 levels");
+    }
+}
+
+// A FIFO nobody writes to would hold the game at its start forever.
+TEST_F(SettingsTest, AFifoInPlaceOfAFileIsRefused) {
+    for (const char* name : {"skylift.ini", "settings.json"}) {
+        ASSERT_EQ(::mkfifo((dir / name).c_str(), 0600), 0);
+        try {
+            Load();
+            ADD_FAILURE() << name << " was read";
+        } catch (const std::runtime_error& error) {
+            EXPECT_EQ(error.what(),
+                      "cannot read '" + (dir / name).string() + "': not a regular file");
+        }
+        std::filesystem::remove(dir / name);
     }
 }
 

@@ -103,8 +103,9 @@ void Settings::ReadDirectory(const std::filesystem::path& directory) {
         }
     }
     if (const auto json = directory / "settings.json"; std::filesystem::exists(json)) {
+        const std::string text = ReadRegularFile(json, kMaxFileBytes);
         try {
-            const nlohmann::json document = ParseJsonBounded(ReadRegularFile(json, kMaxFileBytes));
+            const nlohmann::json document = ParseJsonBounded(text);
             if (document.is_object()) {
                 ReadJson(document, "", json.string(), *this);
             } else {
@@ -115,6 +116,7 @@ void Settings::ReadDirectory(const std::filesystem::path& directory) {
             throw std::runtime_error("settings.json is not valid JSON at byte " +
                                      std::to_string(error.byte));
         } catch (const std::runtime_error& error) {
+            // The parse's only other failure: a document nested too deep.
             throw std::runtime_error("settings.json is " + std::string(error.what()));
         }
     }
