@@ -90,12 +90,12 @@ void SimulatedAdOverlay::Awake() {
     AddText(badge.gameObject(), "Label", "AD", 18, 0.0f).color = kInk;
     Image& timer = AddBox(panel, "Ad Timer", {150.0f, 320.0f}, {84.0f, 36.0f}, kTimer);
     countdown_ = &AddText(timer.gameObject(), "Ad Countdown", "", 22, 0.0f);
-    AddButton(panel, "Close", "Close", -90.0f).AddComponent<Button>().AddListener([this] {
-        screen_.Close();
-    });
-    AddButton(panel, "Skip", "Skip", 90.0f).AddComponent<Button>().AddListener([this] {
-        screen_.Skip();
-    });
+    timer_ = &timer.gameObject();
+    // One way out at a time, in the same place: Skip while the ad runs, Close once watched.
+    close_ = &AddButton(panel, "Close", "Close", 0.0f);
+    close_->AddComponent<Button>().AddListener([this] { screen_.Close(); });
+    skip_ = &AddButton(panel, "Skip", "Skip", 0.0f);
+    skip_->AddComponent<Button>().AddListener([this] { screen_.Skip(); });
     panel.SetActive(false);
     panel_ = &panel;
 
@@ -121,8 +121,13 @@ void SimulatedAdOverlay::Update() {
     if (screen_.showing()) {
         title_->text = screen_.title();
         countdown_->text = std::to_string(static_cast<int>(std::ceil(screen_.remaining()))) + " s";
+        const bool watched = screen_.countdownOver();
+        close_->SetActive(watched);
+        skip_->SetActive(!watched);
+        timer_->SetActive(!watched);
     }
-    banner_->SetActive(network_.bannerLoaded());
+    // A full-screen ad covers everything, the banner included.
+    banner_->SetActive(network_.bannerLoaded() && !screen_.showing());
 }
 
 }  // namespace platform

@@ -11,7 +11,8 @@ class SimulatedAppOpenNetwork;
 class Text;
 
 // Draws the simulated ads over everything on a top canvas: the full-screen ad panel with its
-// countdown and Close and Skip buttons, and the banner strip at the bottom while one is loaded.
+// countdown and Skip button (Close once the countdown is over), and the banner strip at the
+// bottom while one is loaded and no full-screen ad covers the screen.
 // It also runs the simulated networks' timers on real time, which the ads keep while the game
 // clock stands still behind them.
 class SimulatedAdOverlay : public Component {
@@ -39,6 +40,9 @@ class SimulatedAdOverlay : public Component {
     SimulatedAppOpenNetwork& appOpen_;
     GameObject* panel_ = nullptr;
     GameObject* banner_ = nullptr;
+    GameObject* close_ = nullptr;
+    GameObject* skip_ = nullptr;
+    GameObject* timer_ = nullptr;
     Text* title_ = nullptr;
     Text* countdown_ = nullptr;
 };

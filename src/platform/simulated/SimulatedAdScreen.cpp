@@ -24,7 +24,15 @@ void SimulatedAdScreen::Present(std::string title, double seconds, Ended onEnded
 void SimulatedAdScreen::Advance(double seconds) {
     if (!showing_) return;
     remaining_ -= seconds;
-    if (remaining_ <= 0.0) End(true);
+    if (remaining_ <= -kEndCardSeconds) End(true);
+}
+
+void SimulatedAdScreen::Close() {
+    if (countdownOver()) End(true);
+}
+
+void SimulatedAdScreen::Skip() {
+    if (showing_ && !countdownOver()) End(false);
 }
 
 void SimulatedAdScreen::End(bool rewardEarned) {

@@ -8,11 +8,14 @@ namespace platform {
 class MainThreadQueue;
 
 // The full-screen ad the player sees in a simulated run. While it is up the app has lost its
-// focus, as when a real ad covers it; it ends by itself after its time (reward earned), by
-// Close (reward earned) or by Skip (no reward), and then the focus comes back.
+// focus, as when a real ad covers it. Until its countdown ends only Skip ends it, with no reward
+// earned; once the countdown is over the reward is earned and the ad closes by itself a moment
+// later, or at once with Close. Then the focus comes back.
 class SimulatedAdScreen {
   public:
     using Ended = std::function<void(bool rewardEarned)>;
+    // How long a watched ad stays up with its Close button before it closes by itself.
+    static constexpr double kEndCardSeconds = 1.5;
     using FocusSink = std::function<void(bool focused)>;
 
     explicit SimulatedAdScreen(MainThreadQueue& queue) : queue_(queue) {}
@@ -23,12 +26,17 @@ class SimulatedAdScreen {
     void Present(std::string title, double seconds, Ended onEnded);
     bool showing() const { return showing_; }
     const std::string& title() const { return title_; }
-    double remaining() const { return remaining_; }
+    // Seconds of the countdown still to run; 0 once it is over.
+    double remaining() const { return remaining_ > 0.0 ? remaining_ : 0.0; }
+    // The ad was watched to its end: Close is offered instead of Skip.
+    bool countdownOver() const { return showing_ && remaining_ <= 0.0; }
 
     // Counts the ad down by real (unscaled) seconds.
     void Advance(double seconds);
-    void Close() { End(true); }
-    void Skip() { End(false); }
+    // Only once the countdown is over; the reward is earned.
+    void Close();
+    // Only while the countdown runs; the ad is closed with no reward.
+    void Skip();
 
   private:
     void End(bool rewardEarned);

@@ -42,16 +42,21 @@ class SimulatedAdsTest : public AdsFixture {
     platform::SimulatedAdOverlay* overlay = nullptr;
 };
 
+bool Shown(platform::GameObject* panel, const char* name) {
+    return panel->FindDescendant(name)->activeSelf();
+}
+
 TEST_F(SimulatedAdsTest, ARewardedAdCoversTheGameUntilItEnds) {
     struct Case {
         const char* name;
+        double watched;      // seconds of the ad run before the button
         const char* button;  // none: the ad runs out by itself
         Lines results;
     };
     const Case cases[] = {
-        {"closed", "Close", {"ad:true"}},
-        {"ran out", nullptr, {"ad:true"}},
-        {"skipped", "Skip", {}},  // waits for the next request's outcome
+        {"closed once watched", 5.2, "Close", {"ad:true"}},
+        {"ran out", 7.0, nullptr, {"ad:true"}},
+        {"skipped", 1.0, "Skip", {}},  // waits for the next request's outcome
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -65,11 +70,8 @@ TEST_F(SimulatedAdsTest, ARewardedAdCoversTheGameUntilItEnds) {
         // Away long enough for an app-open ad, were it not the game's own ad.
         clock.Advance(20);
 
-        if (c.button) {
-            Press(c.button);
-        } else {
-            driver.RunSeconds(5.5);
-        }
+        driver.RunSeconds(c.watched);
+        if (c.button) Press(c.button);
         driver.RunFrames(2);
         EXPECT_FALSE(overlay->panel()->activeSelf());
         EXPECT_EQ(results, c.results);
@@ -80,10 +82,46 @@ TEST_F(SimulatedAdsTest, ARewardedAdCoversTheGameUntilItEnds) {
     }
 }
 
+TEST_F(SimulatedAdsTest, OnlySkipIsOfferedUntilTheCountdownEndsThenOnlyClose) {
+    manager->ShowReward(Consts::AdsPlacement::X2SellingBoost, Record("ad"));
+    driver.RunSeconds(0.7);
+    EXPECT_TRUE(Shown(overlay->panel(), "Skip"));
+    EXPECT_FALSE(Shown(overlay->panel(), "Close"));
+    Press("Close");  // not on offer yet: the ad plays on
+    driver.RunFrames(2);
+    EXPECT_TRUE(overlay->panel()->activeSelf());
+    EXPECT_TRUE(results.empty());
+
+    driver.RunSeconds(4.5);  // the 5-second countdown is over; the end card waits for Close
+    EXPECT_TRUE(overlay->panel()->activeSelf());
+    EXPECT_TRUE(Shown(overlay->panel(), "Close"));
+    EXPECT_FALSE(Shown(overlay->panel(), "Skip"));
+    Press("Skip");  // gone with the countdown
+    driver.RunFrames(2);
+    EXPECT_TRUE(results.empty());
+    Press("Close");
+    driver.RunFrames(2);
+    EXPECT_EQ(results, Lines{"ad:true"});
+}
+
+TEST_F(SimulatedAdsTest, TheBannerHidesWhileAFullScreenAdCoversTheGame) {
+    manager->ShowBanner();
+    driver.RunSeconds(1.5);
+    ASSERT_TRUE(overlay->banner()->activeSelf());
+    manager->ShowInterstitial(Consts::AdsPlacement::Interstitial, nullptr);
+    driver.RunFrames(2);
+    EXPECT_TRUE(overlay->panel()->activeSelf());
+    EXPECT_FALSE(overlay->banner()->activeSelf());
+    driver.RunSeconds(5.0);
+    Press("Close");
+    driver.RunFrames(2);
+    EXPECT_TRUE(overlay->banner()->activeSelf());
+}
+
 TEST_F(SimulatedAdsTest, AClosedInterstitialReloadsAndTheBannerStripShowsOnceLoaded) {
     ASSERT_TRUE(network.IsInterstitialReady());
     manager->ShowInterstitial(Consts::AdsPlacement::Interstitial, nullptr);
-    driver.RunFrames(1);
+    driver.RunSeconds(5.1);
     Press("Close");
     driver.RunSeconds(1.5);
     EXPECT_TRUE(log.Contains("iS > Interstitial > Closed. AdInfo "));
