@@ -125,8 +125,14 @@ void AppServices::AdvanceWallClock(double seconds) {
     elapsed_ += seconds;
     const auto utc = startUtc_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
                                      std::chrono::duration<double>(elapsed_));
-    fakeClock_->Set(
-        platform::AddSeconds(startLocal_, static_cast<std::int64_t>(std::floor(elapsed_))), utc);
+    // The local reading keeps its fraction of a second, as a real clock's does.
+    platform::LocalDateTime start = startLocal_;
+    const double since = start.nanosecond * 1e-9 + elapsed_;
+    start.nanosecond = 0;
+    platform::LocalDateTime local =
+        platform::AddSeconds(start, static_cast<std::int64_t>(std::floor(since)));
+    local.nanosecond = static_cast<int>((since - std::floor(since)) * 1e9);
+    fakeClock_->Set(local, utc);
 }
 
 std::vector<std::string> AppServices::TallyLines() const {

@@ -32,6 +32,26 @@ TEST_F(AdsManagerFocusTest, OnlyAnAbsenceOfMoreThanTenSecondsShowsTheAppOpenAd) 
     EXPECT_EQ(ad->shows, 1);
 }
 
+// The stamp holds whole seconds; the return's reading keeps its fraction, so 10.1 s away is
+// more than ten seconds.
+TEST_F(AdsManagerFocusTest, AReturnAFractionOfASecondPastTenSecondsShowsTheAd) {
+    struct Case {
+        int nanosecond;
+        int shows;
+    };
+    const Case cases[] = {{0, 0}, {100'000'000, 1}, {900'000'000, 1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.nanosecond);
+        const int before = ad->shows;
+        clock.SetLocal({2026, 1, 1, 12, 0, 0});
+        driver.Focus(false);
+        EXPECT_EQ(store.GetString("notFocusedAt"), "2026-01-01 12:00:00");
+        clock.SetLocal({2026, 1, 1, 12, 0, 10, c.nanosecond});
+        driver.Focus(true);
+        EXPECT_EQ(ad->shows - before, c.shows);
+    }
+}
+
 TEST_F(AdsManagerFocusTest, LosingFocusStopsTheGameClockAndStampsTheTime) {
     driver.Focus(false);
     EXPECT_EQ(engine.clock().timeScale(), 0.0f);

@@ -32,6 +32,9 @@ LocalDateTime SystemClock::ToLocal(std::chrono::system_clock::time_point time) {
     result.minute = tm.tm_min;
     // A leap second (tm_sec 60) is shown as the last second of the minute.
     result.second = tm.tm_sec > 59 ? 59 : tm.tm_sec;
+    result.nanosecond = static_cast<int>(
+        std::chrono::duration_cast<std::chrono::nanoseconds>(time.time_since_epoch() - seconds)
+            .count());
     return result;
 }
 

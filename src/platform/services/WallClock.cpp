@@ -61,7 +61,8 @@ int DaysInMonth(int year, int month) {
 }  // namespace
 
 double SecondsBetween(const LocalDateTime& a, const LocalDateTime& b) {
-    return static_cast<double>(SecondsSinceEpoch(b) - SecondsSinceEpoch(a));
+    return static_cast<double>(SecondsSinceEpoch(b) - SecondsSinceEpoch(a)) +
+           static_cast<double>(b.nanosecond - a.nanosecond) * 1e-9;
 }
 
 LocalDateTime AddSeconds(const LocalDateTime& time, std::int64_t seconds) {
@@ -76,6 +77,7 @@ LocalDateTime AddSeconds(const LocalDateTime& time, std::int64_t seconds) {
     result.hour = static_cast<int>(rest / 3600);
     result.minute = static_cast<int>(rest / 60 % 60);
     result.second = static_cast<int>(rest % 60);
+    result.nanosecond = time.nanosecond;
     return result;
 }
 
@@ -83,7 +85,7 @@ bool IsValid(const LocalDateTime& time) {
     return time.year >= 1 && time.year <= 9999 && time.month >= 1 && time.month <= 12 &&
            time.day >= 1 && time.day <= DaysInMonth(time.year, time.month) && time.hour >= 0 &&
            time.hour <= 23 && time.minute >= 0 && time.minute <= 59 && time.second >= 0 &&
-           time.second <= 59;
+           time.second <= 59 && time.nanosecond >= 0 && time.nanosecond <= 999'999'999;
 }
 
 }  // namespace platform

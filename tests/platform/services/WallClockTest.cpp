@@ -22,6 +22,11 @@ TEST(SecondsBetweenTest, CivilArithmetic) {
     EXPECT_EQ(SecondsBetween({2027, 2, 28, 0, 0, 0}, {2027, 3, 1, 0, 0, 0}), 86400.0);
     EXPECT_EQ(SecondsBetween({2100, 2, 28, 0, 0, 0}, {2100, 3, 1, 0, 0, 0}), 86400.0);
     EXPECT_EQ(SecondsBetween({2000, 2, 28, 0, 0, 0}, {2000, 3, 1, 0, 0, 0}), 2 * 86400.0);
+    // A reading's fraction counts; adding whole seconds keeps it.
+    EXPECT_DOUBLE_EQ(SecondsBetween(a, {2026, 12, 22, 23, 20, 50, 100'000'000}), 10.1);
+    EXPECT_DOUBLE_EQ(SecondsBetween({2026, 12, 22, 23, 20, 40, 900'000'000}, a), -0.9);
+    EXPECT_EQ(AddSeconds({2026, 12, 22, 23, 20, 59, 250'000'000}, 1),
+              (LocalDateTime{2026, 12, 22, 23, 21, 0, 250'000'000}));
     EXPECT_EQ(SecondsBetween({2026, 1, 1, 0, 0, 0}, {2027, 1, 1, 0, 0, 0}), 365 * 86400.0);
     EXPECT_EQ(SecondsBetween({2028, 1, 1, 0, 0, 0}, {2029, 1, 1, 0, 0, 0}), 366 * 86400.0);
     // A day on which Europe moves its clocks counts 24 hours: no zones here.
@@ -66,6 +71,8 @@ TEST(IsValidTest, Ranges) {
     EXPECT_FALSE(IsValid({2026, 1, 1, 0, 0, 60}));
     EXPECT_FALSE(IsValid({0, 1, 1, 0, 0, 0}));
     EXPECT_FALSE(IsValid({10000, 1, 1, 0, 0, 0}));
+    EXPECT_TRUE(IsValid({2026, 1, 1, 0, 0, 0, 999'999'999}));
+    EXPECT_FALSE(IsValid({2026, 1, 1, 0, 0, 0, 1'000'000'000}));
 }
 
 TEST(FakeClockTest, SetAndAdvanceBoth) {
@@ -107,6 +114,11 @@ TEST(SystemClockTest, LocalNowIsLocaltimeOfUtcNow) {
                                  tm.tm_hour,        tm.tm_min,     tm.tm_sec};
     EXPECT_LE(std::abs(SecondsBetween(expected, local)), 2.0);
     EXPECT_TRUE(IsValid(local));
+    // The reading keeps its fraction; the saved stamp drops it.
+    const LocalDateTime quarter = SystemClock::ToLocal(
+        FakeClock::AsUtc({2026, 12, 22, 23, 20, 40}) + std::chrono::milliseconds(250));
+    EXPECT_EQ(quarter.nanosecond, 250'000'000);
+    EXPECT_EQ(FormatTimestamp(quarter).substr(17), "40");
 }
 
 TEST(TimestampTest, FormatAndRoundTrip) {
