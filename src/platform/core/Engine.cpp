@@ -255,8 +255,8 @@ void Engine::FlushDestroys() {
     }
 }
 
-void Engine::ApplySceneLoad() {
-    if (!pendingScene_) return;
+bool Engine::ApplySceneLoad() {
+    if (!pendingScene_) return false;
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     if (active_) {
@@ -275,6 +275,7 @@ void Engine::ApplySceneLoad() {
         WakeQueued(waking.base());
     }
     FlushDestroys();
+    return true;
 }
 
 void Engine::CompactComponents() {
@@ -317,6 +318,21 @@ void Engine::Broadcast(Call call) {
     }
 }
 
+bool Engine::Ready(const Component* c) {
+    return c && c->awoken_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending();
+}
+
+void Engine::StartPending() {
+    const std::size_t count = components_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* c = components_[i];
+        if (Ready(c) && !c->started_) {
+            c->started_ = true;
+            c->Start();
+        }
+    }
+}
+
 void Engine::Tick(float deltaTime) {
     CurrentScope scope(*this);
     ++frame_;
@@ -326,27 +342,23 @@ void Engine::Tick(float deltaTime) {
     if (services_.mainThread) services_.mainThread->Drain();
     pointerRouter_->Route(input_);
 
-    auto ready = [](Component* c) {
-        return c && c->awoken_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending();
-    };
     const std::size_t count = components_.size();
+    StartPending();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = components_[i];
-        if (ready(c) && !c->started_) {
-            c->started_ = true;
-            c->Start();
-        }
-    }
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
-        if (ready(c) && c->started_) c->Update();
+        if (Ready(c) && c->started_) c->Update();
     }
     scheduler_.ResumeRoutines();
     tweener_.Advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
     scheduler_.RunTimers();
     scheduler_.ResumeEndOfFrame();
     FlushDestroys();
-    ApplySceneLoad();
+    // A scene loaded at the end of a frame gets its first-frame hooks at once, so the first
+    // picture drawn of it already shows what they set up (saved values, the camera's place).
+    if (ApplySceneLoad()) {
+        StartPending();
+        FlushDestroys();
+    }
     CompactComponents();
     ReportRoutineFailures();
 }

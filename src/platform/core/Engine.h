@@ -130,7 +130,12 @@ class Engine {
     void Teardown(GameObject& object);
     void TeardownScene(Scene& scene);
     void FlushDestroys();
-    void ApplySceneLoad();
+    // True when a scene was loaded.
+    bool ApplySceneLoad();
+    // Awake, active and not on its way out: the components that get first-frame and frame hooks.
+    static bool Ready(const Component* c);
+    // The first-frame hook of every awake, active component that has not had it.
+    void StartPending();
     void CompactComponents();
     void ReportRoutineFailures();
     template <class Call>

@@ -105,17 +105,18 @@ TEST_F(FrameEnd, ASceneChangeTearsDownInTreeOrderAndStopsTheRoutinesOfWhatItTear
 
     driver.RunFrames(1);
     // Each component disables before it is destroyed, parents before children; a hidden object
-    // was already disabled and is only destroyed.
+    // was already disabled and is only destroyed. The new scene's first-frame hooks run in the
+    // frame that loaded it, before anything of it is drawn.
     const std::vector<std::string> sceneChange{
         "parent:Update",    "child:Update",    "child ticked",    "parent:OnDisable",
         "parent:OnDestroy", "child:OnDisable", "child:OnDestroy", "hidden:OnDestroy",
-        "next:Awake",       "next:OnEnable",
+        "next:Awake",       "next:OnEnable",   "next:Start",
     };
     EXPECT_EQ(log, sceneChange);
 
     log.clear();
     driver.RunFrames(2);
-    EXPECT_EQ(log, (std::vector<std::string>{"next:Start", "next:Update", "next:Update"}));
+    EXPECT_EQ(log, (std::vector<std::string>{"next:Update", "next:Update"}));
     EXPECT_EQ(engine.scheduler().routineCount(), 0u);
 }
 
