@@ -5,6 +5,7 @@
 
 #include "lifting/PlayerController.h"
 #include "platform/core/Engine.h"
+#include "platform/ui/Canvas.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/Camera.h"
@@ -13,6 +14,7 @@
 #include "scenes/KeepScreenSize.h"
 #include "scenes/LiftPose.h"
 #include "scenes/MaterialHolder.h"
+#include "scenes/PinBelowTopEdge.h"
 #include "scenes/ShapePart.h"
 #include "scenes/WorldScenery.h"
 
@@ -35,6 +37,8 @@ constexpr Color kBadge{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr Color kMarker{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Color kMarkerPanel{0.05f, 0.08f, 0.2f, 0.55f};
 constexpr Color kSkyBlue{0.45f, 0.72f, 0.95f, 1.0f};
+// Screen pixels from the top that the counters take; the high-score tag stays below them.
+constexpr float kBelowCounters = 66.0f;
 
 platform::Transform& Anchor(GameObject& parent, std::string name, Vec3 position) {
     GameObject& anchor = parent.AddChild(std::move(name));
@@ -159,22 +163,30 @@ PlayerController& BuildPlayer(platform::Engine& engine, const SceneValues::Playe
 platform::GameObject& BuildHighScoreMarker(platform::Engine& engine, platform::Camera& camera,
                                            const SceneValues::Camera& values) {
     GameObject& marker = engine.CreateObject("HighScoreBox");
-    // A dashed line across the screen, the label in a panel at its right end, clear of the
-    // strength popups that rise over the middle.
+    // A dashed line across the screen with the label in a panel above it, right of the middle
+    // where the strength popups rise and left of the buttons along the right edge.
+    GameObject& tag = marker.AddChild("Tag");
     constexpr int kDashes = 12;
     constexpr float kSpan = 3.6f;
     for (int i = 0; i < kDashes; ++i) {
         const float x = kSpan * ((static_cast<float>(i) + 0.5f) / kDashes - 0.5f);
-        AddShapePart(marker, "Dash", Shape::Kind::Box, {x, 0.0f, 0.0f}, {0.17f, 0.024f, 0.0f},
+        AddShapePart(tag, "Dash", Shape::Kind::Box, {x, 0.0f, 0.0f}, {0.17f, 0.024f, 0.0f},
                      kMarker);
     }
-    AddShapePart(marker, "Panel", Shape::Kind::Box, {1.2f, 0.19f, 0.0f}, {0.9f, 0.33f, 0.0f},
-                 kMarkerPanel);
-    GameObject& label = AddShapePart(marker, "Label", Shape::Kind::Label, {1.2f, 0.19f, 0.0f},
-                                     {0.86f, 0.3f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+    constexpr Vec3 kPanelAt{0.7f, 0.25f, 0.0f};
+    constexpr Vec3 kPanelSize{1.0f, 0.38f, 0.0f};
+    AddShapePart(tag, "Panel", Shape::Kind::Box, kPanelAt, kPanelSize, kMarkerPanel);
+    GameObject& label = AddShapePart(tag, "Label", Shape::Kind::Label, kPanelAt,
+                                     {0.96f, 0.34f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
     label.GetComponent<Shape>()->label = "HIGH SCORE:\n0 ft";
     auto& size = marker.AddComponent<KeepScreenSize>();
     size.camera = &camera;
     size.referenceDistance = std::abs(values.position.z);
+    auto& pin = marker.AddComponent<PinBelowTopEdge>();
+    pin.camera = &camera;
+    pin.tag = &tag.transform();
+    pin.tagTop = kPanelAt.y + kPanelSize.y / 2.0f;
+    pin.topPixels = kBelowCounters;
+    pin.screenHeight = platform::Canvas::kScreenSize.y;
     return marker;
 }

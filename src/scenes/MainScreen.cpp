@@ -148,8 +148,11 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     player.moneyText = &Counter(canvas, "Money", {{1.0f, 1.0f}, {-10.0f, -10.0f}, {180.0f, 46.0f}},
                                 "coin", &gameManager.moneyObj);
 
-    GameObject& height = Element(canvas, "Height", {{0.5f, 1.0f}, {0.0f, -66.0f}, {320.0f, 50.0f}});
-    player.scoreText = &AddText(height, "", 36);
+    // The height under the strength counter, left of the money pickups' flight to the money
+    // counter; left-aligned so the number stays put while it counts up.
+    GameObject& height =
+        Element(canvas, "Height", {{0.0f, 1.0f}, {66.0f, -62.0f}, {156.0f, 36.0f}});
+    player.scoreText = &AddText(height, "", 26, platform::Text::Align::Left);
     player.scoreText->richText = true;
 
     GameObject& boosts = Element(canvas, "Boosts", {{0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 200.0f}});

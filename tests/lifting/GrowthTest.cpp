@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 
 #include "platform/ui/Text.h"
@@ -19,12 +20,8 @@ void ExpectNear(Vec3 actual, Vec3 expected) {
 }
 
 std::string MarkerText(const PlayerController& player) {
-    const platform::GameObject& marker = *player.highScoreBox;
-    for (std::size_t i = 0; i < marker.childCount(); ++i) {
-        auto* shape = marker.child(i).GetComponent<platform::Shape>();
-        if (shape && shape->kind == platform::Shape::Kind::Label) return shape->label;
-    }
-    return {};
+    const platform::GameObject* label = player.highScoreBox->FindDescendant("Label");
+    return label ? label->GetComponent<platform::Shape>()->label : std::string();
 }
 
 class Growth : public GameWorldTest {};
@@ -92,6 +89,44 @@ TEST_F(Growth, HighScoreAndMarkerOnlyRise) {
     EXPECT_EQ(MarkerText(player()), "HIGH SCORE:\n11 ft");
     EXPECT_TRUE(player().scoreText->gameObject().activeSelf());
     EXPECT_LT(player().scoreBox->transform().position().y, player().highScorePosition);
+}
+
+// Where the top of the high-score tag's panel is drawn, in screen pixels from the top.
+float TagTopPixels(const PlayerController& player, const platform::Camera& camera) {
+    const platform::GameObject& panel = *player.highScoreBox->FindDescendant("Panel");
+    const Vec3 at = panel.transform().position();
+    const float top = at.y + panel.GetComponent<platform::Shape>()->size.y *
+                                 panel.transform().lossyScale().y / 2.0f;
+    const Vec3 eye = camera.transform().position();
+    const float pixelsPerUnit =
+        360.0f / ((at.z - eye.z) * std::tan(camera.fieldOfView * 3.14159265f / 360.0f));
+    return 360.0f - (top - eye.y) * pixelsPerUnit;
+}
+
+// After a sale the best lies above the view: its tag is drawn just below the counters while the
+// marker itself keeps its place in the world.
+TEST_F(Growth, AMarkerAboveTheViewIsDrawnPinnedBelowTheCounters) {
+    SceneValues values = SceneValues::Shipped();
+    values.player.autoClickInterval = 1000.0f;  // only the taps here grow the character
+    Start(values);
+    store.SetFloat("strengthToLift", 400.0f);
+    for (int lift = 0; lift < 2; ++lift) {  // the second growth moves the marker to the first's
+        world->TapWorld();
+        world->driver.RunSeconds(1.0);
+    }
+    player().ExchangeStrength(1);
+    const float best = player().highScorePosition;
+    world->driver.RunSeconds(0.4);  // the camera on its way down
+    EXPECT_EQ(player().highScoreBox->transform().position().y, best);
+    EXPECT_EQ(store.GetFloat("highScorePosition"), best);
+    EXPECT_NEAR(TagTopPixels(player(), *gameManager().cam), 66.0f, 0.5f);
+
+    // A marker well inside the view is drawn where it stands.
+    player().highScorePosition = 1.0f;
+    player().highScoreBox->transform().SetPosition({0.0f, 1.0f, 0.0f});
+    world->driver.RunFrames(2);
+    EXPECT_EQ(player().highScoreBox->FindDescendant("Tag")->transform().localPosition().y, 0.0f);
+    EXPECT_GT(TagTopPixels(player(), *gameManager().cam), 66.0f);
 }
 
 TEST_F(Growth, TheHeightCountsUpTenFeetPerSecondAndStopsAtItsTarget) {

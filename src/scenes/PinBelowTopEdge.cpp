@@ -1,0 +1,34 @@
+#include "scenes/PinBelowTopEdge.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/GameObject.h"
+#include "platform/world/Camera.h"
+
+void PinBelowTopEdge::Start() {
+    Place();  // the first picture already shows it in place
+    StartCoroutine(Follow());
+}
+
+platform::Routine PinBelowTopEdge::Follow() {
+    while (true) {
+        co_await platform::WaitForEndOfFrame{};
+        Place();
+    }
+}
+
+void PinBelowTopEdge::Place() {
+    const platform::Vec3 marker = transform().position();
+    const platform::Vec3 eye = camera->transform().position();
+    const float depth = marker.z - eye.z;
+    if (depth <= 0.0f) return;
+    const float halfView = std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f);
+    const float pixelsPerUnit = screenHeight / 2.0f / (depth * halfView);
+    const float scale = transform().localScale().y;
+    const float markerPixels = screenHeight / 2.0f - (marker.y - eye.y) * pixelsPerUnit;
+    const float topOfTag = markerPixels - tagTop * scale * pixelsPerUnit;
+    const float drop = std::max(0.0f, topPixels - topOfTag);
+    tag->SetLocalPosition({0.0f, -drop / (pixelsPerUnit * scale), 0.0f});
+}
