@@ -27,6 +27,7 @@ using platform::Vec2;
 constexpr Color kPanel{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr Color kPopupGold{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr Color kSellGreen{0.25f, 0.72f, 0.35f, 1.0f};
 constexpr Color kBoostPurple{0.62f, 0.36f, 0.9f, 1.0f};
 constexpr Color kBarBlue{0.3f, 0.75f, 1.0f, 1.0f};
@@ -74,11 +75,16 @@ platform::ViewTemplate CurrentWeightCell() {
 
 platform::ViewTemplate PopupTemplate(const SceneValues::Popups& values) {
     return [values](GameObject& popup) {
-        popup.transform().AddRect().sizeDelta = {140.0f, 44.0f};
-        AddImage(Element(popup, "Icon", {{0.0f, 0.5f}, {0.0f, 0.0f}, {36.0f, 36.0f}}), "strength",
+        // Large, light and ringed in dark: the pool draws it at 0.7 over the sky and over the
+        // character alike.
+        popup.transform().AddRect().sizeDelta = {190.0f, 60.0f};
+        AddImage(Element(popup, "Icon", {{0.0f, 0.5f}, {0.0f, 0.0f}, {50.0f, 50.0f}}), "strength",
                  kWhite, false);
-        AddText(Element(popup, "Text", {{1.0f, 0.5f}, {0.0f, 0.0f}, {100.0f, 44.0f}}), "", 30,
-                platform::Text::Align::Left);
+        platform::Text& text =
+            AddText(Element(popup, "Text", {{1.0f, 0.5f}, {0.0f, 0.0f}, {138.0f, 60.0f}}), "", 46,
+                    platform::Text::Align::Left);
+        text.color = kPopupGold;
+        text.outline = 3;
         auto& scores = popup.AddComponent<Scores>();
         scores._moveUpDuration = values.moveUpDuration;
         scores._moveUpHeght = values.moveUpHeight;

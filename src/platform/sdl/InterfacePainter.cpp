@@ -59,7 +59,7 @@ void InterfacePainter::DrawTree(const GameObject& object) {
         const Vec3 s = object.transform().lossyScale();
         const auto lines =
             RichText::Layout(text->text, {text->bold, text->fontSize, text->color}, text->richText);
-        text_.Draw(lines, rect, text->align, std::abs(s.y), text->scrollToEnd);
+        text_.Draw(lines, rect, text->align, std::abs(s.y), text->scrollToEnd, text->outline);
     }
     for (std::size_t i = 0; i < object.childCount(); ++i) DrawTree(object.child(i));
 }

@@ -38,12 +38,12 @@ void Blit(SDL_Renderer* renderer, const TextTextureCache::Entry& entry, float x,
 }  // namespace
 
 // A thin dark outline and a drop shadow, so light text reads on a bright sky as on a panel.
-void TextPainter::DrawHalo(const Placed& run, float x, float y) {
+void TextPainter::DrawHalo(const Placed& run, float x, float y, int outline) {
     const float height = static_cast<float>(run.entry.height);
     const float shadow = std::max(1.0f, height / 14.0f);
-    const float ring = std::max(1.0f, std::round(height / 26.0f));
+    const float ring = std::max({1.0f, std::round(height / 26.0f), static_cast<float>(outline)});
     Blit(renderer_, run.entry, x + shadow, y + shadow, {0.0f, 0.0f, 0.0f, run.color.a * 0.35f});
-    const Color edge{0.05f, 0.07f, 0.15f, run.color.a * 0.6f};
+    const Color edge{0.05f, 0.07f, 0.15f, run.color.a * (outline > 0 ? 0.9f : 0.6f)};
     for (int dx = -1; dx <= 1; ++dx)
         for (int dy = -1; dy <= 1; ++dy)
             if (dx != 0 || dy != 0)
@@ -55,7 +55,7 @@ TextPainter::TextPainter(SDL_Renderer* renderer, FontBook& fonts)
     : renderer_(renderer), fonts_(fonts), cache_(renderer, fonts) {}
 
 void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect, Text::Align align,
-                       float scale, bool scrollToEnd) {
+                       float scale, bool scrollToEnd, int outline) {
     struct LaidLine {
         std::vector<Placed> runs;
         int width = 0;
@@ -97,7 +97,7 @@ void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect,
         for (const Placed& run : line.runs) {
             // Runs of one line share a baseline: a smaller run sits lower in the line.
             const float top = y + static_cast<float>(line.height - run.entry.height) * 0.8f;
-            if (IsLight(run.color)) DrawHalo(run, x, top);
+            if (IsLight(run.color)) DrawHalo(run, x, top, outline);
             Blit(renderer_, run.entry, x, top, run.color);
             x += static_cast<float>(run.entry.width);
         }

@@ -21,16 +21,16 @@ class TextPainter {
 
     // `scale` multiplies every run's size (an element scaled up or down). With `scrollToEnd` the
     // block starts at the top, and one taller than the rectangle is cut to it, its last line at
-    // the bottom.
+    // the bottom. `outline` is the least width in pixels of light text's outline.
     void Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect, Text::Align align,
-              float scale, bool scrollToEnd = false);
+              float scale, bool scrollToEnd = false, int outline = 0);
 
   private:
     struct Placed {
         TextTextureCache::Entry entry;
         Color color;
     };
-    void DrawHalo(const Placed& run, float x, float y);
+    void DrawHalo(const Placed& run, float x, float y, int outline);
 
     SDL_Renderer* renderer_;
     FontBook& fonts_;

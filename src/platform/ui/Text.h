@@ -20,6 +20,9 @@ class Text : public Graphic {
     // A log's label: text starts at the top, and text taller than the rectangle is cut at the
     // top so the last line shows at the bottom. Otherwise text is centred and may spill over.
     bool scrollToEnd = false;
+    // Pixels of the dark outline around light text, for text drawn over a busy picture; 0 is
+    // the thin outline every light text has.
+    int outline = 0;
 
     Text() { raycastTarget = false; }
 };
