@@ -51,7 +51,7 @@ int App::RunWindow() {
         return kNoDisplay;
     }
     AppServices services(options_);
-    BootedGame game(services, game_);
+    BootedGame game(services, game_, options_.awayMinutes);
     window->Run(game.engine);
     return 0;
 }
@@ -63,7 +63,8 @@ InputScript App::LoadScript() const {
 int App::RunHeadless() {
     InputScript script = LoadScript();
     AppServices services(options_);
-    OffscreenGame play(services, game_, options_.tapsPerSecond, std::move(script));
+    OffscreenGame play(services, game_, options_.tapsPerSecond, std::move(script),
+                       options_.awayMinutes);
     play.run.RunTo(options_.seconds);
     platform::Engine& engine = play.game.engine;
     // The run ends as the player leaving the game, unless the script already quit.
@@ -86,7 +87,8 @@ int App::RunScreenshot() {
     InputScript script = LoadScript();
     platform::SdlSession sdl(SDL_INIT_VIDEO);
     AppServices services(options_);
-    OffscreenGame play(services, game_, options_.tapsPerSecond, std::move(script));
+    OffscreenGame play(services, game_, options_.tapsPerSecond, std::move(script),
+                       options_.awayMinutes);
     play.run.RunTo(options_.at);
     platform::OffscreenRenderer renderer;
     renderer.Render(play.game.engine);

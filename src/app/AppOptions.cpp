@@ -11,6 +11,8 @@ namespace {
 
 // The longest run or screenshot time: a day of play.
 constexpr double kMaxSeconds = 24.0 * 60.0 * 60.0;
+// The longest absence --away sets: ten years, in minutes.
+constexpr double kMaxAwayMinutes = 10.0 * 365.0 * 24.0 * 60.0;
 
 // A finite number from low to high. CLI's own range checks let "nan" through and print their
 // bounds in full, which for the largest double is 309 digits.
@@ -66,4 +68,8 @@ void AppOptions::Declare(CLI::App& app) {
                    "Seed of the game's random numbers (default: random in the window, 1 without)");
     app.add_option("--ads-fill", adsFill, "Share of simulated ad loads that fill, 0 to 1")
         ->check(FiniteWithin(0.0, 1.0));
+    app.add_option("--away", awayMinutes,
+                   "Before the game starts, set the saved quit stamp this many minutes before "
+                   "now (written when there is none), to see the offline credit and its panel")
+        ->check(FiniteWithin(0.0, kMaxAwayMinutes));
 }

@@ -23,6 +23,7 @@ struct AppOptions {
     std::string locale;  // empty: from the environment
     std::optional<std::uint32_t> seed;
     std::optional<double> adsFill;
+    std::optional<double> awayMinutes;
 
     Mode mode() const;
     // Runs without a window: a headless run or a screenshot.

@@ -6,16 +6,21 @@
 
 namespace platform {
 class Engine;
-}
+struct Services;
+}  // namespace platform
 
 // What the command runs: the scenes it registers, the one it opens on, and the lines a headless
 // run adds to its summary.
 struct GameEntry {
     using SummaryLines = std::function<std::vector<std::string>(platform::Engine&)>;
+    using Backdate = std::function<void(const platform::Services&, double secondsAgo)>;
 
     std::function<void(platform::Engine&)> registerScenes;
     std::string firstScene;
     SummaryLines summary;
+    // Saves the game's quit stamp that many seconds before now, before the game starts, as if
+    // the player had been away that long.
+    Backdate backdateQuit;
 
     // The game.
     static GameEntry Skylift();

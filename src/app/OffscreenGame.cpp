@@ -4,7 +4,12 @@
 
 #include "app/AppServices.h"
 
-BootedGame::BootedGame(AppServices& services, const GameEntry& game) : engine(services.services()) {
+BootedGame::BootedGame(AppServices& services, const GameEntry& game,
+                       std::optional<double> awayMinutes)
+    : engine(services.services()) {
+    if (awayMinutes && game.backdateQuit) {
+        game.backdateQuit(services.services(), *awayMinutes * 60.0);
+    }
     game.registerScenes(engine);
     engine.Boot(game.firstScene);
     services.AttachTo(engine);
@@ -14,7 +19,7 @@ BootedGame::BootedGame(AppServices& services, const GameEntry& game) : engine(se
 }
 
 OffscreenGame::OffscreenGame(AppServices& services, const GameEntry& entry, double tapsPerSecond,
-                             InputScript script)
-    : game(services, entry),
+                             InputScript script, std::optional<double> awayMinutes)
+    : game(services, entry, awayMinutes),
       driver(game.engine, kFrameSeconds, [&services](double s) { services.AdvanceWallClock(s); }),
       run(driver, tapsPerSecond, std::move(script)) {}

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "app/GameEntry.h"
 #include "app/HeadlessRun.h"
 #include "app/InputScript.h"
@@ -9,8 +11,10 @@
 class AppServices;
 
 // The engine with the game booted on its first scene and the simulated ads' overlay on top.
+// With awayMinutes the game's quit stamp is first set that long before now.
 struct BootedGame {
-    BootedGame(AppServices& services, const GameEntry& game);
+    BootedGame(AppServices& services, const GameEntry& game,
+               std::optional<double> awayMinutes = std::nullopt);
     platform::Engine engine;
 };
 
@@ -19,7 +23,7 @@ struct OffscreenGame {
     static constexpr float kFrameSeconds = 1.0f / 60.0f;
 
     OffscreenGame(AppServices& services, const GameEntry& entry, double tapsPerSecond,
-                  InputScript script);
+                  InputScript script, std::optional<double> awayMinutes = std::nullopt);
     BootedGame game;
     platform::HeadlessDriver driver;
     HeadlessRun run;

@@ -36,5 +36,5 @@ std::vector<std::string> GameSummary(platform::Engine& engine) {
 }  // namespace
 
 GameEntry GameEntry::Skylift() {
-    return {RegisterGameScenes, std::string(kFirstScene), GameSummary};
+    return {RegisterGameScenes, std::string(kFirstScene), GameSummary, GameManager::StampQuitedAt};
 }

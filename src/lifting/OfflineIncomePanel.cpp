@@ -4,19 +4,59 @@
 #include <cmath>
 #include <cstdint>
 
+#include "ads/AdsManager.h"
+#include "lifting/PlayerController.h"
 #include "model/FormatNumber.h"
+#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/services/SavedStateStore.h"
+#include "platform/services/Services.h"
 #include "platform/ui/Text.h"
+#include "services/FirebaseController.h"
+#include "shell/GameManager.h"
 
 void OfflineIncomePanel::Show(double secondsAway, float credit, const platform::Culture& culture) {
-    if (!(credit > 0.0f)) return;
-    if (awayText) awayText->text = FormatDuration(secondsAway);
+    if (secondsAway < kMinimumAwaySeconds || !(credit > 0.0f)) return;
+    credit_ = credit;
+    doubled_ = false;
+    if (awayText) awayText->text = "You were away " + FormatDuration(secondsAway);
     if (creditText) creditText->text = "+" + FormatNumber(credit, culture);
+    if (doubleButton) doubleButton->SetActive(true);
     gameObject().SetActive(true);
 }
 
-void OfflineIncomePanel::Dismiss() {
+void OfflineIncomePanel::Collect() {
     gameObject().SetActive(false);
+}
+
+void OfflineIncomePanel::DoubleByAd() {
+    if (doubled_) return;
+    FirebaseController::LogEvent(kDoubleOpenEvent);
+    AdsManager* ads = AdsManager::Ins();
+    if (!ads) return;
+    // The result may come after this scene is gone: look the panel up again by its object.
+    platform::Engine& appEngine = engine();
+    const platform::ObjectRef self = gameObject().ref();
+    ads->ShowReward(kDoublePlacement, [&appEngine, self](bool success) {
+        if (platform::GameObject* object = appEngine.Resolve(self)) {
+            if (auto* panel = object->GetComponent<OfflineIncomePanel>()) {
+                panel->DoubleByAdCallBack(success);
+            }
+        }
+    });
+}
+
+void OfflineIncomePanel::DoubleByAdCallBack(bool success) {
+    // A skipped ad's callback may come back with a later ad's reward: one doubling per card.
+    if (!success || doubled_ || !player) return;
+    doubled_ = true;
+    player->currentStrength = player->currentStrength + credit_;
+    services().store->SetFloat("currentStrength", player->currentStrength);
+    player->strengthText->text = player->gameManager->FormatNumber(player->currentStrength);
+    player->HighScore(false);
+    player->Scale();
+    if (creditText) creditText->text = "+" + player->gameManager->FormatNumber(credit_ * 2.0f);
+    if (doubleButton) doubleButton->SetActive(false);
 }
 
 std::string OfflineIncomePanel::FormatDuration(double seconds) {

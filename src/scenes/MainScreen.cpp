@@ -25,6 +25,7 @@ using platform::GameObject;
 using platform::Vec2;
 
 constexpr Color kPanel{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr Color kCard{0.08f, 0.1f, 0.2f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kPopupGold{1.0f, 0.93f, 0.55f, 1.0f};
@@ -115,27 +116,33 @@ void BuildPool(GameObject& canvas, std::string name, platform::ViewTemplate view
     pool.amountToPool = amount;
 }
 
-// "While you were away": hidden until the start-up's offline credit shows it; a tap anywhere on
-// it dismisses it. It sits in the upper half, clear of the middle where the player taps to lift.
-void BuildOfflineIncomePanel(GameObject& canvas) {
+// "While you were away": an opaque card, hidden until the start-up's offline credit shows it.
+// It sits in the upper half, clear of the sell buttons, with two thumb-sized ways out.
+void BuildOfflineIncomePanel(GameObject& canvas, PlayerController& player) {
     GameObject& object = Element(canvas, std::string(OfflineIncomePanel::ObjectName),
-                                 {{0.5f, 0.5f}, {0.0f, 152.0f}, {320.0f, 166.0f}});
-    AddImage(object, "", {0.08f, 0.1f, 0.2f, 0.92f});
+                                 {{0.5f, 0.5f}, {0.0f, 120.0f}, {330.0f, 236.0f}});
+    AddImage(object, "", kCard);
     auto& panel = object.AddComponent<OfflineIncomePanel>();
-    AddText(Element(object, "Title", {{0.5f, 1.0f}, {0.0f, -12.0f}, {300.0f, 30.0f}}),
+    panel.player = &player;
+    AddText(Element(object, "Title", {{0.5f, 1.0f}, {0.0f, -12.0f}, {310.0f, 30.0f}}),
             "WHILE YOU WERE AWAY", 22);
     panel.awayText =
-        &AddText(Element(object, "Away", {{0.5f, 1.0f}, {0.0f, -44.0f}, {300.0f, 30.0f}}), "", 24);
-    GameObject& credit = Element(object, "Credit", {{0.5f, 0.5f}, {0.0f, -6.0f}, {260.0f, 56.0f}});
+        &AddText(Element(object, "Away", {{0.5f, 1.0f}, {0.0f, -44.0f}, {310.0f, 26.0f}}), "", 18);
+    panel.awayText->bold = false;
+    GameObject& credit = Element(object, "Credit", {{0.5f, 0.5f}, {0.0f, 14.0f}, {260.0f, 56.0f}});
     AddImage(Element(credit, "Icon", {{0.0f, 0.5f}, {20.0f, 0.0f}, {44.0f, 44.0f}}), "strength",
              kWhite, false);
     panel.creditText = &AddText(
         Element(credit, "Amount", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {180.0f, 56.0f}}), "", 40);
     panel.creditText->color = kGold;
-    AddText(Element(object, "Hint", {{0.5f, 0.0f}, {0.0f, 8.0f}, {300.0f, 24.0f}}),
-            "Tap to continue", 16)
-        .bold = false;
-    object.AddComponent<platform::Button>().AddListener([&panel] { panel.Dismiss(); });
+    LabelledButton(object, "Collect", {{0.0f, 0.0f}, {14.0f, 14.0f}, {143.0f, 56.0f}}, kSellGreen,
+                   "Collect")
+        .AddListener([&panel] { panel.Collect(); });
+    platform::Button& doubled =
+        LabelledButton(object, "Double By Ad", {{1.0f, 0.0f}, {-14.0f, 14.0f}, {143.0f, 56.0f}},
+                       kBoostPurple, "2× by ad");
+    doubled.AddListener([&panel] { panel.DoubleByAd(); });
+    panel.doubleButton = &doubled.gameObject();
     object.SetActive(false);
 }
 
@@ -183,6 +190,6 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
                             values.popups.amountToPool);
     BuildPool<MoneyPooler>(canvas, "Money Pickups", PickupTemplate(values.money),
                            values.money.amountToPool);
-    BuildOfflineIncomePanel(canvas);
+    BuildOfflineIncomePanel(canvas, player);
     BuildSettingsScreen(canvas);
 }

@@ -62,6 +62,8 @@ class GameManager : public platform::Component {
     void OnApplicationPause(bool pause) override;
     void OnApplicationFocus(bool focus) override;
     void OnApplicationQuit() override;
+    // Saves the quit stamp of the offline credit: now, or that many seconds before now.
+    static void StampQuitedAt(const platform::Services& services, double secondsAgo = 0.0);
 
     void ShowInter();
     void UpdateFov(float newFov);

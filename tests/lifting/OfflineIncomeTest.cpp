@@ -25,6 +25,8 @@ class OfflineIncome : public GameWorldTest {
     void StartAway(std::optional<int> awaySeconds, const std::string& stamp = {},
                    float interval = 2, int offlineLevel = 1) {
         Boot();
+        world->AddAdService();
+        world->ads.rewardedAvailable = true;
         upgrades.liftSpeed = {{1, interval, 0.0f}};
         player().upgradeData = &upgrades;
         store.SetFloat("strengthToLift", 4.0f);
@@ -41,6 +43,12 @@ class OfflineIncome : public GameWorldTest {
 
     GameObject& Panel() const {
         return *world->engine.activeScene()->Find(OfflineIncomePanel::ObjectName);
+    }
+    OfflineIncomePanel& Card() const { return *Panel().GetComponent<OfflineIncomePanel>(); }
+    // Taps the middle of the named element of the card, as a finger would.
+    void TapOnCard(std::string_view name) {
+        const platform::Vec3 centre = Panel().FindDescendant(name)->transform().position();
+        world->driver.Tap({centre.x, centre.y});
     }
 
     UpgradeDataSO upgrades{{}, {{1, 1.0f, 0.0f}}, {{1, 0.1f, 0.0f}, {2, 0.2f, 0.0f}}};
@@ -91,7 +99,8 @@ TEST_P(OfflineCredit, AddsTheAutomaticLiftsOfTheTimeAway) {
     // The credit is in place before the first growth, which is applied at once.
     EXPECT_NEAR(player().transform().localScale().x, c.scale, 1e-4f);
 
-    EXPECT_EQ(Panel().activeSelf(), c.credit > 0.0f);
+    // The card needs a minute away as well as a credit.
+    EXPECT_EQ(Panel().activeSelf(), c.credit > 0.0f && c.awaySeconds >= 60);
 }
 
 INSTANTIATE_TEST_SUITE_P(Away, OfflineCredit, testing::ValuesIn(kAwayCases),
@@ -107,19 +116,61 @@ TEST_F(OfflineIncome, FreshInstallStillWritesTheUnchangedStrength) {
     EXPECT_TRUE(world->log.HasLine("Offline seconds: 0"));
 }
 
-TEST_F(OfflineIncome, PanelTellsTheTimeAwayAndTheCreditUntilTapped) {
+TEST_F(OfflineIncome, TheCardTellsTheTimeAwayAndTheCreditUntilCollected) {
     StartAway(2 * 3600 + 14 * 60);
     ASSERT_TRUE(Panel().activeSelf());
-    EXPECT_EQ(Panel().GetComponent<OfflineIncomePanel>()->awayText->text, "2 h 14 min");
+    EXPECT_EQ(Card().awayText->text, "You were away 2 h 14 min");
     // 8,040 s at 2 s a lift: 4,020 lifts of 4, a tenth credited.
-    EXPECT_EQ(Panel().GetComponent<OfflineIncomePanel>()->creditText->text, "+1.61K");
+    EXPECT_EQ(Card().creditText->text, "+1.61K");
 
     const float strength = player().currentStrength;
-    const platform::Vec3 centre = Panel().transform().position();
-    world->driver.Tap({centre.x, centre.y});
-
+    TapOnCard("Credit");  // the card takes the tap: no lift, still open
+    EXPECT_TRUE(Panel().activeSelf());
+    TapOnCard("Collect");
     EXPECT_FALSE(Panel().activeSelf());
-    EXPECT_FLOAT_EQ(player().currentStrength, strength);  // the tap was the panel's, not a lift
+    EXPECT_FLOAT_EQ(player().currentStrength, strength);  // the taps were the card's, not lifts
+}
+
+TEST_F(OfflineIncome, OnlyAMinuteAwayOrMoreShowsTheCard) {
+    for (const auto& [seconds, shown] : {std::pair{59, false}, {60, true}}) {
+        SCOPED_TRACE(seconds);
+        StartAway(seconds);
+        EXPECT_GT(player().currentStrength, 50.0f);  // credited all the same
+        EXPECT_EQ(Panel().activeSelf(), shown);
+    }
+}
+
+// "2× by ad" credits the same strength once more for a rewarded ad, once per card.
+TEST_F(OfflineIncome, TheDoubledCreditIsPaidOncePerCardForAnEarnedReward) {
+    StartAway(3600);  // 720 credited over the 50 left unsold
+    world->log.Clear();
+    TapOnCard("Double By Ad");
+    EXPECT_TRUE(world->log.HasLine(
+        "<color=yellow>Log firebase : Ads_Open_video_reward_x2_offline</color>"));
+    EXPECT_EQ(world->ads.calls.back(), "ShowRewardedVideo watch_ads_x2_offline");
+    world->ads.Fire(platform::AdEvent::Kind::RewardedClosed);  // skipped: nothing yet
+    EXPECT_FLOAT_EQ(player().currentStrength, 770.0f);
+
+    TapOnCard("Double By Ad");  // the skipped request and this one both earn with this ad
+    world->ads.Fire(platform::AdEvent::Kind::RewardedRewarded, "watch_ads_x2_offline");
+    EXPECT_FLOAT_EQ(player().currentStrength, 1490.0f);
+    EXPECT_FLOAT_EQ(store.GetFloat("currentStrength"), 1490.0f);
+    EXPECT_EQ(player().strengthText->text, "1.49K");
+    EXPECT_EQ(Card().creditText->text, "+1.44K");
+    EXPECT_FALSE(Panel().FindDescendant("Double By Ad")->activeSelf());
+
+    Card().DoubleByAdCallBack(true);  // a late reward pays nothing more
+    EXPECT_FLOAT_EQ(player().currentStrength, 1490.0f);
+    TapOnCard("Collect");
+    EXPECT_FALSE(Panel().activeSelf());
+}
+
+TEST_F(OfflineIncome, ADoubledCreditThatIsNotEarnedChangesNothing) {
+    StartAway(3600);
+    world->ads.rewardedAvailable = false;  // no ad: the callback runs at once with false
+    TapOnCard("Double By Ad");
+    EXPECT_FLOAT_EQ(player().currentStrength, 770.0f);
+    EXPECT_TRUE(Panel().FindDescendant("Double By Ad")->activeSelf());
 }
 
 // Leaving the game in any of these ways stamps the moment; coming back does not.
