@@ -203,6 +203,18 @@ TEST_F(OfflineIncome, GoingAwayStampsTheMomentAndComingBackDoesNot) {
     }
 }
 
+// What `skylift --away MINUTES` does before the game starts: a stamp that long before now,
+// also on a fresh install.
+TEST_F(OfflineIncome, ABackdatedQuitStampIsCreditedAtTheNextStart) {
+    Boot();
+    ASSERT_FALSE(store.HasKey("quitedAt"));
+    GameManager::StampQuitedAt(world->engine.services(), 120 * 60.0);
+    EXPECT_EQ(store.GetString("quitedAt"),
+              platform::FormatTimestamp(platform::AddSeconds(world->clock.LocalNow(), -7200)));
+    world->Start();
+    EXPECT_TRUE(world->log.HasLine("Offline seconds: 7200"));
+}
+
 TEST_F(OfflineIncome, TheNextStartCreditsTheTimeSinceTheQuit) {
     Start();
     world->driver.Quit();
