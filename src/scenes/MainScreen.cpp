@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scenes/InterfaceElements.h"
 #include "scenes/SceneValues.h"
+#include "scenes/SellingOfferWait.h"
 #include "scenes/SettingsScreen.h"
 #include "shell/GameManager.h"
 
@@ -26,6 +27,8 @@ using platform::Vec2;
 
 constexpr Color kPanel{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kCard{0.08f, 0.1f, 0.2f, 1.0f};
+constexpr Color kGreyed{0.55f, 0.55f, 0.6f, 0.85f};
+constexpr Color kGreyedText{0.93f, 0.93f, 0.95f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kPopupGold{1.0f, 0.93f, 0.55f, 1.0f};
@@ -116,6 +119,20 @@ void BuildPool(GameObject& canvas, std::string name, platform::ViewTemplate view
     pool.amountToPool = amount;
 }
 
+// The greyed card in the boosted-sell button's place while it is away; it takes taps, so one
+// on it is not a lift.
+void BuildSellingOfferWait(GameObject& canvas, PlayerController& player, Place place) {
+    GameObject& holder = Element(canvas, "Selling Boost Wait", place);
+    auto& wait = holder.AddComponent<SellingOfferWait>();
+    wait.player = &player;
+    GameObject& card = Element(holder, "Card", {{0.5f, 0.5f}, {}, place.size});
+    AddImage(card, "", kGreyed);
+    wait.label = &AddText(Element(card, "Label", {{0.5f, 0.5f}, {}, place.size}), "", 18);
+    wait.label->color = kGreyedText;
+    wait.card = &card;
+    card.SetActive(false);
+}
+
 // "While you were away": an opaque card, hidden until the start-up's offline credit shows it.
 // It sits in the upper half, clear of the sell buttons, with two thumb-sized ways out.
 void BuildOfflineIncomePanel(GameObject& canvas, PlayerController& player) {
@@ -180,11 +197,12 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     LabelledButton(canvas, "Sell", {{0.0f, 0.0f}, {16.0f, kSellBottom}, {196.0f, kSellHeight}},
                    kSellGreen, "SELL")
         .AddListener([&player] { player.ExchangeStrength(1); });
-    platform::Button& boosted = LabelledButton(
-        canvas, "Selling Boost", {{1.0f, 0.0f}, {-16.0f, kSellBottom}, {161.0f, kSellHeight}},
-        kBoostPurple, "5x SELL");
+    const Place boostedPlace{{1.0f, 0.0f}, {-16.0f, kSellBottom}, {161.0f, kSellHeight}};
+    platform::Button& boosted =
+        LabelledButton(canvas, "Selling Boost", boostedPlace, kBoostPurple, "5x SELL");
     boosted.AddListener([&player] { player.SellingBoost(); });
     player.sellingBoost = &boosted.gameObject();
+    BuildSellingOfferWait(canvas, player, boostedPlace);
 
     BuildPool<ObjectPooler>(canvas, "Popups", PopupTemplate(values.popups),
                             values.popups.amountToPool);

@@ -218,6 +218,26 @@ TEST_F(SellingTest, TheBoostedSellButtonStaysAwayOnTheGameClock) {
     EXPECT_TRUE(button.activeSelf());
 }
 
+// While the button is away a greyed card in its place counts down to the next offer.
+TEST_F(SellingTest, AGreyedCardCountsDownToTheNextOfferInTheButtonsPlace) {
+    world.Start();
+    GameObject& button = Object("Selling Boost");
+    GameObject& card = *Object("Selling Boost Wait").FindDescendant("Card");
+    const auto label = [&card] { return card.GetComponentInChildren<platform::Text>()->text; };
+    EXPECT_FALSE(card.activeSelf());
+    WinBoostedSale();
+    world.driver.RunFrames(1);
+    EXPECT_TRUE(card.activeSelf());
+    EXPECT_FALSE(button.activeSelf());
+    EXPECT_EQ(label(), "NEXT OFFER\nIN 40 s");
+    world.driver.RunSeconds(10.5);
+    EXPECT_EQ(label(), "NEXT OFFER\nIN 30 s");
+    EXPECT_EQ(Object("Selling Boost Wait").transform().position(), button.transform().position());
+    world.driver.RunSeconds(29.6);
+    EXPECT_TRUE(button.activeSelf());
+    EXPECT_FALSE(card.activeSelf());
+}
+
 TEST_F(SellingTest, X3SaleOfTheExampleGivesItsMoneyAndNoPlainSaleEvent) {
     world.Start();
     player().currentSellingBoost = 3;
