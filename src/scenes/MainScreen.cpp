@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scenes/FirstTimeHint.h"
 #include "scenes/InterfaceElements.h"
 #include "scenes/SceneValues.h"
 #include "scenes/SellingOfferWait.h"
@@ -119,6 +120,18 @@ void BuildPool(GameObject& canvas, std::string name, platform::ViewTemplate view
     pool.amountToPool = amount;
 }
 
+// The first-time hint over the character; nothing in it takes taps.
+void BuildFirstTimeHint(GameObject& canvas) {
+    GameObject& hint = Element(canvas, "First Time Hint", {{0.5f, 0.5f}, {}, {300.0f, 240.0f}});
+    auto& component = hint.AddComponent<FirstTimeHint>();
+    GameObject& hand = Element(hint, "Hand", {{0.5f, 0.5f}, {46.0f, 4.0f}, {72.0f, 72.0f}});
+    AddImage(hand, "hand", kWhite, false);
+    component.hand = hand.transform().rect();
+    platform::Text& text = AddText(
+        Element(hint, "Text", {{0.5f, 0.5f}, {0.0f, -84.0f}, {300.0f, 44.0f}}), "Tap to lift!", 34);
+    text.outline = 3;
+}
+
 // The greyed card in the boosted-sell button's place while it is away; it takes taps, so one
 // on it is not a lift.
 void BuildSellingOfferWait(GameObject& canvas, PlayerController& player, Place place) {
@@ -204,6 +217,7 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     player.sellingBoost = &boosted.gameObject();
     BuildSellingOfferWait(canvas, player, boostedPlace);
 
+    BuildFirstTimeHint(canvas);
     BuildPool<ObjectPooler>(canvas, "Popups", PopupTemplate(values.popups),
                             values.popups.amountToPool);
     BuildPool<MoneyPooler>(canvas, "Money Pickups", PickupTemplate(values.money),

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -133,6 +134,24 @@ bool InterfacePainter::DrawIcon(const Image& image, SDL_FRect rect) {
         }
         painter_.FillEllipse(c, r * 0.72f, r * 0.72f, body);
         painter_.FillEllipse(c, r * 0.3f, r * 0.3f, WithAlpha({0.2f, 0.22f, 0.3f, 1.0f}, alpha));
+        return true;
+    }
+    if (image.sprite == "hand") {
+        // A hand pointing up and to the left, at what to tap.
+        const Color skin{1.0f, 0.86f, 0.72f, 1.0f};
+        const Color edge = Darker(skin, 0.45f);
+        const SDL_FPoint tip{c.x - r * 0.35f, c.y - r * 0.55f};
+        for (const auto& [grow, color] : {std::pair{r * 0.09f, edge}, std::pair{0.0f, skin}}) {
+            painter_.FillCapsule(tip, r * 0.3f + 2 * grow, r * 0.95f + 2 * grow, -28.0f,
+                                 WithAlpha(color, alpha));
+            painter_.FillRoundedRect({c.x - r * 0.45f - grow, c.y - r * 0.05f - grow,
+                                      r * 1.05f + 2 * grow, r * 0.95f + 2 * grow},
+                                     r * 0.3f, WithAlpha(color, alpha));
+        }
+        for (int knuckle = 0; knuckle < 3; ++knuckle) {
+            const float x = c.x - r * 0.05f + static_cast<float>(knuckle) * r * 0.22f;
+            painter_.FillRect({x, c.y + r * 0.05f, r * 0.04f, r * 0.35f}, WithAlpha(edge, alpha));
+        }
         return true;
     }
     if (image.sprite == "dumbbell") {

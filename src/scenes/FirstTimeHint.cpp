@@ -1,0 +1,37 @@
+#include "scenes/FirstTimeHint.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Input.h"
+#include "platform/services/SavedStateStore.h"
+#include "platform/services/Services.h"
+
+namespace {
+
+constexpr float kBobPixels = 10.0f;
+constexpr double kBobsPerSecond = 1.2;
+
+}  // namespace
+
+void FirstTimeHint::Start() {
+    if (services().store->GetInt(kDoneKey, 0) == 1) {
+        gameObject().SetActive(false);
+        return;
+    }
+    handHome_ = hand->anchoredPosition;
+}
+
+void FirstTimeHint::Update() {
+    const platform::Input& input = engine().input();
+    if (input.GetMouseButtonDown() && !input.pointerOverInterface() && ++taps_ >= kTaps) {
+        services().store->SetInt(kDoneKey, 1);
+        gameObject().SetActive(false);
+        return;
+    }
+    const double phase = engine().clock().time() * kBobsPerSecond * 2.0 * std::numbers::pi;
+    hand->anchoredPosition =
+        handHome_ + platform::Vec2{0.0f, kBobPixels * static_cast<float>(std::sin(phase))};
+}
