@@ -22,10 +22,6 @@ bool EnvironmentSet(const char* name) {
     return value && *value;
 }
 
-Vec2 ToInterface(int x, int y) {
-    return Canvas::FromScreenPixel({static_cast<float>(x), static_cast<float>(y)});
-}
-
 }  // namespace
 
 bool SdlWindowApp::HasDisplay() {
@@ -71,29 +67,11 @@ void SdlWindowApp::Run(Engine& engine) {
 bool SdlWindowApp::Pump(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
+        if (pointer_.Handle(event, engine.input())) continue;
         switch (event.type) {
             case SDL_QUIT:
                 engine.Quit();
                 return false;
-            case SDL_MOUSEBUTTONDOWN:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    engine.input().QueuePointerDown(ToInterface(event.button.x, event.button.y));
-                }
-                break;
-            case SDL_MOUSEBUTTONUP:
-                if (event.button.button == SDL_BUTTON_LEFT) {
-                    engine.input().QueuePointerUp(ToInterface(event.button.x, event.button.y));
-                }
-                break;
-            case SDL_MOUSEMOTION:
-                engine.input().QueuePointerMove(ToInterface(event.motion.x, event.motion.y));
-                break;
-            case SDL_MOUSEWHEEL: {
-                const int notches = event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -event.wheel.y
-                                                                                    : event.wheel.y;
-                if (notches != 0) engine.input().QueueScroll(static_cast<float>(notches));
-                break;
-            }
             case SDL_WINDOWEVENT:
                 switch (event.window.event) {
                     case SDL_WINDOWEVENT_FOCUS_LOST:

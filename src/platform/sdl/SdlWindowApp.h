@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "platform/sdl/SdlDeleter.h"
+#include "platform/sdl/SdlPointerInput.h"
 
 namespace platform {
 
@@ -12,7 +13,8 @@ class Engine;
 
 // The game in a 405x720 window titled "Skylift": runs the frame loop at the display's refresh
 // (at most 60 Hz) with the real frame time, clamped to 0.1 s so a stall does not leap the game
-// ahead; a left click is a tap, the wheel zooms, focus and minimising reach the game. Needs an
+// ahead; a left click or a finger is a tap, the wheel zooms, focus and minimising reach the
+// game. Needs an
 // SdlSession with video.
 class SdlWindowApp {
   public:
@@ -35,6 +37,7 @@ class SdlWindowApp {
     std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>> window_;
     // Released before the window it draws into.
     std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>> renderer_;
+    SdlPointerInput pointer_;
     bool minimised_ = false;
 };
 
