@@ -51,8 +51,11 @@ void AppOptions::Declare(CLI::App& app) {
                    "(at most 30)")
         ->check(FiniteWithin(0.0, 30.0));
     app.add_option("--script", script,
-                   "Input script for a headless run or before a screenshot (at SECONDS tap X Y, "
-                   "...; X Y are pixels of the 405x720 screen from its top-left corner, y down)")
+                   "Input script for a headless run or before a screenshot, one command a line: "
+                   "'at SECONDS tap X Y', 'at SECONDS focus 0|1', 'at SECONDS pause 0|1', "
+                   "'at SECONDS scroll NOTCHES', 'at SECONDS quit'; X Y are pixels of the "
+                   "405x720 screen from its top-left corner, y down; lines starting with # are "
+                   "skipped (see examples/)")
         ->check(CLI::ExistingFile);
     auto* shot = app.add_option("--screenshot", screenshot,
                                 "Render off-screen and write a PNG to this file");
@@ -72,4 +75,12 @@ void AppOptions::Declare(CLI::App& app) {
                    "Before the game starts, set the saved quit stamp this many minutes before "
                    "now (written when there is none), to see the offline credit and its panel")
         ->check(FiniteWithin(0.0, kMaxAwayMinutes));
+    app.footer(
+        "A new player's first seconds are the loading screen with an app-open ad over it; the "
+        "game starts once the ad is closed.\n"
+        "A simulated full-screen ad offers Skip while its countdown runs (closed with no "
+        "reward; a rewarded request keeps waiting for a later ad's outcome) and Close once "
+        "it is over (reward earned); left alone it closes by itself with the reward.\n"
+        "A headless summary gives wall seconds (the frames stepped) and game seconds (the "
+        "game clock, which stands still while an ad covers the game).");
 }
