@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
+#include "model/CalculateHeight.h"
 #include "model/CatalogLoader.h"
 #include "platform/core/Assets.h"
+#include "platform/world/Shape.h"
+#include "support/GameWorld.h"
 
 namespace {
 
@@ -35,6 +39,25 @@ TEST_F(ShippedCatalogsTest, LadderGetsHeavierAndDearer) {
     for (std::size_t i = 1; i < weights.size(); ++i) {
         EXPECT_GT(weights[i].strengthToLift, weights[i - 1].strengthToLift) << weights[i].name;
         EXPECT_GT(weights[i].unlockMoney, weights[i - 1].unlockMoney) << weights[i].name;
+    }
+}
+
+// The weights keep their world size while the character grows, so each model is made big enough
+// to stay in sight at the height ten of its lifts bring. At growth g (a fifth of the height) the
+// shipped camera shows one unit of the model at 120 / g pixels.
+TEST_F(ShippedCatalogsTest, EachWeightStaysInSightAtTheHeightOfTenOfItsLifts) {
+    GameWorld world;
+    for (const WeightData& weight : Shipped().weights.weight) {
+        platform::GameObject& model = world.engine.CreateObject(weight.name);
+        weight.weightPrefab(model);
+        float extent = 0.0f;
+        for (std::size_t i = 0; i < model.childCount(); ++i) {
+            const auto* shape = model.child(i).GetComponent<platform::Shape>();
+            if (shape) extent = std::max({extent, shape->size.x, shape->size.y});
+        }
+        const float growth =
+            CalculateHeight(10.0f * weight.strengthToLift, Shipped().heights) / 5.0f;
+        EXPECT_GE(extent * 120.0f / growth, 24.0f) << weight.name;
     }
 }
 
