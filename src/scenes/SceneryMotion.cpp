@@ -1,0 +1,43 @@
+#include "scenes/SceneryMotion.h"
+
+#include <cmath>
+#include <numbers>
+
+#include "platform/core/Engine.h"
+#include "platform/core/Transform.h"
+
+namespace {
+
+constexpr float kBobsPerSecond = 0.25f;
+constexpr float kBeatsPerSecond = 2.5f;
+constexpr float kBeatDegrees = 18.0f;
+
+}  // namespace
+
+void SceneryMotion::Add(platform::Transform& transform, float speed, float span, float bob) {
+    movers_.push_back({&transform, transform.localPosition(), speed, span, bob});
+}
+
+void SceneryMotion::AddWing(platform::Transform& transform) {
+    wings_.push_back({&transform, transform.localEulerAngles().z});
+}
+
+void SceneryMotion::Update() {
+    const auto time = static_cast<float>(engine().clock().time());
+    constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+    for (std::size_t i = 0; i < movers_.size(); ++i) {
+        const Mover& mover = movers_[i];
+        // Round the span and back in at the other side; each mover bobs in its own phase.
+        const float travel = std::fmod(mover.speed * time + mover.span, 2.0f * mover.span);
+        const float along = (travel < 0.0f ? travel + 2.0f * mover.span : travel) - mover.span;
+        const float bob =
+            mover.bob * std::sin(kTurn * (kBobsPerSecond * time + static_cast<float>(i) * 0.37f));
+        mover.transform->SetLocalPosition(mover.home + platform::Vec3{along, bob, 0.0f});
+    }
+    const float beat = kBeatDegrees * std::sin(kTurn * kBeatsPerSecond * time);
+    for (const Wing& wing : wings_) {
+        // Both wings lift together: the left one turns one way, the right one the other.
+        const float swing = wing.angle < 0.0f ? -beat : beat;
+        wing.transform->SetLocalEulerAngles({0.0f, 0.0f, wing.angle + swing});
+    }
+}

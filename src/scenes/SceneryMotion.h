@@ -1,0 +1,39 @@
+#pragma once
+
+#include <vector>
+
+#include "platform/core/Component.h"
+#include "platform/core/Vector.h"
+
+namespace platform {
+class Transform;
+}
+
+// The world between lifts: clouds drift, birds and the airliner fly across and come round
+// again, birds beat their wings, the balloon bobs. Everything follows the game clock, so it
+// stands still while an ad covers the game; the list is fixed when the scenery is built, so a
+// frame allocates nothing.
+class SceneryMotion : public platform::Component {
+  public:
+    struct Mover {
+        platform::Transform* transform = nullptr;
+        platform::Vec3 home;
+        float speed = 0.0f;  // world units a second along x
+        float span = 0.0f;   // it comes round again after this far either side of home
+        float bob = 0.0f;    // world units up and down
+    };
+    struct Wing {
+        platform::Transform* transform = nullptr;
+        float angle = 0.0f;  // degrees at rest; the beat swings about it
+    };
+
+    // Adds a mover that starts at its transform's present place.
+    void Add(platform::Transform& transform, float speed, float span, float bob = 0.0f);
+    void AddWing(platform::Transform& transform);
+
+    void Update() override;
+
+  private:
+    std::vector<Mover> movers_;
+    std::vector<Wing> wings_;
+};

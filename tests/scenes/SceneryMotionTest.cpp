@@ -1,0 +1,62 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Engine.h"
+#include "scenes/SceneryMotion.h"
+#include "support/GameWorld.h"
+
+namespace {
+
+using platform::GameObject;
+
+// A cloud drifting 2 units a second that comes round after 10 either side of where it starts,
+// and one bird's wing.
+class SceneryMotionTest : public ::testing::Test {
+  protected:
+    SceneryMotionTest() {
+        world.Boot([this](platform::Engine& e) {
+            GameObject& root = e.CreateObject("Scenery");
+            cloud = &root.AddChild("Cloud");
+            cloud->transform().SetLocalPosition({1.0f, 50.0f, 3.0f});
+            wing = &root.AddChild("Wing");
+            wing->transform().SetLocalEulerAngles({0.0f, 0.0f, 25.0f});
+            auto& motion = root.AddComponent<SceneryMotion>();
+            motion.Add(cloud->transform(), 2.0f, 10.0f);
+            motion.AddWing(wing->transform());
+        });
+        world.Start();
+    }
+    float CloudX() const { return cloud->transform().localPosition().x; }
+
+    GameWorld world;
+    GameObject* cloud = nullptr;
+    GameObject* wing = nullptr;
+};
+
+TEST_F(SceneryMotionTest, ACloudDriftsOnTheGameClockAndComesRoundAgain) {
+    world.driver.RunSeconds(2.0);
+    EXPECT_NEAR(CloudX(), 5.0f, 0.05f);
+    EXPECT_EQ(cloud->transform().localPosition().y, 50.0f);
+
+    world.engine.clock().SetTimeScale(0.0f);  // an ad over the game: the world stands still
+    world.driver.RunSeconds(3.0);
+    EXPECT_NEAR(CloudX(), 5.0f, 0.05f);
+    world.engine.clock().SetTimeScale(1.0f);
+
+    // 12 units from home in six game seconds: 2 past the far edge, so 8 in from the near one.
+    world.driver.RunSeconds(4.0);
+    EXPECT_NEAR(CloudX(), -7.0f, 0.05f);
+}
+
+TEST_F(SceneryMotionTest, AWingBeatsAboutItsRestingAngle) {
+    float lowest = 90.0f, highest = -90.0f;
+    for (int frame = 0; frame < 60; ++frame) {
+        world.driver.RunFrames(1);
+        const float angle = wing->transform().localEulerAngles().z;
+        lowest = std::min(lowest, angle);
+        highest = std::max(highest, angle);
+    }
+    EXPECT_LT(lowest, 12.0f);
+    EXPECT_GT(highest, 38.0f);
+}
+
+}  // namespace
