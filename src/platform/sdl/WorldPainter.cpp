@@ -28,6 +28,9 @@ constexpr int kStars = 48;
 // Each animation trigger (a lift) gives its figure a short stretch and settle.
 constexpr double kStretchSeconds = 0.25;
 constexpr float kStretchAmount = 0.04f;
+// Between lifts an animated figure breathes: a slow, slight stretch and settle.
+constexpr double kBreathSeconds = 3.2;
+constexpr float kBreathAmount = 0.012f;
 
 void Collect(GameObject& object, std::vector<const Shape*>& shapes, const Camera*& camera) {
     if (!object.activeInHierarchy()) return;
@@ -49,7 +52,8 @@ float Scatter(std::uint32_t n) {
     return static_cast<float>(n % 10000u) / 10000.0f;
 }
 
-// How far the shape's figure is stretched by its latest lift, and about which point.
+// How far the shape's figure is stretched by its latest lift, or by its breath between lifts,
+// and about which point. Drawing only: the figure's transform is left as it is.
 struct LiftStretch {
     Vec3 origin;
     float stretch = 0.0f;
@@ -60,9 +64,12 @@ LiftStretch StretchOf(const GameObject& object, double now) {
         const auto* animator = o->GetComponent<Animator>();
         if (!animator) continue;
         const double since = now - animator->lastTriggerTime();
-        if (since < 0.0 || since >= kStretchSeconds) return {};
-        const auto phase = static_cast<float>(since / kStretchSeconds * std::numbers::pi);
-        return {o->transform().position(), kStretchAmount * std::sin(phase)};
+        if (since >= 0.0 && since < kStretchSeconds) {
+            const auto phase = static_cast<float>(since / kStretchSeconds * std::numbers::pi);
+            return {o->transform().position(), kStretchAmount * std::sin(phase)};
+        }
+        const auto breath = static_cast<float>(now / kBreathSeconds * 2.0 * std::numbers::pi);
+        return {o->transform().position(), kBreathAmount * std::sin(breath)};
     }
     return {};
 }

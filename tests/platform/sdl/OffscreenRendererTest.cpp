@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
 #include "platform/world/Material.h"
 #include "platform/world/Shape.h"
@@ -149,6 +150,36 @@ TEST_F(OffscreenRendererTest, ShapesLandWhereTheCameraSeesThem) {
     EXPECT_FALSE(IsRed(Pixel(327 + 30, 298)));
     EXPECT_FALSE(IsRed(Pixel(327, 298 - 30)));
     EXPECT_FALSE(IsRed(Pixel(202, 360)));
+}
+
+// An animated figure breathes between lifts, in the drawing only: a tall box standing on its
+// origin reaches higher at the top of a breath (0.8 s into its 3.2 s) than at the bottom.
+TEST_F(OffscreenRendererTest, AnAnimatedFigureBreathesInTheDrawingOnly) {
+    GameObject* body = nullptr;
+    Boot([&body](platform::Engine& e) {
+        GameObject& figure = e.CreateObject("Figure");
+        figure.transform().SetPosition({0.0f, -1.0f, 5.0f});
+        figure.AddComponent<platform::Animator>();
+        body = &figure.AddChild("Body");
+        body->transform().SetLocalPosition({0.0f, 1.0f, 0.0f});
+        auto& shape = body->AddComponent<Shape>();
+        shape.size = {0.5f, 2.0f, 0.5f};
+        shape.color = kRed;
+    });
+    const auto topRow = [this] {
+        renderer.Render(engine);
+        int y = 0;
+        while (y < 720 && !IsRed(renderer.PixelAt(202, y))) ++y;
+        return y;
+    };
+    const Vec3 placed = body->transform().position();
+    world.driver.RunSeconds(0.8 - engine.clock().time());
+    const int inhaled = topRow();
+    world.driver.RunSeconds(1.6);
+    const int exhaled = topRow();
+    EXPECT_LT(inhaled, exhaled - 4);  // 2.4% of 250 pixels of box, either way of its rest
+    EXPECT_EQ(body->transform().position(), placed);
+    EXPECT_EQ(body->transform().localScale(), Vec3::One());
 }
 
 TEST_F(OffscreenRendererTest, NearerShapesCoverFartherOnesWhateverTheirOrder) {
