@@ -160,8 +160,8 @@ void BuildLandmarks(GameObject& scenery, GameObject& night) {
     Balloon(scenery, {52.0f, 95.0f, 4.0f}, 26.0f);     // 300 ft
     // Mountains stand far back in the haze: a range at the horizon from the start that the
     // character outgrows from about 400 ft, and a great peak far off for 2,000 ft and more.
-    Mountain(scenery, {-300.0f, 0.0f, 1200.0f}, 300.0f, kFarMountain, 0.72f);
-    Mountain(scenery, {450.0f, 0.0f, 1300.0f}, 480.0f, kMountain, 0.78f);
+    Mountain(scenery, {-320.0f, 0.0f, 1200.0f}, 220.0f, kFarMountain, 0.72f);
+    Mountain(scenery, {480.0f, 0.0f, 1300.0f}, 340.0f, kMountain, 0.78f);
     Mountain(scenery, {-4200.0f, 0.0f, 6000.0f}, 4200.0f, kFarMountain, 0.7f);
     Satellite(night, {-2400.0f, 6500.0f, 20.0f}, 1600.0f);        // 15,000 ft
     SpaceStation(night, {9000.0f, 26000.0f, 40.0f}, 7000.0f);     // 60,000 ft

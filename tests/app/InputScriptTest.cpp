@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <sstream>
 #include <string>
 
 #include "app/InputScript.h"
+#include "platform/core/Assets.h"
 
 namespace {
 
@@ -116,6 +118,25 @@ TEST(InputScript, PrintKeepsTheRestOfTheLine) {
     ASSERT_EQ(script.commands().size(), 1u);
     EXPECT_EQ(script.commands()[0].action, Action::Print);
     EXPECT_EQ(script.commands()[0].text, "<b>Hello</b>   there");
+}
+
+}  // namespace
+
+namespace {
+
+// The input scripts the README points players to stay readable.
+TEST(InputScriptExamples, EveryExampleLoads) {
+    const std::filesystem::path folder = platform::AssetPath("../examples");
+    int scripts = 0;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        const std::filesystem::path kind = entry.path().extension();
+        if (kind != ".txt" && kind != ".script") continue;
+        SCOPED_TRACE(entry.path().string());
+        const InputScript script = InputScript::Load(entry.path());
+        EXPECT_FALSE(script.commands().empty());
+        ++scripts;
+    }
+    EXPECT_GT(scripts, 0);
 }
 
 }  // namespace
