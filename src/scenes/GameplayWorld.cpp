@@ -173,7 +173,7 @@ platform::GameObject& BuildHighScoreMarker(platform::Engine& engine, platform::C
         AddShapePart(tag, "Dash", Shape::Kind::Box, {x, 0.0f, 0.0f}, {0.17f, 0.024f, 0.0f},
                      kMarker);
     }
-    constexpr Vec3 kPanelAt{0.7f, 0.25f, 0.0f};
+    constexpr Vec3 kPanelAt{0.64f, 0.25f, 0.0f};
     constexpr Vec3 kPanelSize{1.0f, 0.38f, 0.0f};
     AddShapePart(tag, "Panel", Shape::Kind::Box, kPanelAt, kPanelSize, kMarkerPanel);
     GameObject& label = AddShapePart(tag, "Label", Shape::Kind::Label, kPanelAt,
