@@ -222,6 +222,7 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
                             values.popups.amountToPool);
     BuildPool<MoneyPooler>(canvas, "Money Pickups", PickupTemplate(values.money),
                            values.money.amountToPool);
-    BuildOfflineIncomePanel(canvas, player);
     BuildSettingsScreen(canvas);
+    // The away card is up only at start-up and covers the whole middle, the gear included.
+    BuildOfflineIncomePanel(canvas, player);
 }
