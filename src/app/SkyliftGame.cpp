@@ -1,9 +1,11 @@
 #include <fmt/format.h>
+#include <fmt/ranges.h>
 
 #include "app/GameEntry.h"
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
 #include "model/FormatHeight.h"
+#include "model/SavedState.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Culture.h"
 #include "platform/services/SavedStateStore.h"
@@ -30,6 +32,11 @@ std::vector<std::string> GameSummary(platform::Engine& engine) {
     if (auto* store = engine.services().store) {
         lines.push_back("weight: " + store->GetString(Consts::PlayerPrefsKey::CurrentWeight));
     }
+    lines.push_back("owned weights: " +
+                    fmt::format("{}", fmt::join(SplitList(game.unlockedWeightProgress), ", ")));
+    lines.push_back(fmt::format("levels: lift speed {}, earning {}, offline income {}",
+                                player->liftSpeedUpgradeLevel, player->earningUpgradeLevel,
+                                player->offlineIncomeUpgradeLevel));
     return lines;
 }
 

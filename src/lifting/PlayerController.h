@@ -92,7 +92,8 @@ class PlayerController : public platform::Component {
     const FashionData* _fashionData = nullptr;
     platform::GameObject* _selectedItem = nullptr;
     std::vector<std::string> _unlockedFashionArr;
-    const WeightData* _unlockWeight = nullptr;
+    // The weight waiting for its ad result: a copy, as the ladder cell that asked is rebuilt.
+    WeightData _unlockWeight;
 
     void Start() override;
     void Update() override;
@@ -121,11 +122,19 @@ class PlayerController : public platform::Component {
     double OfflineSeconds();
     void UpdateOfflineIncome();
 
+    // The weight ladder's unlocks, with money or for a rewarded ad, and putting a weight in the
+    // hands; selectedItem is the bag cell that asked, or none.
+    void UnlockWeight(const WeightData& weight);
+    void UnlockFreeWeight(const WeightData& weight);
+    void ChangeWeight(const WeightData& weight, bool generate, platform::GameObject* selectedItem);
+
     // Wears an owned hat, or takes a locked one for a rewarded ad; selectedItem is the bag cell
     // that asked, or none.
     void ChangeFashion(const FashionData& fashion, platform::GameObject* selectedItem);
 
   private:
+    void UnlockWeightCallBack(bool success);
+    void UpdateOwnedWeight(const WeightData& weightData);
     platform::Routine LiftingProgress(float duration);
     platform::Routine ActionResting();
     platform::Routine AutoClick();

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "ads/AdsManager.h"
+#include "ads/RewardCallBack.h"
 #include "lifting/Money.h"
 #include "lifting/MoneyPooler.h"
 #include "lifting/PlayerController.h"
@@ -104,16 +105,7 @@ void PlayerController::SellingBoost() {
     if (!ads) return;
     const std::string_view placement =
         sellingBoostAdsPlacement.empty() ? Placement::X5SellingBoost : sellingBoostAdsPlacement;
-    // The result may come after this scene is gone: look the player up again by its object.
-    platform::Engine& appEngine = engine();
-    const platform::ObjectRef self = gameObject().ref();
-    ads->ShowReward(placement, [&appEngine, self](bool success) {
-        if (platform::GameObject* object = appEngine.Resolve(self)) {
-            if (auto* player = object->GetComponent<PlayerController>()) {
-                player->SellingBoostCallBack(success);
-            }
-        }
-    });
+    ads->ShowReward(placement, RewardCallBack(*this, &PlayerController::SellingBoostCallBack));
 }
 
 void PlayerController::SellingBoostCallBack(bool success) {

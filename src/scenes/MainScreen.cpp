@@ -18,6 +18,8 @@
 #include "scenes/SceneValues.h"
 #include "scenes/SellingOfferWait.h"
 #include "scenes/SettingsScreen.h"
+#include "scenes/UpgradeScreenView.h"
+#include "scenes/WeightLadderView.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -35,14 +37,12 @@ constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kPopupGold{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr Color kSellGreen{0.25f, 0.72f, 0.35f, 1.0f};
 constexpr Color kBoostPurple{0.62f, 0.36f, 0.9f, 1.0f};
-constexpr Color kBarBlue{0.3f, 0.75f, 1.0f, 1.0f};
 
 // The bottom strip belongs to the banner ad; the sell buttons sit just above it, thumb-sized,
 // with the weight ladder above them.
 constexpr float kBannerStrip = 56.0f;
 constexpr float kSellBottom = kBannerStrip + 8.0f;
 constexpr float kSellHeight = 72.0f;
-constexpr float kLadderBottom = kSellBottom + kSellHeight + 14.0f;
 
 // A rounded panel at the top with an icon and a counter.
 platform::Text& Counter(GameObject& canvas, std::string name, Place place, std::string icon,
@@ -54,28 +54,6 @@ platform::Text& Counter(GameObject& canvas, std::string name, Place place, std::
     if (iconObject) *iconObject = &picture;
     GameObject& label = Element(panel, "Text", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {130.0f, 40.0f}});
     return AddText(label, "0", 26, platform::Text::Align::Right);
-}
-
-// The current weight's ladder cell. Children by index: 0 icon, 1 name, 2 price area,
-// 3 the lift's progress bar.
-platform::ViewTemplate CurrentWeightCell() {
-    return [](GameObject& cell) {
-        platform::RectTransform& rect = cell.transform().AddRect();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 0.5f};
-        rect.sizeDelta = {120.0f, 80.0f};
-        AddImage(cell, "", kPanel);
-        AddImage(Element(cell, "Icon", {{0.5f, 1.0f}, {0.0f, -6.0f}, {40.0f, 40.0f}}), "dumbbell",
-                 kWhite, false);
-        AddText(Element(cell, "Name", {{0.5f, 0.0f}, {0.0f, 16.0f}, {116.0f, 20.0f}}), "", 14);
-        AddImage(Element(cell, "Price", {{0.5f, 0.0f}, {0.0f, 4.0f}, {110.0f, 12.0f}}), "",
-                 {1.0f, 1.0f, 1.0f, 0.25f}, false);
-        platform::Image& bar =
-            AddImage(Element(cell, "Progress", {{0.5f, 0.0f}, {0.0f, 4.0f}, {110.0f, 12.0f}}), "",
-                     kBarBlue, false);
-        bar.shape = platform::Image::Shape::Rectangle;
-        bar.filled = true;
-        bar.fillAmount = 0.0f;
-    };
 }
 
 platform::ViewTemplate PopupTemplate(const SceneValues::Popups& values) {
@@ -201,11 +179,7 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     GameObject& boosts = Element(canvas, "Boosts", {{0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 200.0f}});
     player.boostCountDownObj = &boosts;
 
-    GameObject& ladder =
-        Element(canvas, "Weights", {{0.5f, 0.0f}, {0.0f, kLadderBottom}, {385.0f, 80.0f}});
-    gameManager.parent = &ladder;
-    gameManager.currentWeightPrefab = CurrentWeightCell();
-    engine.Instantiate(gameManager.currentWeightPrefab, ladder, "Current Weight");
+    BuildWeightLadder(canvas, gameManager);
 
     LabelledButton(canvas, "Sell", {{0.0f, 0.0f}, {16.0f, kSellBottom}, {196.0f, kSellHeight}},
                    kSellGreen, "SELL")
@@ -222,7 +196,10 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
                             values.popups.amountToPool);
     BuildPool<MoneyPooler>(canvas, "Money Pickups", PickupTemplate(values.money),
                            values.money.amountToPool);
+    BuildUpgradeButton(canvas, gameManager);
     BuildSettingsScreen(canvas);
+    // Over the settings gear; the settings panel covers the upgrade button in turn.
+    BuildUpgradeScreen(canvas, gameManager, *player.upgradeData);
     // The away card is up only at start-up and covers the whole middle, the gear included.
     BuildOfflineIncomePanel(canvas, player);
 }

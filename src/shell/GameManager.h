@@ -1,11 +1,14 @@
 #pragma once
 
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "model/CachedSetting.h"
 #include "model/Consts.h"
 #include "model/FashionDataSO.h"
 #include "model/HeightDataSO.h"
+#include "model/UpgradeData.h"
 #include "model/WeightDataSO.h"
 #include "platform/core/Component.h"
 #include "platform/core/ViewTemplate.h"
@@ -80,10 +83,17 @@ class GameManager : public platform::Component {
     void GenerateWeights(bool changeWeight);
     // Shows or hides the badge of affordable upgrades.
     void GetUpgradeAvailable();
+    // Opens the upgrade screen (the main screen's upgrade button).
+    void GetUpgrade();
+    // Shows or hides any screen, with the click sound.
+    void OpenScreen(platform::GameObject* screenObj);
+    void ExitScreen(platform::GameObject* screenObj);
     // The boost offer rotation.
     platform::Routine ShowBoostPopup();
 
   private:
+    bool CheckUpgradeAvailable(float money, const std::vector<UpgradeData>& list,
+                               std::string_view key) const;
     // Read on every lift, so kept until their keys are written.
     mutable CachedSetting _settingVibration{Consts::PlayerPrefsKey::SettingVibration};
     mutable CachedSetting _settingVfx{Consts::PlayerPrefsKey::SettingVfx};

@@ -6,9 +6,11 @@
 
 #include "lifting/OfflineIncomePanel.h"
 #include "model/UpgradeDataSO.h"
+#include "model/WeightDataSO.h"
 #include "platform/services/Timestamp.h"
 #include "platform/ui/Text.h"
 #include "support/GameWorldTest.h"
+#include "support/TestWeight.h"
 
 namespace {
 
@@ -16,8 +18,8 @@ using platform::GameObject;
 
 // Starts the game with a stamp of the last time it went away, on an upgrade table small enough
 // to read: one lift-speed level of `interval` seconds, an earning factor of 1 and two offline
-// levels crediting a tenth and a fifth of the lifts. The equipped weight gives 4 per lift and
-// 50 strength is left unsold.
+// levels crediting a tenth and a fifth of the lifts. The equipped weight, the only one of its
+// catalog, gives 4 per lift and 50 strength is left unsold.
 class OfflineIncome : public GameWorldTest {
   protected:
     // awaySeconds: the stamp is that long before now; none: `stamp` is stored as it stands
@@ -29,7 +31,8 @@ class OfflineIncome : public GameWorldTest {
         world->ads.rewardedAvailable = true;
         upgrades.liftSpeed = {{1, interval, 0.0f}};
         player().upgradeData = &upgrades;
-        store.SetFloat("strengthToLift", 4.0f);
+        weights.weight = {TestWeight(store.GetString("currentWeight"), 4.0f)};
+        gameManager().weightData = &weights;
         store.SetFloat("currentStrength", 50.0f);
         store.SetInt("offlineIncomeUpgradeLevel", offlineLevel);
         if (awaySeconds) {
@@ -52,6 +55,7 @@ class OfflineIncome : public GameWorldTest {
     }
 
     UpgradeDataSO upgrades{{}, {{1, 1.0f, 0.0f}}, {{1, 0.1f, 0.0f}, {2, 0.2f, 0.0f}}};
+    WeightDataSO weights;
 };
 
 struct AwayCase {

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
+#include <vector>
 #include <utility>
 
 #include "platform/core/Engine.h"
@@ -11,8 +13,10 @@
 #include "platform/sdl/TextPainter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
+#include "platform/world/Shape.h"
 
 namespace platform {
 
@@ -22,10 +26,24 @@ constexpr float kPressedDarkening = 0.25f;
 // Panel corners: this round at most, and never more than this share of a small panel's side.
 constexpr float kCornerRadius = 12.0f;
 constexpr float kCornerShare = 0.3f;
+// A model view's model spans this share of its rectangle's width or height.
+constexpr float kModelFill = 0.86f;
 
 Color WithAlpha(Color color, float alpha) {
     color.a *= alpha;
     return color;
+}
+
+// A lightning bolt.
+void FillBolt(Painter& painter, SDL_FPoint c, float r, Color color) {
+    painter.FillConvex({{c.x + r * 0.25f, c.y - r},
+                        {c.x - r * 0.55f, c.y + r * 0.15f},
+                        {c.x + r * 0.05f, c.y + r * 0.15f}},
+                       color);
+    painter.FillConvex({{c.x - r * 0.05f, c.y - r * 0.15f},
+                        {c.x + r * 0.55f, c.y - r * 0.15f},
+                        {c.x - r * 0.25f, c.y + r}},
+                       color);
 }
 
 }  // namespace
@@ -42,14 +60,15 @@ SDL_FRect InterfacePainter::ScreenRect(const GameObject& object) const {
 }
 
 void InterfacePainter::Draw(const Engine& engine) {
-    for (GameObject* canvas : engine.pointerRouter().Canvases()) DrawTree(*canvas);
+    for (GameObject* canvas : engine.pointerRouter().Canvases()) DrawTree(*canvas, false);
 }
 
-void InterfacePainter::DrawTree(const GameObject& object) {
+void InterfacePainter::DrawTree(const GameObject& object, bool pressed) {
     if (!object.activeSelf() || object.destroyPending()) return;
     const SDL_FRect rect = ScreenRect(object);
+    // A pressed button darkens with everything drawn on it.
     const auto* button = object.GetComponent<Button>();
-    const bool pressed = button && button->pressed();
+    pressed = pressed || (button && button->pressed());
     for (const auto& component : object.components()) {
         if (!component->enabled()) continue;
         if (auto* image = dynamic_cast<const Image*>(component.get())) {
@@ -62,7 +81,11 @@ void InterfacePainter::DrawTree(const GameObject& object) {
             RichText::Layout(text->text, {text->bold, text->fontSize, text->color}, text->richText);
         text_.Draw(lines, rect, text->align, std::abs(s.y), text->scrollToEnd, text->outline);
     }
-    for (std::size_t i = 0; i < object.childCount(); ++i) DrawTree(object.child(i));
+    if (const auto* model = object.GetComponent<ModelView>(); model && model->enabled()) {
+        DrawModel(object, rect);
+        return;
+    }
+    for (std::size_t i = 0; i < object.childCount(); ++i) DrawTree(object.child(i), pressed);
 }
 
 void InterfacePainter::DrawImage(const Image& image, SDL_FRect rect, bool pressed) {
@@ -93,6 +116,65 @@ void InterfacePainter::DrawImage(const Image& image, SDL_FRect rect, bool presse
     }
 }
 
+void InterfacePainter::DrawModel(const GameObject& view, SDL_FRect rect) {
+    struct Part {
+        const Shape* shape;
+        Vec3 at;    // model units from the view's origin
+        Vec2 size;  // model units
+    };
+    std::vector<Part> parts;
+    const Vec3 origin = view.transform().position();
+    const Vec3 unit = view.transform().lossyScale();
+    const auto collect = [&](const auto& self, const GameObject& object) -> void {
+        if (!object.activeSelf() || object.destroyPending()) return;
+        if (const auto* shape = object.GetComponent<Shape>(); shape && shape->enabled()) {
+            const Vec3 p = object.transform().position() - origin;
+            const Vec3 s = object.transform().lossyScale();
+            parts.push_back({shape,
+                             {p.x / unit.x, p.y / unit.y, p.z},
+                             {std::abs(shape->size.x * s.x / unit.x),
+                              std::abs(shape->size.y * s.y / unit.y)}});
+        }
+        for (std::size_t i = 0; i < object.childCount(); ++i) self(self, object.child(i));
+    };
+    for (std::size_t i = 0; i < view.childCount(); ++i) collect(collect, view.child(i));
+    if (parts.empty()) return;
+
+    // The bounds of the parts as drawn: a turned box covers more, a cylinder turned end-on is
+    // a circle of its width.
+    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    for (const Part& part : parts) {
+        const Vec3 turn = part.shape->gameObject().transform().localEulerAngles();
+        Vec2 half = part.size * 0.5f;
+        if (part.shape->kind == Shape::Kind::Cylinder &&
+            (std::abs(std::remainder(turn.x, 180.0f)) > 45.0f ||
+             std::abs(std::remainder(turn.y, 180.0f)) > 45.0f)) {
+            half = {half.x, half.x};
+        } else {
+            const float radians = turn.z * std::numbers::pi_v<float> / 180.0f;
+            const float c = std::abs(std::cos(radians)), s = std::abs(std::sin(radians));
+            half = {c * half.x + s * half.y, s * half.x + c * half.y};
+        }
+        left = std::min(left, part.at.x - half.x);
+        right = std::max(right, part.at.x + half.x);
+        bottom = std::min(bottom, part.at.y - half.y);
+        top = std::max(top, part.at.y + half.y);
+    }
+    const float width = std::max(right - left, 1e-3f), height = std::max(top - bottom, 1e-3f);
+    const float scale = kModelFill * std::min(rect.w / width, rect.h / height);
+    const SDL_FPoint centre{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
+    const Vec2 middle{(left + right) / 2.0f, (bottom + top) / 2.0f};
+    // Far parts first, as the world is drawn; the camera looks along +z.
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const Part& a, const Part& b) { return a.at.z > b.at.z; });
+    for (const Part& part : parts) {
+        solid_.Draw(*part.shape,
+                    {centre.x + (part.at.x - middle.x) * scale,
+                     centre.y - (part.at.y - middle.y) * scale},
+                    part.size * scale);
+    }
+}
+
 bool InterfacePainter::DrawIcon(const Image& image, SDL_FRect rect) {
     const SDL_FPoint c{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
     const float r = std::min(rect.w, rect.h) / 2.0f;
@@ -107,16 +189,7 @@ bool InterfacePainter::DrawIcon(const Image& image, SDL_FRect rect) {
         return true;
     }
     if (image.sprite == "strength") {
-        // A lightning bolt.
-        const Color bolt{1.0f, 0.78f, 0.15f, 1.0f};
-        painter_.FillConvex({{c.x + r * 0.25f, c.y - r},
-                             {c.x - r * 0.55f, c.y + r * 0.15f},
-                             {c.x + r * 0.05f, c.y + r * 0.15f}},
-                            WithAlpha(bolt, alpha));
-        painter_.FillConvex({{c.x - r * 0.05f, c.y - r * 0.15f},
-                             {c.x + r * 0.55f, c.y - r * 0.15f},
-                             {c.x - r * 0.25f, c.y + r}},
-                            WithAlpha(bolt, alpha));
+        FillBolt(painter_, c, r, {1.0f, 0.78f, 0.15f, alpha});
         return true;
     }
     if (image.sprite == "gear") {
@@ -164,6 +237,72 @@ bool InterfacePainter::DrawIcon(const Image& image, SDL_FRect rect) {
                 {c.x + side * r * 0.62f - r * 0.17f, c.y - r * 0.55f, r * 0.34f, r * 1.1f},
                 r * 0.1f, WithAlpha(plate, alpha));
         }
+        return true;
+    }
+    if (image.sprite == "lift-speed") {
+        // A stopwatch.
+        const Color rim{0.3f, 0.75f, 1.0f, 1.0f};
+        painter_.FillRoundedRect({c.x - r * 0.16f, c.y - r, r * 0.32f, r * 0.3f}, r * 0.06f,
+                                 WithAlpha(rim, alpha));
+        painter_.FillEllipse({c.x, c.y + r * 0.12f}, r * 0.84f, r * 0.84f, WithAlpha(rim, alpha));
+        painter_.FillEllipse({c.x, c.y + r * 0.12f}, r * 0.64f, r * 0.64f,
+                             WithAlpha({1.0f, 1.0f, 1.0f, 1.0f}, alpha));
+        painter_.FillRotatedRect({c.x + r * 0.14f, c.y - r * 0.08f}, r * 0.12f, r * 0.5f, -35.0f,
+                                 WithAlpha({0.15f, 0.2f, 0.3f, 1.0f}, alpha));
+        return true;
+    }
+    if (image.sprite == "earning") {
+        // More strength per lift: a bolt on a warm disc.
+        const Color disc{1.0f, 0.55f, 0.2f, 1.0f};
+        painter_.FillEllipse(c, r * 0.95f, r * 0.95f, WithAlpha(disc, alpha));
+        FillBolt(painter_, c, r * 0.62f, {1.0f, 0.95f, 0.5f, alpha});
+        return true;
+    }
+    if (image.sprite == "offline-income") {
+        // A crescent moon over a coin: income while asleep.
+        const Color moon{0.98f, 0.9f, 0.45f, 1.0f};
+        const Color night{0.22f, 0.25f, 0.5f, 1.0f};
+        painter_.FillEllipse(c, r * 0.95f, r * 0.95f, WithAlpha(night, alpha));
+        painter_.FillEllipse({c.x - r * 0.1f, c.y}, r * 0.6f, r * 0.6f, WithAlpha(moon, alpha));
+        painter_.FillEllipse({c.x + r * 0.18f, c.y - r * 0.16f}, r * 0.5f, r * 0.5f,
+                             WithAlpha(night, alpha));
+        painter_.FillEllipse({c.x + r * 0.45f, c.y - r * 0.5f}, r * 0.08f, r * 0.08f,
+                             WithAlpha(moon, alpha));
+        painter_.FillEllipse({c.x + r * 0.55f, c.y + r * 0.2f}, r * 0.06f, r * 0.06f,
+                             WithAlpha(moon, alpha));
+        return true;
+    }
+    if (image.sprite == "video") {
+        // A film frame with a play mark: watch an ad.
+        painter_.FillRoundedRect({c.x - r, c.y - r * 0.7f, r * 2.0f, r * 1.4f}, r * 0.3f,
+                                 WithAlpha({1.0f, 1.0f, 1.0f, 1.0f}, alpha));
+        painter_.FillConvex({{c.x - r * 0.3f, c.y - r * 0.4f},
+                             {c.x + r * 0.45f, c.y},
+                             {c.x - r * 0.3f, c.y + r * 0.4f}},
+                            WithAlpha({0.85f, 0.25f, 0.3f, 1.0f}, alpha));
+        return true;
+    }
+    if (image.sprite == "upgrade") {
+        // An arrow pointing up.
+        const Color arrow{1.0f, 1.0f, 1.0f, 1.0f};
+        painter_.FillConvex(
+            {{c.x, c.y - r * 0.9f}, {c.x + r * 0.8f, c.y}, {c.x - r * 0.8f, c.y}},
+            WithAlpha(arrow, alpha));
+        painter_.FillRect({c.x - r * 0.32f, c.y - r * 0.05f, r * 0.64f, r * 0.9f},
+                          WithAlpha(arrow, alpha));
+        return true;
+    }
+    if (image.sprite == "lock") {
+        // A padlock; its shackle's hole is dark, as on the dark veil it sits on.
+        const Color metal{0.92f, 0.92f, 0.96f, 1.0f};
+        painter_.FillCapsule({c.x, c.y - r * 0.3f}, r * 0.95f, r * 1.1f, 0.0f,
+                             WithAlpha(metal, alpha));
+        painter_.FillCapsule({c.x, c.y - r * 0.3f}, r * 0.55f, r * 0.75f, 0.0f,
+                             WithAlpha({0.12f, 0.13f, 0.18f, 1.0f}, alpha));
+        painter_.FillRoundedRect({c.x - r * 0.75f, c.y - r * 0.15f, r * 1.5f, r * 1.1f}, r * 0.2f,
+                                 WithAlpha(metal, alpha));
+        painter_.FillEllipse({c.x, c.y + r * 0.3f}, r * 0.15f, r * 0.15f,
+                             WithAlpha({0.3f, 0.3f, 0.35f, 1.0f}, alpha));
         return true;
     }
     return false;

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Vector.h"
+#include "platform/sdl/SolidPainter.h"
 
 namespace platform {
 
@@ -13,24 +14,27 @@ class Painter;
 class TextPainter;
 
 // Draws every canvas over the world, canvases in sorting order and each tree in child order
-// (later on top): images, then texts, of every active element.
+// (later on top): images, then texts, then a model view's model, of every active element.
 class InterfacePainter {
   public:
     InterfacePainter(Painter& painter, TextPainter& text, Vec2 screenSize)
-        : painter_(painter), text_(text), screen_(screenSize) {}
+        : painter_(painter), text_(text), solid_(painter, text, screenSize), screen_(screenSize) {}
 
     void Draw(const Engine& engine);
     // An element's rectangle on the screen (y down), from its pivot point, size and scale.
     SDL_FRect ScreenRect(const GameObject& object) const;
 
   private:
-    void DrawTree(const GameObject& object);
+    void DrawTree(const GameObject& object, bool pressed);
     void DrawImage(const Image& image, SDL_FRect rect, bool pressed);
     // The named pictures the interface uses; false for a name this painter does not know.
     bool DrawIcon(const Image& image, SDL_FRect rect);
+    // The shapes below a model view, front on, fitted into its rectangle.
+    void DrawModel(const GameObject& view, SDL_FRect rect);
 
     Painter& painter_;
     TextPainter& text_;
+    SolidPainter solid_;
     Vec2 screen_;
 };
 

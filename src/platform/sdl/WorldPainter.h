@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include "platform/core/Vector.h"
+#include "platform/sdl/SolidPainter.h"
 
 namespace platform {
 
@@ -18,19 +19,16 @@ class TextPainter;
 class WorldPainter {
   public:
     WorldPainter(Painter& painter, TextPainter& text, Vec2 screenSize)
-        : painter_(painter), text_(text), screen_(screenSize) {}
+        : painter_(painter), solid_(painter, text, screenSize), screen_(screenSize) {}
 
     void Draw(Engine& engine);
 
   private:
     void DrawSky(const Material& material, Color dayTop);
     void DrawShape(const Shape& shape, const CameraProjection& view, double now);
-    void DrawCylinder(const Shape& shape, SDL_FPoint centre, Vec2 size, float edge, Color outline,
-                      Color light);
-    void FillScreenRect(SDL_FPoint centre, float width, float height, Color color);
 
     Painter& painter_;
-    TextPainter& text_;
+    SolidPainter solid_;
     Vec2 screen_;
 };
 

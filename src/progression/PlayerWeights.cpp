@@ -1,0 +1,92 @@
+// The player's side of the weight ladder: unlocking a weight with money or for a rewarded ad,
+// recording it as owned, and putting a weight in the hands.
+#include <string>
+
+#include "ads/AdsManager.h"
+#include "ads/RewardCallBack.h"
+#include "lifting/PlayerController.h"
+#include "model/Consts.h"
+#include "model/SavedState.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/services/SavedStateStore.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Text.h"
+#include "platform/world/AudioSource.h"
+#include "services/FirebaseController.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+// The catalog positions whose unlock is reported to analytics.
+constexpr int kMilestones[] = {2, 3, 4, 5, 6, 7, 8, 9, 10, 15, 20, 25, 30, 35, 40};
+
+bool IsMilestone(std::size_t position) {
+    for (int milestone : kMilestones) {
+        if (static_cast<std::size_t>(milestone) == position) return true;
+    }
+    return false;
+}
+
+void ClearHand(platform::Engine& engine, platform::Transform& hand) {
+    platform::GameObject& anchor = hand.gameObject();
+    for (std::size_t i = 0; i < anchor.childCount(); ++i) engine.Destroy(anchor.child(i));
+}
+
+}  // namespace
+
+void PlayerController::UnlockWeight(const WeightData& weight) {
+    if (money < weight.unlockMoney) return;
+    if (gameManager->GetSettingVfx()) _playerAudio->PlayOneShot(upgradeUnlockSound, 1.0f);
+    money -= weight.unlockMoney;
+    moneyText->text = gameManager->FormatNumber(money);
+    services().store->SetFloat("money", money);
+    UpdateOwnedWeight(weight);
+}
+
+void PlayerController::UnlockFreeWeight(const WeightData& weight) {
+    _unlockWeight = weight;
+    FirebaseController::LogEvent(Consts::FireBaseEvent::OpenVideoRewardGetNewWeight);
+    if (AdsManager* ads = AdsManager::Ins()) {
+        ads->ShowReward(Consts::AdsPlacement::UnlockWeight,
+                        RewardCallBack(*this, &PlayerController::UnlockWeightCallBack));
+    }
+}
+
+void PlayerController::UnlockWeightCallBack(bool success) {
+    if (success) UpdateOwnedWeight(_unlockWeight);
+}
+
+void PlayerController::UpdateOwnedWeight(const WeightData& weightData) {
+    gameManager->unlockedWeightProgress =
+        AppendToList(gameManager->unlockedWeightProgress, weightData.name);
+    services().store->SetString(Consts::PlayerPrefsKey::UnlockedWeightProgress,
+                                gameManager->unlockedWeightProgress);
+    ChangeWeight(weightData, true, nullptr);
+    gameManager->GetUpgradeAvailable();
+
+    const auto& catalog = gameManager->weightData->weight;
+    for (std::size_t p = 1; p < catalog.size(); ++p) {
+        if (catalog[p].name == weightData.name && IsMilestone(p)) {
+            FirebaseController::LogEvent(std::string(Consts::FireBaseEvent::UnlockWeightLv) +
+                                         std::to_string(p));
+        }
+    }
+}
+
+// The bag's marks follow an equip made from the bag once the bag screen exists; until then no
+// bag page is ever showing, so only the ladder is rebuilt.
+void PlayerController::ChangeWeight(const WeightData& weight, bool generate,
+                                    platform::GameObject* /*selectedItem*/) {
+    platform::SavedStateStore& store = *services().store;
+    store.SetFloat("strengthToLift", weight.strengthToLift);
+    ClearHand(engine(), *weightR);
+    engine().Instantiate(weight.weightPrefab, weightR->gameObject(), weight.name);
+    if (twoHand) {
+        ClearHand(engine(), *weightL);
+        engine().Instantiate(weight.weightLPrefab, weightL->gameObject(), weight.name);
+    }
+    store.SetString(Consts::PlayerPrefsKey::CurrentWeight, weight.name);
+    if (generate) gameManager->GenerateWeights(false);
+}

@@ -1,0 +1,132 @@
+#include "scenes/WeightLadderView.h"
+
+#include <string>
+
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/ModelView.h"
+#include "scenes/InterfaceParts.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+constexpr Color kInner{0.08f, 0.1f, 0.2f, 0.9f};
+constexpr Color kCurrentFrame{0.3f, 0.75f, 1.0f, 1.0f};
+constexpr Color kNextFrame{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr Color kLockedFrame{0.42f, 0.44f, 0.52f, 1.0f};
+constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.18f};
+constexpr Color kBar{0.3f, 0.75f, 1.0f, 1.0f};
+constexpr Color kBuyGreen{0.25f, 0.72f, 0.35f, 1.0f};
+constexpr Color kAdPurple{0.62f, 0.36f, 0.9f, 1.0f};
+constexpr Color kVeil{0.08f, 0.1f, 0.2f, 0.55f};
+constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+
+// The row's place on the main screen, above the sell buttons (interface y is upwards).
+constexpr float kRowBottom = 145.0f;
+constexpr float kRowHeight = 95.0f;
+constexpr float kRowWidth = 385.0f;
+constexpr float kGap = 6.0f;
+constexpr float kFrame = 3.0f;
+constexpr float kCurrentWidth = 118.0f;
+constexpr float kNextWidth = 150.0f;
+constexpr float kAfterNextWidth = 105.0f;
+
+// A cell of the given width, placed right of the cells already in the row (cells on their way
+// out of a rebuild do not count), with its frame and its inner panel as child 0.
+GameObject& Cell(GameObject& cell, float width, Color frame) {
+    float left = 0.0f;
+    if (GameObject* row = cell.parent()) {
+        for (std::size_t i = 0; i < row->childCount() && &row->child(i) != &cell; ++i) {
+            const GameObject& other = row->child(i);
+            if (!other.destroyPending()) left += other.transform().RectSize().x + kGap;
+        }
+    }
+    platform::RectTransform& rect = cell.transform().AddRect();
+    rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 0.5f};
+    rect.anchoredPosition = {left, 0.0f};
+    rect.sizeDelta = {width, kRowHeight};
+    AddImage(cell, "", frame);
+    GameObject& inner = cell.AddChild("Inner");
+    inner.transform().AddRect().Stretch(kFrame, kFrame, kFrame, kFrame);
+    AddImage(inner, "", kInner, false);
+    return inner;
+}
+
+// The weight's icon: its model, seen from the front.
+void Icon(GameObject& cell, Place place) {
+    GameObject& icon = Element(cell, "Icon", place);
+    AddImage(icon, "", kClear, false);
+    icon.AddComponent<platform::ModelView>();
+}
+
+void Label(GameObject& cell, Place place, int fontSize) {
+    AddText(Element(cell, "Label", place), "", fontSize).color = kWhite;
+}
+
+// Children: 0 inner panel (with the bar's track), 1 icon, 2 label, 3 the lift progress bar.
+void CurrentWeightCell(GameObject& cell) {
+    GameObject& inner = Cell(cell, kCurrentWidth, kCurrentFrame);
+    AddImage(Element(inner, "Track", {{0.5f, 0.0f}, {0.0f, 6.0f}, {100.0f, 10.0f}}), "", kTrack,
+             false);
+    Icon(cell, {{0.5f, 1.0f}, {0.0f, -6.0f}, {80.0f, 42.0f}});
+    Label(cell, {{0.5f, 0.0f}, {0.0f, 20.0f}, {112.0f, 32.0f}}, 13);
+    platform::Image& bar =
+        AddImage(Element(cell, "Progress", {{0.0f, 0.0f}, {9.0f, 9.0f}, {100.0f, 10.0f}}), "",
+                 kBar, false);
+    bar.filled = true;
+    bar.fillAmount = 0.0f;
+}
+
+// A thumb-sized button whose face is child 0; the button darkens with its face when pressed.
+GameObject& FaceButton(GameObject& cell, std::string name, Place place, Color face) {
+    GameObject& button = Element(cell, std::move(name), place);
+    AddImage(button, "", kClear);
+    button.AddComponent<platform::Button>();
+    GameObject& image = button.AddChild("Image");
+    image.transform().AddRect().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
+    AddImage(image, "", face, false);
+    return button;
+}
+
+// Children: 0 inner panel, 1 the money button (0 its face, 1 a coin, 2 the price), 2 label,
+// 3 icon, 4 the ad button (0 its face, 1 a video mark).
+void NextWeightCell(GameObject& cell) {
+    Cell(cell, kNextWidth, kNextFrame);
+    GameObject& buy = FaceButton(cell, "Buy", {{0.0f, 0.0f}, {6.0f, 6.0f}, {88.0f, 44.0f}},
+                                 kBuyGreen);
+    AddImage(Element(buy, "Coin", {{0.0f, 0.5f}, {5.0f, 0.0f}, {20.0f, 20.0f}}), "coin", kWhite,
+             false);
+    AddText(Element(buy, "Price", {{1.0f, 0.5f}, {-4.0f, 0.0f}, {60.0f, 40.0f}}), "", 17);
+    Label(cell, {{1.0f, 1.0f}, {-5.0f, -6.0f}, {84.0f, 38.0f}}, 12);
+    Icon(cell, {{0.0f, 1.0f}, {6.0f, -5.0f}, {54.0f, 40.0f}});
+    GameObject& ad = FaceButton(cell, "Free", {{1.0f, 0.0f}, {-6.0f, 6.0f}, {44.0f, 44.0f}},
+                                kAdPurple);
+    AddImage(Element(ad, "Video", {{0.5f, 0.5f}, {}, {26.0f, 26.0f}}), "video", kWhite, false);
+}
+
+// Children: 0 inner panel, 1 a padlock, 2 label, 3 icon, 4 the grey veil over the icon.
+void AfterNextWeightCell(GameObject& cell) {
+    Cell(cell, kAfterNextWidth, kLockedFrame);
+    AddImage(Element(cell, "Lock", {{1.0f, 1.0f}, {-6.0f, -6.0f}, {16.0f, 16.0f}}), "lock",
+             kWhite, false);
+    Label(cell, {{0.5f, 0.0f}, {0.0f, 8.0f}, {100.0f, 34.0f}}, 12);
+    Icon(cell, {{0.5f, 1.0f}, {0.0f, -8.0f}, {74.0f, 42.0f}});
+    AddImage(Element(cell, "Veil", {{0.5f, 1.0f}, {0.0f, -8.0f}, {74.0f, 42.0f}}), "", kVeil,
+             false);
+}
+
+}  // namespace
+
+void BuildWeightLadder(GameObject& canvas, GameManager& gameManager) {
+    GameObject& row =
+        Element(canvas, "Weights", {{0.5f, 0.0f}, {0.0f, kRowBottom}, {kRowWidth, kRowHeight}});
+    gameManager.parent = &row;
+    gameManager.currentWeightPrefab = CurrentWeightCell;
+    gameManager.nextWeightPrefab = NextWeightCell;
+    gameManager.afterNextWeightPrefab = AfterNextWeightCell;
+}
