@@ -35,7 +35,7 @@ constexpr float kButtonTop = 70.0f;
 constexpr float kButtonSize = 50.0f;
 
 constexpr float kCardWidth = 375.0f;
-constexpr float kCardHeight = 484.0f;
+constexpr float kCardHeight = 440.0f;
 constexpr float kRowWidth = 355.0f;
 constexpr float kRowHeight = 118.0f;
 constexpr float kRowGap = 10.0f;
@@ -49,8 +49,8 @@ struct StatRow {
 // In the order of the stats' row index.
 constexpr StatRow kRows[] = {
     {"LIFT SPEED", "lift-speed", "Seconds per auto lift"},
-    {"EARNING", "earning", "Strength per lift x"},
-    {"OFFLINE INCOME", "offline-income", "Lifts kept while away"},
+    {"EARNING", "earning", "Strength per lift, x"},
+    {"OFFLINE INCOME", "offline-income", "Of auto lifts, away"},
 };
 
 GameObject& Stretched(GameObject& parent, std::string name) {
@@ -77,17 +77,17 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
     AddImage(icon, "", kIconBack, false).shape = platform::Image::Shape::Circle;
     AddImage(Element(icon, "Picture", {{0.5f, 0.5f}, {}, {44.0f, 44.0f}}), stat.icon, kWhite,
              false);
-    AddText(Element(row, "Name", {{0.0f, 1.0f}, {84.0f, -10.0f}, {150.0f, 26.0f}}), stat.name, 18,
+    AddText(Element(row, "Name", {{0.0f, 1.0f}, {84.0f, -10.0f}, {140.0f, 26.0f}}), stat.name, 15,
             platform::Text::Align::Left);
     AddImage(Element(row, "Value Chip", {{0.0f, 0.0f}, {84.0f, 12.0f}, {110.0f, 40.0f}}), "",
              kChip, false);
     AddText(Element(row, "Value", {{0.0f, 0.0f}, {84.0f, 12.0f}, {110.0f, 40.0f}}), "", 24)
         .color = kValue;
-    AddText(Element(row, "Caption", {{0.0f, 1.0f}, {84.0f, -38.0f}, {150.0f, 20.0f}}),
-            stat.caption, 13, platform::Text::Align::Left)
+    AddText(Element(row, "Caption", {{0.0f, 1.0f}, {84.0f, -36.0f}, {140.0f, 20.0f}}),
+            stat.caption, 12, platform::Text::Align::Left)
         .color = kCaption;
     GameObject& purchase =
-        Element(row, "Purchase", {{1.0f, 1.0f}, {-10.0f, -8.0f}, {120.0f, 48.0f}});
+        Element(row, "Purchase", {{1.0f, 1.0f}, {-10.0f, -8.0f}, {112.0f, 48.0f}});
     GameObject& buy = Stretched(purchase, "Buy");
     ColouredButton(buy, kBuyGreen).AddListener([&upgrade, index] { upgrade.UpgradeStat(index); });
     AddImage(Element(buy, "Coin", {{0.0f, 0.5f}, {8.0f, 0.0f}, {24.0f, 24.0f}}), "coin", kWhite,
@@ -98,7 +98,7 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
     AddText(max, "MAX", 24).color = {0.35f, 0.2f, 0.0f, 1.0f};
     max.SetActive(false);
 
-    GameObject& free = Element(row, "Free Area", {{1.0f, 0.0f}, {-10.0f, 8.0f}, {120.0f, 48.0f}});
+    GameObject& free = Element(row, "Free Area", {{1.0f, 0.0f}, {-10.0f, 8.0f}, {112.0f, 48.0f}});
     for (int slot = 0; slot < 3; ++slot) Stretched(free, "Slot");
     GameObject& ad = Stretched(free, "Free");
     ColouredButton(ad, kAdPurple).AddListener([&upgrade, index] { upgrade.UpgradeStatFree(index); });

@@ -102,8 +102,8 @@ void NextWeightCell(GameObject& cell) {
     AddImage(Element(buy, "Coin", {{0.0f, 0.5f}, {5.0f, 0.0f}, {20.0f, 20.0f}}), "coin", kWhite,
              false);
     AddText(Element(buy, "Price", {{1.0f, 0.5f}, {-4.0f, 0.0f}, {60.0f, 40.0f}}), "", 17);
-    Label(cell, {{1.0f, 1.0f}, {-5.0f, -6.0f}, {84.0f, 38.0f}}, 12);
-    Icon(cell, {{0.0f, 1.0f}, {6.0f, -5.0f}, {54.0f, 40.0f}});
+    Label(cell, {{1.0f, 1.0f}, {-5.0f, -6.0f}, {96.0f, 38.0f}}, 11);
+    Icon(cell, {{0.0f, 1.0f}, {6.0f, -6.0f}, {44.0f, 38.0f}});
     GameObject& ad = FaceButton(cell, "Free", {{1.0f, 0.0f}, {-6.0f, 6.0f}, {44.0f, 44.0f}},
                                 kAdPurple);
     AddImage(Element(ad, "Video", {{0.5f, 0.5f}, {}, {26.0f, 26.0f}}), "video", kWhite, false);
