@@ -109,8 +109,7 @@ Milestones Play(const Catalogs& catalogs, const GreedyPlayer& player) {
         if (player.sessionSeconds > 0 && playedToday + wait > player.sessionSeconds) {
             // The session ends; the app is away for the rest of the day.
             const double played = player.sessionSeconds - playedToday;
-            strength += played * rate +
-                        economy.OfflineCredit(state, kDay - player.sessionSeconds);
+            strength += played * rate + economy.OfflineCredit(state, kDay - player.sessionSeconds);
             now += kDay - playedToday;
             playedToday = 0.0;
             continue;

@@ -24,10 +24,10 @@ void GameManager::GetUpgrade() {
 void GameManager::GetUpgradeAvailable() {
     const float money = services().store->GetFloat("money", 0.0f);
     const UpgradeDataSO& upgrades = *_playerControllerScript->upgradeData;
-    const int count = CheckUpgradeAvailable(money, upgrades.liftSpeed, Upgrade::LiftSpeedUpgradeKey) +
-                      CheckUpgradeAvailable(money, upgrades.earning, Upgrade::EarningUpgradeKey) +
-                      CheckUpgradeAvailable(money, upgrades.offlineIncome,
-                                            Upgrade::OfflineIncomeUpgradeKey);
+    const int count =
+        CheckUpgradeAvailable(money, upgrades.liftSpeed, Upgrade::LiftSpeedUpgradeKey) +
+        CheckUpgradeAvailable(money, upgrades.earning, Upgrade::EarningUpgradeKey) +
+        CheckUpgradeAvailable(money, upgrades.offlineIncome, Upgrade::OfflineIncomeUpgradeKey);
     if (count >= 1) {
         upgradeCount->child(0).GetComponent<platform::Text>()->text = std::to_string(count);
         upgradeCount->SetActive(true);

@@ -50,7 +50,8 @@ void GameManager::GenerateWeights(bool changeWeight) {
     for (const WeightData& weight : weightData->weight) {
         if (n == maxWeight) break;
         if (weight.name == current) {
-            platform::GameObject& cell = engine().Instantiate(currentWeightPrefab, *parent, "Current Weight");
+            platform::GameObject& cell =
+                engine().Instantiate(currentWeightPrefab, *parent, "Current Weight");
             ShowIcon(engine(), cell.child(1), weight);
             TextOf(cell.child(2)).text = label(weight);
             if (changeWeight) _playerControllerScript->ChangeWeight(weight, false, nullptr);
@@ -58,7 +59,8 @@ void GameManager::GenerateWeights(bool changeWeight) {
         } else if (std::find(owned.begin(), owned.end(), weight.name) != owned.end()) {
             continue;
         } else if (n == 1) {
-            platform::GameObject& cell = engine().Instantiate(nextWeightPrefab, *parent, "Next Weight");
+            platform::GameObject& cell =
+                engine().Instantiate(nextWeightPrefab, *parent, "Next Weight");
             platform::GameObject& buy = cell.child(1);
             buy.child(0).GetComponent<platform::Image>()->SetAlpha(
                 savedMoney < weight.unlockMoney ? kUnaffordableAlpha : 1.0f);
@@ -78,7 +80,8 @@ void GameManager::GenerateWeights(bool changeWeight) {
             }
             ++n;
         } else {
-            platform::GameObject& cell = engine().Instantiate(afterNextWeightPrefab, *parent, "After Next Weight");
+            platform::GameObject& cell =
+                engine().Instantiate(afterNextWeightPrefab, *parent, "After Next Weight");
             TextOf(cell.child(2)).text = label(weight);
             ShowIcon(engine(), cell.child(3), weight);
             ++n;

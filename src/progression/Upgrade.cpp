@@ -92,8 +92,7 @@ void Upgrade::GenerateData() {
             stat = &kStats[i];
             canUpgrade = CanUpgrade(upgradeData->*stat->list, stat->key);
         }
-        UpdateUpgradeItemUI(upgradeData->*stat->list, stat->key, gameObject().child(i),
-                            canUpgrade);
+        UpdateUpgradeItemUI(upgradeData->*stat->list, stat->key, gameObject().child(i), canUpgrade);
     }
 }
 
@@ -116,8 +115,7 @@ void Upgrade::UpdateUpgradeItemUI(const std::vector<UpgradeData>& list, std::str
     for (const UpgradeData& record : list) {
         if (key.empty() || record.level != level) continue;
         // The general number format: up to 7 significant digits, no group separators.
-        const float shown =
-            key == OfflineIncomeUpgradeKey ? record.value * 100.0f : record.value;
+        const float shown = key == OfflineIncomeUpgradeKey ? record.value * 100.0f : record.value;
         const std::string value = culture.FormatFloat(shown, "0.######");
         row.child(3).GetComponent<platform::Text>()->text =
             key == OfflineIncomeUpgradeKey ? "%" + value : value;
@@ -137,8 +135,8 @@ void Upgrade::UpdateUpgradeItemUI(const std::vector<UpgradeData>& list, std::str
 void Upgrade::UpgradeStat(int index) {
     if (const Stat* stat = StatAt(index)) {
         if (!_isFree) FirebaseController::LogEvent(stat->moneyEvent);
-        const int level = UpgradeStatAction(upgradeData->*stat->list, this->*stat->level,
-                                            stat->key);
+        const int level =
+            UpgradeStatAction(upgradeData->*stat->list, this->*stat->level, stat->key);
         this->*stat->level = level;
         playerControllerScript->*stat->playerLevel = level;
     }

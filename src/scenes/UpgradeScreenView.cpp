@@ -70,7 +70,8 @@ platform::Button& ColouredButton(GameObject& object, Color face) {
 void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
     const StatRow& stat = kRows[index];
     const float top = -static_cast<float>(index) * (kRowHeight + kRowGap);
-    GameObject& row = Element(rows, stat.name, {{0.5f, 1.0f}, {0.0f, top}, {kRowWidth, kRowHeight}});
+    GameObject& row =
+        Element(rows, stat.name, {{0.5f, 1.0f}, {0.0f, top}, {kRowWidth, kRowHeight}});
     AddImage(row, "", kRow, false);
 
     GameObject& icon = Element(row, "Icon", {{0.0f, 0.5f}, {10.0f, 0.0f}, {64.0f, 64.0f}});
@@ -79,12 +80,12 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
              false);
     AddText(Element(row, "Name", {{0.0f, 1.0f}, {84.0f, -10.0f}, {140.0f, 26.0f}}), stat.name, 15,
             platform::Text::Align::Left);
-    AddImage(Element(row, "Value Chip", {{0.0f, 0.0f}, {84.0f, 12.0f}, {110.0f, 40.0f}}), "",
-             kChip, false);
-    AddText(Element(row, "Value", {{0.0f, 0.0f}, {84.0f, 12.0f}, {110.0f, 40.0f}}), "", 24)
-        .color = kValue;
-    AddText(Element(row, "Caption", {{0.0f, 1.0f}, {84.0f, -36.0f}, {140.0f, 20.0f}}),
-            stat.caption, 12, platform::Text::Align::Left)
+    AddImage(Element(row, "Value Chip", {{0.0f, 0.0f}, {84.0f, 12.0f}, {110.0f, 40.0f}}), "", kChip,
+             false);
+    AddText(Element(row, "Value", {{0.0f, 0.0f}, {84.0f, 12.0f}, {110.0f, 40.0f}}), "", 24).color =
+        kValue;
+    AddText(Element(row, "Caption", {{0.0f, 1.0f}, {84.0f, -36.0f}, {140.0f, 20.0f}}), stat.caption,
+            12, platform::Text::Align::Left)
         .color = kCaption;
     GameObject& purchase =
         Element(row, "Purchase", {{1.0f, 1.0f}, {-10.0f, -8.0f}, {112.0f, 48.0f}});
@@ -101,7 +102,9 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
     GameObject& free = Element(row, "Free Area", {{1.0f, 0.0f}, {-10.0f, 8.0f}, {112.0f, 48.0f}});
     for (int slot = 0; slot < 3; ++slot) Stretched(free, "Slot");
     GameObject& ad = Stretched(free, "Free");
-    ColouredButton(ad, kAdPurple).AddListener([&upgrade, index] { upgrade.UpgradeStatFree(index); });
+    ColouredButton(ad, kAdPurple).AddListener([&upgrade, index] {
+        upgrade.UpgradeStatFree(index);
+    });
     AddImage(Element(ad, "Video", {{0.0f, 0.5f}, {10.0f, 0.0f}, {30.0f, 26.0f}}), "video", kWhite,
              false);
     AddText(Element(ad, "Label", {{1.0f, 0.5f}, {-8.0f, 0.0f}, {70.0f, 44.0f}}), "FREE", 20);
@@ -110,12 +113,14 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
 }  // namespace
 
 void BuildUpgradeButton(GameObject& canvas, GameManager& gameManager) {
-    GameObject& button = Element(canvas, "Upgrade Button",
-                                 {{1.0f, 1.0f}, {-kColumnRight, -kButtonTop}, {kButtonSize, kButtonSize}});
+    GameObject& button =
+        Element(canvas, "Upgrade Button",
+                {{1.0f, 1.0f}, {-kColumnRight, -kButtonTop}, {kButtonSize, kButtonSize}});
     ColouredButton(button, kRibbon).AddListener([&gameManager] { gameManager.GetUpgrade(); });
     AddImage(Element(button, "Arrow", {{0.5f, 0.5f}, {}, {30.0f, 30.0f}}), "upgrade", kWhite,
              false);
-    GameObject& badge = Element(button, "Upgrade Count", {{1.0f, 1.0f}, {8.0f, 8.0f}, {24.0f, 24.0f}});
+    GameObject& badge =
+        Element(button, "Upgrade Count", {{1.0f, 1.0f}, {8.0f, 8.0f}, {24.0f, 24.0f}});
     AddImage(badge, "", kBadgeRed, false).shape = platform::Image::Shape::Circle;
     AddText(Element(badge, "Count", {{0.5f, 0.5f}, {}, {24.0f, 24.0f}}), "", 14);
     badge.SetActive(false);
@@ -126,14 +131,15 @@ void BuildUpgradeScreen(GameObject& canvas, GameManager& gameManager,
                         const UpgradeDataSO& upgrades) {
     GameObject& screen = Stretched(canvas, "Upgrade Screen");
     AddImage(screen, "", kDim);
-    GameObject& card = Element(screen, "Card", {{0.5f, 0.5f}, {0.0f, 10.0f}, {kCardWidth, kCardHeight}});
+    GameObject& card =
+        Element(screen, "Card", {{0.5f, 0.5f}, {0.0f, 10.0f}, {kCardWidth, kCardHeight}});
     AddImage(card, "", kCard);
     GameObject& ribbon = Element(card, "Title", {{0.5f, 1.0f}, {0.0f, 22.0f}, {240.0f, 52.0f}});
     AddImage(ribbon, "", kRibbon, false);
     AddText(ribbon, "UPGRADES", 28);
 
-    GameObject& rows = Element(card, "Upgrade", {{0.5f, 1.0f}, {0.0f, -48.0f},
-                                                 {kRowWidth, 3 * kRowHeight + 2 * kRowGap}});
+    GameObject& rows = Element(
+        card, "Upgrade", {{0.5f, 1.0f}, {0.0f, -48.0f}, {kRowWidth, 3 * kRowHeight + 2 * kRowGap}});
     auto& upgrade = rows.AddComponent<Upgrade>();
     upgrade.upgradeData = &upgrades;
     for (int index = 0; index < 3; ++index) BuildRow(rows, upgrade, index);

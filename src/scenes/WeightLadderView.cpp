@@ -25,6 +25,7 @@ constexpr Color kBuyGreen{0.25f, 0.72f, 0.35f, 1.0f};
 constexpr Color kAdPurple{0.62f, 0.36f, 0.9f, 1.0f};
 constexpr Color kVeil{0.08f, 0.1f, 0.2f, 0.55f};
 constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
+constexpr Color kStronger{1.0f, 1.0f, 1.0f, 0.35f};
 
 // The row's place on the main screen, above the sell buttons (interface y is upwards).
 constexpr float kRowBottom = 145.0f;
@@ -75,9 +76,8 @@ void CurrentWeightCell(GameObject& cell) {
              false);
     Icon(cell, {{0.5f, 1.0f}, {0.0f, -6.0f}, {80.0f, 42.0f}});
     Label(cell, {{0.5f, 0.0f}, {0.0f, 20.0f}, {112.0f, 32.0f}}, 13);
-    platform::Image& bar =
-        AddImage(Element(cell, "Progress", {{0.0f, 0.0f}, {9.0f, 9.0f}, {100.0f, 10.0f}}), "",
-                 kBar, false);
+    platform::Image& bar = AddImage(
+        Element(cell, "Progress", {{0.0f, 0.0f}, {9.0f, 9.0f}, {100.0f, 10.0f}}), "", kBar, false);
     bar.filled = true;
     bar.fillAmount = 0.0f;
 }
@@ -93,27 +93,30 @@ GameObject& FaceButton(GameObject& cell, std::string name, Place place, Color fa
     return button;
 }
 
-// Children: 0 inner panel, 1 the money button (0 its face, 1 a coin, 2 the price), 2 label,
-// 3 icon, 4 the ad button (0 its face, 1 a video mark).
+// Children: 0 inner panel (with the arrow), 1 the money button (0 its face, 1 a coin, 2 the price),
+// 2 label, 3 icon, 4 the ad button (0 its face, 1 a video mark).
 void NextWeightCell(GameObject& cell) {
-    Cell(cell, kNextWidth, kNextFrame);
-    GameObject& buy = FaceButton(cell, "Buy", {{0.0f, 0.0f}, {6.0f, 6.0f}, {88.0f, 44.0f}},
-                                 kBuyGreen);
+    // Where the weight has no ad button, an arrow under its place says "stronger".
+    GameObject& inner = Cell(cell, kNextWidth, kNextFrame);
+    AddImage(Element(inner, "Stronger", {{1.0f, 0.0f}, {-11.0f, 7.0f}, {28.0f, 36.0f}}), "upgrade",
+             kStronger, false);
+    GameObject& buy =
+        FaceButton(cell, "Buy", {{0.0f, 0.0f}, {6.0f, 6.0f}, {88.0f, 44.0f}}, kBuyGreen);
     AddImage(Element(buy, "Coin", {{0.0f, 0.5f}, {5.0f, 0.0f}, {20.0f, 20.0f}}), "coin", kWhite,
              false);
     AddText(Element(buy, "Price", {{1.0f, 0.5f}, {-4.0f, 0.0f}, {60.0f, 40.0f}}), "", 17);
     Label(cell, {{1.0f, 1.0f}, {-5.0f, -6.0f}, {96.0f, 38.0f}}, 11);
     Icon(cell, {{0.0f, 1.0f}, {6.0f, -6.0f}, {44.0f, 38.0f}});
-    GameObject& ad = FaceButton(cell, "Free", {{1.0f, 0.0f}, {-6.0f, 6.0f}, {44.0f, 44.0f}},
-                                kAdPurple);
+    GameObject& ad =
+        FaceButton(cell, "Free", {{1.0f, 0.0f}, {-6.0f, 6.0f}, {44.0f, 44.0f}}, kAdPurple);
     AddImage(Element(ad, "Video", {{0.5f, 0.5f}, {}, {26.0f, 26.0f}}), "video", kWhite, false);
 }
 
 // Children: 0 inner panel, 1 a padlock, 2 label, 3 icon, 4 the grey veil over the icon.
 void AfterNextWeightCell(GameObject& cell) {
     Cell(cell, kAfterNextWidth, kLockedFrame);
-    AddImage(Element(cell, "Lock", {{1.0f, 1.0f}, {-6.0f, -6.0f}, {16.0f, 16.0f}}), "lock",
-             kWhite, false);
+    AddImage(Element(cell, "Lock", {{1.0f, 1.0f}, {-6.0f, -6.0f}, {16.0f, 16.0f}}), "lock", kWhite,
+             false);
     Label(cell, {{0.5f, 0.0f}, {0.0f, 8.0f}, {100.0f, 34.0f}}, 12);
     Icon(cell, {{0.5f, 1.0f}, {0.0f, -8.0f}, {74.0f, 42.0f}});
     AddImage(Element(cell, "Veil", {{0.5f, 1.0f}, {0.0f, -8.0f}, {74.0f, 42.0f}}), "", kVeil,

@@ -262,10 +262,9 @@ TEST_P(Milestones, OnlyListedPositionsAreReported) {
     const std::vector<std::string> events = Events();
     const std::string milestone = "Behaviour_unlock_weight_lv" + std::to_string(c.position);
     EXPECT_EQ(std::count(events.begin(), events.end(), milestone), c.reported ? 1 : 0);
-    EXPECT_EQ(std::count_if(events.begin(), events.end(),
-                            [](const std::string& e) {
-                                return e.starts_with("Behaviour_unlock_weight_lv");
-                            }),
+    EXPECT_EQ(std::count_if(
+                  events.begin(), events.end(),
+                  [](const std::string& e) { return e.starts_with("Behaviour_unlock_weight_lv"); }),
               c.reported ? 1 : 0);
 }
 

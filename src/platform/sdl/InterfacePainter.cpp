@@ -130,10 +130,10 @@ void InterfacePainter::DrawModel(const GameObject& view, SDL_FRect rect) {
         if (const auto* shape = object.GetComponent<Shape>(); shape && shape->enabled()) {
             const Vec3 p = object.transform().position() - origin;
             const Vec3 s = object.transform().lossyScale();
-            parts.push_back({shape,
-                             {p.x / unit.x, p.y / unit.y, p.z},
-                             {std::abs(shape->size.x * s.x / unit.x),
-                              std::abs(shape->size.y * s.y / unit.y)}});
+            parts.push_back(
+                {shape,
+                 {p.x / unit.x, p.y / unit.y, p.z},
+                 {std::abs(shape->size.x * s.x / unit.x), std::abs(shape->size.y * s.y / unit.y)}});
         }
         for (std::size_t i = 0; i < object.childCount(); ++i) self(self, object.child(i));
     };
@@ -168,10 +168,10 @@ void InterfacePainter::DrawModel(const GameObject& view, SDL_FRect rect) {
     std::stable_sort(parts.begin(), parts.end(),
                      [](const Part& a, const Part& b) { return a.at.z > b.at.z; });
     for (const Part& part : parts) {
-        solid_.Draw(*part.shape,
-                    {centre.x + (part.at.x - middle.x) * scale,
-                     centre.y - (part.at.y - middle.y) * scale},
-                    part.size * scale);
+        solid_.Draw(
+            *part.shape,
+            {centre.x + (part.at.x - middle.x) * scale, centre.y - (part.at.y - middle.y) * scale},
+            part.size * scale);
     }
 }
 
@@ -285,9 +285,8 @@ bool InterfacePainter::DrawIcon(const Image& image, SDL_FRect rect) {
     if (image.sprite == "upgrade") {
         // An arrow pointing up.
         const Color arrow{1.0f, 1.0f, 1.0f, 1.0f};
-        painter_.FillConvex(
-            {{c.x, c.y - r * 0.9f}, {c.x + r * 0.8f, c.y}, {c.x - r * 0.8f, c.y}},
-            WithAlpha(arrow, alpha));
+        painter_.FillConvex({{c.x, c.y - r * 0.9f}, {c.x + r * 0.8f, c.y}, {c.x - r * 0.8f, c.y}},
+                            WithAlpha(arrow, alpha));
         painter_.FillRect({c.x - r * 0.32f, c.y - r * 0.05f, r * 0.64f, r * 0.9f},
                           WithAlpha(arrow, alpha));
         return true;
