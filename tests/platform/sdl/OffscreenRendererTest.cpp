@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ModelView.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
@@ -217,6 +218,40 @@ TEST_F(OffscreenRendererTest, AButtonDrawsDarkerWhilePressed) {
     EXPECT_LT(pressed.g, idle.g - 30);
     EXPECT_LT(pressed.r + pressed.b, idle.r + idle.b);
     EXPECT_EQ(released.g, idle.g);
+}
+
+TEST_F(OffscreenRendererTest, APressedButtonDarkensWithItsFace) {
+    Boot([this](platform::Engine& e) {
+        GameObject& button = CentredElement(e, {160.0f, 60.0f});
+        button.AddComponent<platform::Image>().color = {0.0f, 0.0f, 0.0f, 0.0f};
+        button.AddComponent<platform::Button>();
+        GameObject& face = button.AddChild("Face");
+        face.transform().AddRect().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
+        face.AddComponent<platform::Image>().color = kGreen;
+    });
+    const SDL_Color idle = Pixel(202, 360);
+    engine.input().QueuePointerDown({202.0f, 360.0f});
+    engine.Tick(0.01f);
+    EXPECT_LT(Pixel(202, 360).g, idle.g - 30);
+}
+
+// A 0.1-unit box as a model seen in a 100-pixel element: fitted to 86 pixels, centred, drawn
+// in the interface and nowhere else.
+TEST_F(OffscreenRendererTest, AModelViewFitsItsModelIntoTheElement) {
+    Boot([this](platform::Engine& e) {
+        GameObject& view = CentredElement(e, {100.0f, 100.0f});
+        view.AddComponent<platform::ModelView>();
+        GameObject& part = view.AddChild("Model").AddChild("Box");
+        part.transform().SetLocalPosition({0.3f, 0.2f, 0.0f});
+        auto& shape = part.AddComponent<Shape>();
+        shape.size = {0.1f, 0.1f, 0.1f};
+        shape.color = kRed;
+    });
+    EXPECT_TRUE(IsRed(Pixel(202, 360)));
+    EXPECT_TRUE(IsRed(Pixel(202 - 38, 360 + 38)));
+    EXPECT_TRUE(IsRed(Pixel(202 + 38, 360 - 38)));
+    EXPECT_FALSE(IsRed(Pixel(202 + 48, 360)));
+    EXPECT_FALSE(IsRed(Pixel(202, 360 - 48)));
 }
 
 struct AlignCase {
