@@ -169,8 +169,9 @@ TEST_F(Growth, ASaleEndsTheCountUpsOfEarlierLiftsEvenWithALiftInItsFrame) {
     world->driver.RunSeconds(0.5);
     ASSERT_NE(player().scoreText->text, "128.5 ft");  // still counting up
 
-    store.SetFloat("strengthToLift", 20.0f);
     player().ExchangeStrength(1);
+    // After the sale: its ladder rebuild puts the equipped weight's own strength back.
+    store.SetFloat("strengthToLift", 20.0f);
     player().Click();
     world->driver.RunSeconds(3.0);
     EXPECT_EQ(player().scoreText->text, "9 ft");

@@ -6,7 +6,6 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "platform/world/AudioSource.h"
 #include "progression/Upgrade.h"
 #include "support/GameWorldTest.h"
 #include "support/ScriptedAdNetwork.h"
@@ -101,12 +100,12 @@ TEST_F(UpgradeScreen, MoneyEqualToThePriceBuysTheLevelAndLeavesNothing) {
     EXPECT_FLOAT_EQ(player().money, 0.0f);
     EXPECT_EQ(Value(Row(0)), "2.5");
     EXPECT_EQ(Price(Row(0)), "900");
-    EXPECT_EQ(player()._playerAudio->played().back().file, player().upgradeUnlockSound.file);
+    EXPECT_EQ(world->audio.oneShots.back(), player().upgradeUnlockSound.file);
 }
 
 TEST_F(UpgradeScreen, TooLittleMoneyKeepsLevelMoneyAndRows) {
     StartWith(299.0f);
-    const std::size_t sounds = player()._playerAudio->played().size();
+    const std::size_t sounds = world->audio.oneShots.size();
 
     Upgrade::SharedInstance->UpgradeStat(0);
 
@@ -115,7 +114,7 @@ TEST_F(UpgradeScreen, TooLittleMoneyKeepsLevelMoneyAndRows) {
     EXPECT_FLOAT_EQ(player().money, 299.0f);
     EXPECT_EQ(Value(Row(0)), "3");
     EXPECT_EQ(Price(Row(0)), "300");
-    EXPECT_EQ(player()._playerAudio->played().size(), sounds);
+    EXPECT_EQ(world->audio.oneShots.size(), sounds);
 }
 
 TEST_F(UpgradeScreen, TopLevelShowsMaxAndLeavesTheBadge) {
