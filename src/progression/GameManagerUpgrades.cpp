@@ -18,7 +18,7 @@ void GameManager::GetUpgrade() {
     if (GetSettingVfx()) _playerAudio->PlayOneShot(_playerControllerScript->clickSound, 1.0f);
     // Showing the screen wakes its rows the first time, which publishes the instance.
     upgradeScreen->SetActive(true);
-    if (Upgrade::SharedInstance) Upgrade::SharedInstance->Init();
+    if (Upgrade* upgrade = Upgrade::SharedInstance()) upgrade->Init();
 }
 
 void GameManager::GetUpgradeAvailable() {

@@ -61,8 +61,13 @@ int SavedLevel(const platform::SavedStateStore& store, std::string_view key) {
 
 }  // namespace
 
+Upgrade* Upgrade::SharedInstance() {
+    platform::Engine* engine = platform::Engine::Current();
+    return engine ? engine->Get<Upgrade>() : nullptr;
+}
+
 void Upgrade::Awake() {
-    SharedInstance = this;
+    engine().Set(this);
 }
 
 void Upgrade::Start() {
@@ -70,7 +75,7 @@ void Upgrade::Start() {
 }
 
 void Upgrade::OnDestroy() {
-    if (SharedInstance == this) SharedInstance = nullptr;
+    engine().Clear(this);
 }
 
 void Upgrade::Init() {

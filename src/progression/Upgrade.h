@@ -31,7 +31,8 @@ class Upgrade : public platform::Component {
     PlayerController* playerControllerScript = nullptr;
     GameManager* _gameManager = nullptr;
     platform::AudioSource* _playerAudio = nullptr;
-    static inline Upgrade* SharedInstance = nullptr;
+    // The latest Upgrade of the current engine, or none; published when it is created.
+    [[nodiscard]] static Upgrade* SharedInstance();
     const UpgradeDataSO* upgradeData = nullptr;  // scene
     int _upgradeIndex = 0;
     bool _isFree = false;

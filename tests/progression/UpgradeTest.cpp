@@ -32,12 +32,12 @@ class UpgradeScreen : public GameWorldTest {
     }
     void Open() {
         gameManager().GetUpgrade();
-        Upgrade::SharedInstance->upgradeData = &upgrades;
-        Upgrade::SharedInstance->Init();
+        Upgrade::SharedInstance()->upgradeData = &upgrades;
+        Upgrade::SharedInstance()->Init();
     }
 
     GameObject& Row(int index) const {
-        return Upgrade::SharedInstance->gameObject().child(static_cast<std::size_t>(index));
+        return Upgrade::SharedInstance()->gameObject().child(static_cast<std::size_t>(index));
     }
     static std::string Value(GameObject& row) {
         return row.child(3).GetComponent<platform::Text>()->text;
@@ -95,7 +95,7 @@ TEST_F(UpgradeScreen, MoneyEqualToThePriceBuysTheLevelAndLeavesNothing) {
     Buy(Row(0)).GetComponent<platform::Button>()->Click();
 
     EXPECT_EQ(store.GetInt("liftSpeedUpgradeLevel"), 2);
-    EXPECT_EQ(Upgrade::SharedInstance->liftSpeedUpgradeLevel, 2);
+    EXPECT_EQ(Upgrade::SharedInstance()->liftSpeedUpgradeLevel, 2);
     EXPECT_EQ(player().liftSpeedUpgradeLevel, 2);
     EXPECT_FLOAT_EQ(player().money, 0.0f);
     EXPECT_EQ(Value(Row(0)), "2.5");
@@ -107,7 +107,7 @@ TEST_F(UpgradeScreen, TooLittleMoneyKeepsLevelMoneyAndRows) {
     StartWith(299.0f);
     const std::size_t sounds = world->audio.oneShots.size();
 
-    Upgrade::SharedInstance->UpgradeStat(0);
+    Upgrade::SharedInstance()->UpgradeStat(0);
 
     EXPECT_FALSE(store.HasKey("liftSpeedUpgradeLevel"));
     EXPECT_EQ(player().liftSpeedUpgradeLevel, 1);
@@ -119,8 +119,8 @@ TEST_F(UpgradeScreen, TooLittleMoneyKeepsLevelMoneyAndRows) {
 
 TEST_F(UpgradeScreen, TopLevelShowsMaxAndLeavesTheBadge) {
     StartWith(5000.0f);
-    Upgrade::SharedInstance->UpgradeStat(0);
-    Upgrade::SharedInstance->UpgradeStat(0);
+    Upgrade::SharedInstance()->UpgradeStat(0);
+    Upgrade::SharedInstance()->UpgradeStat(0);
     EXPECT_EQ(store.GetInt("liftSpeedUpgradeLevel"), 3);
     EXPECT_TRUE(AtMaximum(Row(0)));
     EXPECT_EQ(Value(Row(0)), "2");
@@ -130,7 +130,7 @@ TEST_F(UpgradeScreen, TopLevelShowsMaxAndLeavesTheBadge) {
 
 TEST_F(UpgradeScreen, BoughtLevelSurvivesARestart) {
     StartWith(300.0f);
-    Upgrade::SharedInstance->UpgradeStat(0);
+    Upgrade::SharedInstance()->UpgradeStat(0);
 
     Boot();
     player().upgradeData = &upgrades;
@@ -144,7 +144,7 @@ TEST_F(UpgradeScreen, BoughtLevelSurvivesARestart) {
 
 TEST_F(UpgradeScreen, EarnedAdGivesAFreeLevel) {
     StartWith(0.0f);
-    Upgrade::SharedInstance->UpgradeStatFree(1);
+    Upgrade::SharedInstance()->UpgradeStatFree(1);
     EXPECT_EQ(world->ads.calls.back(), "ShowRewardedVideo watch_ads_upgrade_earning");
 
     world->ads.Fire(AdEvent::Kind::RewardedRewarded, "watch_ads_upgrade_earning");
@@ -153,27 +153,27 @@ TEST_F(UpgradeScreen, EarnedAdGivesAFreeLevel) {
     EXPECT_EQ(store.GetInt("earningUpgradeLevel"), 2);
     EXPECT_EQ(player().earningUpgradeLevel, 2);
     EXPECT_FLOAT_EQ(player().money, 0.0f);
-    EXPECT_FALSE(Upgrade::SharedInstance->_isFree);
+    EXPECT_FALSE(Upgrade::SharedInstance()->_isFree);
 }
 
 TEST_F(UpgradeScreen, AdNotEarnedChangesNothing) {
     StartWith(0.0f);
     for (const AdEvent::Kind failure :
          {AdEvent::Kind::RewardedClosed, AdEvent::Kind::RewardedShowFailed}) {
-        Upgrade::SharedInstance->UpgradeStatFree(0);
+        Upgrade::SharedInstance()->UpgradeStatFree(0);
         world->ads.Fire(failure, "watch_ads_upgrade_lift_speed");
         world->driver.RunSeconds(0.1);
         EXPECT_FALSE(store.HasKey("liftSpeedUpgradeLevel"));
-        EXPECT_FALSE(Upgrade::SharedInstance->_isFree);
+        EXPECT_FALSE(Upgrade::SharedInstance()->_isFree);
     }
 }
 
 // A free level asked for one level below the top arrives after the top was bought.
 TEST_F(UpgradeScreen, LateFreeLevelStopsAtTheTop) {
     StartWith(5000.0f);
-    Upgrade::SharedInstance->UpgradeStat(0);
-    Upgrade::SharedInstance->UpgradeStatFree(0);
-    Upgrade::SharedInstance->UpgradeStat(0);
+    Upgrade::SharedInstance()->UpgradeStat(0);
+    Upgrade::SharedInstance()->UpgradeStatFree(0);
+    Upgrade::SharedInstance()->UpgradeStat(0);
 
     world->ads.Fire(AdEvent::Kind::RewardedRewarded, "watch_ads_upgrade_lift_speed");
     world->driver.RunSeconds(0.1);
