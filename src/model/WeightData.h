@@ -13,7 +13,8 @@ struct WeightData {
     // Strength per lift before the earning upgrade.
     float strengthToLift = 0.0f;
     float unlockMoney = 0.0f;
-    // The picture of the weight's cells, by name, tinted with iconColor.
+    // The name of the weight's picture; its cells draw the weight's model, seen from the front,
+    // as that picture.
     std::string icon;
     platform::Color iconColor;
     // The model held in the right hand, and its mirror for the left hand (double-hand boost).

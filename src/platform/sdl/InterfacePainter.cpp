@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <vector>
 #include <utility>
@@ -142,7 +143,8 @@ void InterfacePainter::DrawModel(const GameObject& view, SDL_FRect rect) {
 
     // The bounds of the parts as drawn: a turned box covers more, a cylinder turned end-on is
     // a circle of its width.
-    float left = INFINITY, right = -INFINITY, bottom = INFINITY, top = -INFINITY;
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    float left = kFar, right = -kFar, bottom = kFar, top = -kFar;
     for (const Part& part : parts) {
         const Vec3 turn = part.shape->gameObject().transform().localEulerAngles();
         Vec2 half = part.size * 0.5f;
@@ -224,18 +226,6 @@ bool InterfacePainter::DrawIcon(const Image& image, SDL_FRect rect) {
         for (int knuckle = 0; knuckle < 3; ++knuckle) {
             const float x = c.x - r * 0.05f + static_cast<float>(knuckle) * r * 0.22f;
             painter_.FillRect({x, c.y + r * 0.05f, r * 0.04f, r * 0.35f}, WithAlpha(edge, alpha));
-        }
-        return true;
-    }
-    if (image.sprite == "dumbbell") {
-        const Color metal{0.35f, 0.38f, 0.45f, 1.0f};
-        const Color plate{0.95f, 0.45f, 0.6f, 1.0f};
-        painter_.FillRect({c.x - r * 0.8f, c.y - r * 0.09f, r * 1.6f, r * 0.18f},
-                          WithAlpha(metal, alpha));
-        for (float side : {-1.0f, 1.0f}) {
-            painter_.FillRoundedRect(
-                {c.x + side * r * 0.62f - r * 0.17f, c.y - r * 0.55f, r * 0.34f, r * 1.1f},
-                r * 0.1f, WithAlpha(plate, alpha));
         }
         return true;
     }
