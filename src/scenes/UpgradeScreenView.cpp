@@ -5,8 +5,9 @@
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
 #include "progression/Upgrade.h"
-#include "scenes/InterfaceParts.h"
+#include "scenes/InterfaceElements.h"
 #include "shell/GameManager.h"
 
 namespace {
