@@ -5,6 +5,7 @@
 
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/PointerRouter.h"
 #include "platform/ui/Text.h"
 #include "progression/Upgrade.h"
 #include "support/GameWorldTest.h"
@@ -180,6 +181,18 @@ TEST_F(UpgradeScreen, LateFreeLevelStopsAtTheTop) {
 
     EXPECT_EQ(store.GetInt("liftSpeedUpgradeLevel"), 3);
     EXPECT_EQ(player().liftSpeedUpgradeLevel, 3);
+}
+
+// Open, the screen takes every press on the main screen, the settings gear's and the upgrade
+// button's among them (interface pixels, y up).
+TEST_F(UpgradeScreen, OpenScreenCoversTheMainScreen) {
+    StartWith(0.0f);
+    const GameObject* screen = gameManager().upgradeScreen;
+    for (const platform::Vec2 point : {platform::Vec2{370.0f, 505.0f}, {370.0f, 625.0f}}) {
+        const GameObject* hit = world->engine.pointerRouter().HitTest(point);
+        while (hit && hit != screen) hit = hit->parent();
+        EXPECT_EQ(hit, screen);
+    }
 }
 
 TEST_F(UpgradeScreen, CloseButtonHidesTheScreen) {
