@@ -31,10 +31,13 @@ constexpr std::uint32_t kOffscreenSeed = 1;
 
 // "store.synchronous": "normal" keeps every returned write across the app's death, "full" also
 // across a power loss, at the cost of a device sync per write.
-platform::SqliteStore::Options StoreOptions(const platform::Settings& settings) {
+platform::SqliteStore::Options StoreOptions(const platform::Settings& settings,
+                                            platform::Log& log) {
     const std::string synchronous = settings.GetOr("store.synchronous", "normal");
-    if (synchronous == "full") return {.synchronous = platform::SqliteStore::Synchronous::Full};
-    if (synchronous == "normal") return {};
+    if (synchronous == "full") {
+        return {.synchronous = platform::SqliteStore::Synchronous::Full, .log = &log};
+    }
+    if (synchronous == "normal") return {.log = &log};
     throw std::runtime_error("the setting store.synchronous is '" + synchronous +
                              "'; use 'normal' or 'full'");
 }
@@ -56,7 +59,7 @@ AppServices::AppServices(const AppOptions& options)
         settings_->Set("appOpen.fillRate", fill);
     }
     store_ = std::make_unique<platform::SqliteStore>(platform::SqliteStore::FileIn(dataDir_),
-                                                     StoreOptions(*settings_));
+                                                     StoreOptions(*settings_, *log_));
 
     if (options.offscreen()) {
         // Starts at the real time once, so saved stamps stay meaningful, then moves only with

@@ -51,9 +51,10 @@ class AppServices {
 
   private:
     std::filesystem::path dataDir_;
+    // The log first: the others log until they are gone.
+    std::unique_ptr<platform::SpdLog> log_;
     std::unique_ptr<platform::Settings> settings_;
     std::unique_ptr<platform::SqliteStore> store_;
-    std::unique_ptr<platform::SpdLog> log_;
     std::unique_ptr<platform::WallClock> clock_;
     platform::FakeClock* fakeClock_ = nullptr;
     platform::LocalDateTime startLocal_;

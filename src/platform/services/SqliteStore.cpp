@@ -7,24 +7,21 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <climits>
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <map>
+#include <set>
 #include <stdexcept>
 #include <system_error>
 #include <utility>
-#include <variant>
+
+#include "platform/services/Log.h"
+#include "platform/services/SaveFileCheck.h"
+#include "platform/services/SqliteValue.h"
 
 namespace platform {
 namespace {
-
-// "SKYL": marks the file as this game's store (PRAGMA application_id).
-constexpr std::int32_t kApplicationId = 0x534B594C;
-// PRAGMA user_version of the table layout below.
-constexpr int kSchemaVersion = 1;
 
 // The value column has no declared type, so SQLite keeps each value with the storage class it
 // was bound with (a REAL column would turn integral reals such as -0.0 into integers).
@@ -35,50 +32,10 @@ constexpr const char* kCreateTable =
     " value"
     ") WITHOUT ROWID";
 
-enum ValueType : int { kInt = 1, kFloat = 2, kString = 3 };
-
-// A row's value as the readers see it; monostate for a present key no reader can use (only a
-// hand-edited file holds one: an int beyond 32 bits, a float that is text).
-using Value = std::variant<std::monostate, int, float, std::string>;
-
-// The value of the current row of a `SELECT key, type, value` statement.
-Value Decode(sqlite3_stmt* row) {
-    const int type = sqlite3_column_int(row, 1);
-    const int storage = sqlite3_column_type(row, 2);
-    if (type == kInt && storage == SQLITE_INTEGER) {
-        const sqlite3_int64 value = sqlite3_column_int64(row, 2);
-        if (value >= std::numeric_limits<int>::min() && value <= std::numeric_limits<int>::max()) {
-            return static_cast<int>(value);
-        }
-    } else if (type == kFloat && (storage == SQLITE_FLOAT || storage == SQLITE_INTEGER)) {
-        return static_cast<float>(sqlite3_column_double(row, 2));  // INTEGER: a hand-edited "3".
-    } else if (type == kFloat && storage == SQLITE_NULL) {
-        return std::numeric_limits<float>::quiet_NaN();
-    } else if (type == kString && (storage == SQLITE_TEXT || storage == SQLITE_BLOB)) {
-        const void* data = storage == SQLITE_TEXT
-                               ? static_cast<const void*>(sqlite3_column_text(row, 2))
-                               : sqlite3_column_blob(row, 2);
-        const int size = sqlite3_column_bytes(row, 2);
-        return data != nullptr
-                   ? std::string(static_cast<const char*>(data), static_cast<std::size_t>(size))
-                   : std::string();
-    }
-    return std::monostate{};
-}
-
-// Whether storing `value` would change what the readers of an entry holding `held` see. Floats
-// compare by their bits (0 and -0 differ); every NaN is stored, and read back, as the quiet NaN.
-bool SameValue(const Value& held, const Value& value) {
-    const float* a = std::get_if<float>(&held);
-    const float* b = std::get_if<float>(&value);
-    if (a != nullptr && b != nullptr) {
-        return (std::isnan(*a) && std::isnan(*b)) || std::memcmp(a, b, sizeof *a) == 0;
-    }
-    return held == value;
-}
+using Values = std::map<std::string, SqliteValue, std::less<>>;
 
 template <typename T>
-const T* Find(const std::map<std::string, Value, std::less<>>& values, std::string_view key) {
+const T* Find(const Values& values, std::string_view key) {
     const auto it = values.find(key);
     return it != values.end() ? std::get_if<T>(&it->second) : nullptr;
 }
@@ -105,30 +62,45 @@ class StatementUse {
     sqlite3_stmt* statement_;
 };
 
-std::string OpenError(const std::filesystem::path& path, std::string_view reason) {
-    return fmt::format("cannot open the saved-state store '{}': {}", path.string(), reason);
-}
-
 std::string Errno(int error) {
     return std::system_category().message(error);
 }
 
-// sqlite3_bind_text with a null pointer binds SQL NULL; an empty key is the empty text.
-const char* TextData(std::string_view text) {
-    return text.data() != nullptr ? text.data() : "";
-}
-
-int TextSize(std::string_view text) {
-    if (text.size() > static_cast<std::size_t>(INT_MAX)) {
-        throw std::length_error("saved-state text longer than 2 GiB");
+// Why a commit failed, in the words the player reads after "Can't save: ".
+std::string FailureReason(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_IOERR:
+            return "the disk cannot be written";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "another program holds the save";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return "the save cannot be written";
+        default:
+            return sqlite3_errstr(rc);
     }
-    return static_cast<int>(text.size());
 }
 
 void CloseDatabase(sqlite3* db) {
     if (db != nullptr) {
         sqlite3_close_v2(db);
     }
+}
+
+// Creates `file` with mode 0600 unless it exists, so it never exists with a looser mode.
+// Returns false when it existed already.
+bool CreateRestricted(const std::filesystem::path& file) {
+    const int fd = ::open(file.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0) {
+        if (errno == EEXIST) return false;
+        throw std::system_error(errno, std::system_category());
+    }
+    ::close(fd);
+    return true;
 }
 
 }  // namespace
@@ -141,8 +113,13 @@ struct SqliteStore::Impl {
     Statement upsert;
     Statement remove;
     // Every row as the readers see it, loaded at opening: reads never touch SQLite.
-    std::map<std::string, Value, std::less<>> values;
+    Values values;
     std::uint64_t commits = 0;
+    // Keys whose mirrored value (or absence) is not committed yet.
+    std::set<std::string, std::less<>> unsaved;
+    std::string failure;
+    // Keys already logged as read under another type than the one they hold.
+    mutable std::set<std::string, std::less<>> wrongTypeLogged;
 
     Impl(const std::filesystem::path& file, Options opts) : path(file), options(opts) {
         try {
@@ -163,36 +140,27 @@ struct SqliteStore::Impl {
     }
 
     [[noreturn]] void FailOpen(std::string_view reason) const {
-        throw std::runtime_error(OpenError(path, reason));
+        throw std::runtime_error(SaveOpenError(path, reason));
     }
 
     std::string Message() const { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
 
-    // Runs one statement of the open sequence; returns the first column of its first row, if
-    // any, as text.
-    std::string Query(const char* sql) {
+    // Runs one statement of the open sequence to its end.
+    void Exec(const char* sql) {
+        if (sqlite3_exec(db, sql, nullptr, nullptr, nullptr) != SQLITE_OK) {
+            FailSaveOpen(path, sqlite3_extended_errcode(db), Message());
+        }
+    }
+
+    // The first column of the first row of a pragma, as text.
+    std::string Pragma(const char* sql) {
         sqlite3_stmt* raw = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) {
-            FailOpen(Message());
-        }
+        if (sqlite3_prepare_v2(db, sql, -1, &raw, nullptr) != SQLITE_OK) FailOpen(Message());
         Statement statement(raw);
-        std::string first;
-        bool haveFirst = false;
-        for (;;) {
-            const int rc = sqlite3_step(raw);
-            if (rc == SQLITE_DONE) {
-                break;
-            }
-            if (rc != SQLITE_ROW) {
-                FailOpen(Message());
-            }
-            if (!haveFirst && sqlite3_column_count(raw) > 0) {
-                const auto* text = sqlite3_column_text(raw, 0);
-                first = text != nullptr ? reinterpret_cast<const char*>(text) : "";
-                haveFirst = true;
-            }
-        }
-        return first;
+        const int rc = sqlite3_step(raw);
+        if (rc != SQLITE_ROW && rc != SQLITE_DONE) FailSaveOpen(path, rc, Message());
+        const auto* text = rc == SQLITE_ROW ? sqlite3_column_text(raw, 0) : nullptr;
+        return text != nullptr ? reinterpret_cast<const char*>(text) : "";
     }
 
     Statement Prepare(const char* sql) {
@@ -213,15 +181,11 @@ struct SqliteStore::Impl {
             }
             return;
         }
-        // Created here, not by SQLite, so that it never exists with a looser mode.
-        const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0) {
-            if (errno == EEXIST) {
-                return;  // Created meanwhile by another process: open that one.
-            }
-            FailOpen(fmt::format("cannot create the file: {}", Errno(errno)));
+        try {
+            CreateRestricted(path);  // Created meanwhile by another process: open that one.
+        } catch (const std::system_error& e) {
+            FailOpen(fmt::format("cannot create the file: {}", Errno(e.code().value())));
         }
-        ::close(fd);
     }
 
     void Restrict(const std::filesystem::path& file, bool mustExist) const {
@@ -239,7 +203,7 @@ struct SqliteStore::Impl {
 
         // No SQLITE_OPEN_CREATE (the file exists now) and no SQLITE_OPEN_URI (a path is a path).
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
-        if (sqlite3_open_v2(path.c_str(), &db, flags, nullptr) != SQLITE_OK) {
+        if (sqlite3_open_v2(path.c_str(), &db, flags, options.vfs) != SQLITE_OK) {
             FailOpen(Message());
         }
         sqlite3_extended_result_codes(db, 1);
@@ -248,41 +212,22 @@ struct SqliteStore::Impl {
             FailOpen("the file is read-only");
         }
 
-        // Read-only checks first: nothing is written to a file that fails them. A file that
-        // is not a database fails here with SQLite's "file is not a database".
-        const std::string check = Query("PRAGMA quick_check(1)");
-        if (check != "ok") {
-            FailOpen(fmt::format("the database is damaged ({})", check));
-        }
-        const long long applicationId = std::stoll(Query("PRAGMA application_id"));
-        if (applicationId != 0 && applicationId != kApplicationId) {
-            FailOpen(
-                fmt::format("the database belongs to another application (application_id "
-                            "{:#x})",
-                            static_cast<std::uint32_t>(applicationId)));
-        }
-        const int version = std::stoi(Query("PRAGMA user_version"));
-        if (version > kSchemaVersion) {
-            FailOpen(
-                fmt::format("written by a newer version of the game (schema {}, this "
-                            "version reads {})",
-                            version, kSchemaVersion));
-        }
+        // Every check reads only: nothing is written to a file that fails one.
+        const bool fresh = CheckSaveFile(db, path);
 
         // Effective only on a new file: the save is a few hundred bytes, and a commit writes
         // whole pages to the WAL, so small pages make every write cheaper.
-        Query("PRAGMA page_size = 1024");
-        journalMode = Query("PRAGMA journal_mode = WAL");
-        Query(options.synchronous == Synchronous::Full ? "PRAGMA synchronous = FULL"
-                                                       : "PRAGMA synchronous = NORMAL");
-
-        if (applicationId == 0 || version < kSchemaVersion) {
-            Query("BEGIN IMMEDIATE");
+        Exec("PRAGMA page_size = 1024");
+        journalMode = Pragma("PRAGMA journal_mode = WAL");
+        Exec(options.synchronous == Synchronous::Full ? "PRAGMA synchronous = FULL"
+                                                      : "PRAGMA synchronous = NORMAL");
+        if (fresh) {
+            Exec("BEGIN IMMEDIATE");
             try {
-                Query(kCreateTable);
-                Query(fmt::format("PRAGMA application_id = {}", kApplicationId).c_str());
-                Query(fmt::format("PRAGMA user_version = {}", kSchemaVersion).c_str());
-                Query("COMMIT");
+                Exec(kCreateTable);
+                Exec(fmt::format("PRAGMA application_id = {}", kSaveApplicationId).c_str());
+                Exec(fmt::format("PRAGMA user_version = {}", kSaveSchemaVersion).c_str());
+                Exec("COMMIT");
             } catch (...) {
                 sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
                 throw;
@@ -312,54 +257,155 @@ struct SqliteStore::Impl {
             const auto* key = static_cast<const char*>(sqlite3_column_blob(raw, 0));
             const auto size = static_cast<std::size_t>(sqlite3_column_bytes(raw, 0));
             values.insert_or_assign(key != nullptr ? std::string(key, size) : std::string(),
-                                    Decode(raw));
+                                    DecodeSqliteValue(raw));
         }
         if (rc != SQLITE_DONE) {
-            FailOpen(Message());
+            FailSaveOpen(path, rc, Message());
         }
     }
 
-    [[noreturn]] void Fail(std::string_view what, std::string_view key) const {
-        throw std::runtime_error(fmt::format("saved-state store '{}': cannot {} key '{}': {}",
-                                             path.string(), what, key, Message()));
+    // A read of `key` as T: its value, or null when absent or held under another type (logged
+    // once per key).
+    template <typename T>
+    const T* Read(std::string_view key, std::string_view readAs) const {
+        const auto it = values.find(key);
+        if (it == values.end()) return nullptr;
+        if (const T* value = std::get_if<T>(&it->second)) return value;
+        if (options.log != nullptr && wrongTypeLogged.insert(std::string(key)).second) {
+            options.log->Error(fmt::format(
+                "saved-state store '{}': key '{}' holds {}, read as {}; the default is used",
+                path.string(), key, DescribeSqliteValue(it->second), readAs));
+        }
+        return nullptr;
     }
 
-    void BindKey(sqlite3_stmt* statement, std::string_view key, std::string_view what) const {
-        if (sqlite3_bind_text(statement, 1, TextData(key), TextSize(key), SQLITE_STATIC) !=
-            SQLITE_OK) {
-            Fail(what, key);
-        }
+    // One key's row made to match the mirror: its value, or no row when the mirror has none.
+    int Apply(std::string_view key) {
+        const auto it = values.find(key);
+        sqlite3_stmt* statement = it != values.end() ? upsert.get() : remove.get();
+        StatementUse use(statement);
+        int rc = BindSqliteText(statement, 1, key);
+        if (rc == SQLITE_OK && it != values.end()) rc = BindSqliteValue(statement, 2, it->second);
+        if (rc != SQLITE_OK) return rc;
+        rc = sqlite3_step(statement);
+        return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
-    void Step(sqlite3_stmt* statement, std::string_view what, std::string_view key) const {
-        if (sqlite3_step(statement) != SQLITE_DONE) {
-            Fail(what, key);
+    // Commits every unsaved key in one transaction.
+    int ApplyUnsaved() {
+        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+        for (auto it = unsaved.begin(); rc == SQLITE_OK && it != unsaved.end(); ++it) {
+            rc = Apply(*it);
         }
+        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+        if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        }
+        return rc;
     }
 
-    // Commits `value` unless the key already holds it (then it is already durable), and mirrors
-    // it once committed.
-    template <typename Bind>
-    void Write(std::string_view key, Value value, ValueType type, Bind bindValue) {
-        auto it = values.find(key);
-        if (it != values.end() && SameValue(it->second, value)) {
-            return;
-        }
-        {
-            StatementUse use(upsert.get());
-            BindKey(use.get(), key, "write");
-            if (sqlite3_bind_int(use.get(), 2, type) != SQLITE_OK ||
-                bindValue(use.get()) != SQLITE_OK) {
-                Fail("write", key);
+    // Commits `key` as the mirror holds it, with every key still unsaved; a failure keeps them
+    // all in memory, to be committed later.
+    void Commit(std::string_view key) {
+        int rc = SQLITE_OK;
+        if (unsaved.empty()) {
+            rc = Apply(key);  // The usual case: one autocommitted statement.
+            if (rc == SQLITE_OK) {
+                ++commits;
+                return;
             }
-            Step(use.get(), "write", key);
         }
+        unsaved.emplace(key);
+        if (rc == SQLITE_OK) rc = ApplyUnsaved();
+        if (rc == SQLITE_OK) {
+            Saved();
+        } else {
+            Failed(rc, key);
+        }
+    }
+
+    bool CommitUnsaved() {
+        if (unsaved.empty()) return true;
+        const int rc = ApplyUnsaved();
+        if (rc != SQLITE_OK) return false;
+        Saved();
+        return true;
+    }
+
+    void Saved() {
         ++commits;
+        if (options.log != nullptr) {
+            options.log->Info(
+                fmt::format("saved-state store '{}': saving again; {} kept writes "
+                            "committed",
+                            path.string(), unsaved.size()));
+        }
+        unsaved.clear();
+        failure.clear();
+    }
+
+    void Failed(int rc, std::string_view key) {
+        const bool first = failure.empty();
+        failure = FailureReason(rc);
+        if (first && options.log != nullptr) {
+            options.log->Error(fmt::format(
+                "saved-state store '{}': cannot save key '{}': {} ({}); kept in memory until "
+                "the disk takes it",
+                path.string(), key, failure, Message()));
+        }
+    }
+
+    void Write(std::string_view key, SqliteValue value) {
+        auto it = values.find(key);
+        if (it != values.end() && SameSqliteValue(it->second, value)) {
+            return;  // Durable already, or kept with the unsaved keys.
+        }
         if (it == values.end()) {
             values.emplace(std::string(key), std::move(value));
         } else {
             it->second = std::move(value);
         }
+        Commit(key);
+    }
+
+    void BackupTo(const std::filesystem::path& file) const {
+        const std::filesystem::path partial = file.string() + ".partial";
+        const auto fail = [&](std::string_view reason) {
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);
+            throw std::runtime_error(
+                fmt::format("cannot back up the saved state to '{}': {}", file.string(), reason));
+        };
+        try {
+            std::error_code ignored;
+            std::filesystem::remove(partial, ignored);  // Left by a backup cut short.
+            CreateRestricted(partial);
+        } catch (const std::system_error& e) {
+            fail(Errno(e.code().value()));
+        }
+        sqlite3* target = nullptr;
+        if (sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE, nullptr) !=
+            SQLITE_OK) {
+            const std::string reason = target != nullptr ? sqlite3_errmsg(target) : "out of memory";
+            CloseDatabase(target);
+            fail(reason);
+        }
+        sqlite3_backup* backup = sqlite3_backup_init(target, "main", db, "main");
+        int rc = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(target);
+        if (backup != nullptr) {
+            const int finished = sqlite3_backup_finish(backup);
+            if (rc == SQLITE_DONE) rc = finished;
+        }
+        // The copy keeps the save's WAL mode; folded into its one file, it stands alone.
+        if (rc == SQLITE_OK) {
+            rc = sqlite3_exec(target, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
+        }
+        const std::string reason = rc == SQLITE_OK ? "" : sqlite3_errmsg(target);
+        CloseDatabase(target);
+        if (rc != SQLITE_OK) fail(reason);
+        std::error_code error;
+        std::filesystem::rename(partial, file, error);
+        if (error) fail(error.message());
     }
 };
 
@@ -375,17 +421,17 @@ std::filesystem::path SqliteStore::FileIn(const std::filesystem::path& dataDirec
 }
 
 int SqliteStore::GetInt(std::string_view key, int defaultValue) const {
-    const int* value = Find<int>(impl_->values, key);
+    const int* value = impl_->Read<int>(key, "an int");
     return value != nullptr ? *value : defaultValue;
 }
 
 float SqliteStore::GetFloat(std::string_view key, float defaultValue) const {
-    const float* value = Find<float>(impl_->values, key);
+    const float* value = impl_->Read<float>(key, "a float");
     return value != nullptr ? *value : defaultValue;
 }
 
 std::string SqliteStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    const std::string* value = Find<std::string>(impl_->values, key);
+    const std::string* value = impl_->Read<std::string>(key, "a string");
     return value != nullptr ? *value : std::string(defaultValue);
 }
 
@@ -394,23 +440,15 @@ bool SqliteStore::HasKey(std::string_view key) const {
 }
 
 void SqliteStore::WriteInt(std::string_view key, int value) {
-    impl_->Write(key, value, kInt,
-                 [value](sqlite3_stmt* s) { return sqlite3_bind_int(s, 3, value); });
+    impl_->Write(key, value);
 }
 
 void SqliteStore::WriteFloat(std::string_view key, float value) {
-    const float stored = std::isnan(value) ? std::numeric_limits<float>::quiet_NaN() : value;
-    impl_->Write(key, stored, kFloat, [value](sqlite3_stmt* s) {
-        // SQLite stores a NaN real as NULL anyway; say so explicitly.
-        return std::isnan(value) ? sqlite3_bind_null(s, 3)
-                                 : sqlite3_bind_double(s, 3, static_cast<double>(value));
-    });
+    impl_->Write(key, std::isnan(value) ? std::numeric_limits<float>::quiet_NaN() : value);
 }
 
 void SqliteStore::WriteString(std::string_view key, std::string_view value) {
-    impl_->Write(key, std::string(value), kString, [value](sqlite3_stmt* s) {
-        return sqlite3_bind_text(s, 3, TextData(value), TextSize(value), SQLITE_STATIC);
-    });
+    impl_->Write(key, std::string(value));
 }
 
 void SqliteStore::Delete(std::string_view key) {
@@ -418,13 +456,8 @@ void SqliteStore::Delete(std::string_view key) {
     if (it == impl_->values.end()) {
         return;  // Nothing to commit.
     }
-    {
-        StatementUse use(impl_->remove.get());
-        impl_->BindKey(use.get(), key, "delete");
-        impl_->Step(use.get(), "delete", key);
-    }
-    ++impl_->commits;
     impl_->values.erase(it);
+    impl_->Commit(key);
 }
 
 const std::filesystem::path& SqliteStore::Path() const {
@@ -441,6 +474,22 @@ std::uint64_t SqliteStore::Commits() const {
 
 SqliteStore::Synchronous SqliteStore::SynchronousMode() const {
     return impl_->options.synchronous;
+}
+
+std::size_t SqliteStore::UnsavedWrites() const {
+    return impl_->unsaved.size();
+}
+
+const std::string& SqliteStore::WriteFailure() const {
+    return impl_->failure;
+}
+
+bool SqliteStore::CommitUnsaved() {
+    return impl_->CommitUnsaved();
+}
+
+void SqliteStore::BackupTo(const std::filesystem::path& file) {
+    impl_->BackupTo(file);
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <memory>
@@ -9,6 +10,8 @@
 #include "platform/services/SavedStateStore.h"
 
 namespace platform {
+
+class Log;
 
 // The saved-state store in one SQLite file.
 //
@@ -28,13 +31,19 @@ namespace platform {
 // * Another process may read the file at any time and sees every returned write; the game is
 //   its only writer while it runs (another writer's changes are seen at the next opening).
 // * The file has mode 0600 (as do the -wal and -shm files SQLite keeps beside it).
-// * Opening never overwrites or deletes an existing file: one that is not a SQLite database, is
-//   corrupt, belongs to another application or was written by a newer schema is refused with a
-//   std::runtime_error naming the path and the reason, and left as it was.
-// * A failed write (I/O error, disk full, database locked past the busy timeout) throws
-//   std::runtime_error naming the path, the key and SQLite's reason, and leaves the mirror as it
-//   was; a file that cannot be read fails the opening, so the game never mistakes a failure for
-//   a fresh install and overwrites progress.
+// * Opening never overwrites or deletes an existing file, and writes nothing to it before every
+//   check has passed (see CheckSaveFile): one that is not a SQLite database, belongs to another
+//   application (its id, or tables of its own and no id), has a saved_state table of another
+//   layout or was written by a newer schema is refused with a std::runtime_error naming the path
+//   and the reason, and left as it was; one of this game's that SQLite finds damaged is refused
+//   with SaveDamaged. A file that cannot be read fails the opening, so the game never mistakes a
+//   failure for a fresh install and overwrites progress.
+// * A key stored under another type than its reader's reads as the reader's default; the first
+//   such read of each key logs one line naming the key and the type it holds.
+// * A failed write (I/O error, disk full, database locked past the busy timeout) does not end
+//   the game: the value stays in the mirror, so the game reads what it wrote, the key is kept as
+//   unsaved and one line is logged. The next write, or CommitUnsaved between frames, commits
+//   every unsaved key together with it in one transaction; what was committed before stays.
 //
 // One instance per file and process, used from one thread (the connection is opened without
 // SQLite's mutexes). After fork(), the child must open its own store.
@@ -44,6 +53,10 @@ class SqliteStore final : public SavedStateStore {
     struct Options {
         Synchronous synchronous = Synchronous::Normal;
         int busyTimeoutMs = 5000;  // Waiting for another process that holds the write lock.
+        // Wrong-typed reads and failed writes; none: not logged.
+        Log* log = nullptr;
+        // The SQLite VFS to open the file through; none: SQLite's default (tests pass theirs).
+        const char* vfs = nullptr;
     };
 
     // Opens `file`, creating it (mode 0600) when absent; its directory must exist.
@@ -70,6 +83,18 @@ class SqliteStore final : public SavedStateStore {
     Synchronous SynchronousMode() const;
     // The writes this store has committed since it opened, for measuring the game's traffic.
     std::uint64_t Commits() const;
+
+    // Keys whose last write is held in memory only, because committing it failed.
+    std::size_t UnsavedWrites() const;
+    // Why the last commit failed ("the disk is full"); empty once a commit succeeds again.
+    const std::string& WriteFailure() const;
+    // Commits every unsaved key in one transaction; true when none is left unsaved.
+    bool CommitUnsaved();
+
+    // Copies the committed state into a new database file at `file` through SQLite's online
+    // backup, written under a temporary name (mode 0600) and renamed into place, so `file` is
+    // either absent or whole. Throws std::runtime_error naming the file and the reason.
+    void BackupTo(const std::filesystem::path& file);
 
   protected:
     void WriteInt(std::string_view key, int value) override;
