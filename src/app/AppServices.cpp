@@ -1,5 +1,7 @@
 #include "app/AppServices.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -17,6 +19,10 @@
 #include "platform/services/Dispatcher.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/IcuCulture.h"
+#include "platform/services/PlayerNotices.h"
+#include "platform/services/SaveBackups.h"
+#include "platform/services/SaveRepair.h"
+#include "platform/services/SaveUpkeep.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/Settings.h"
 #include "platform/services/SpdLog.h"
@@ -42,6 +48,16 @@ platform::SqliteStore::Options StoreOptions(const platform::Settings& settings,
                              "'; use 'normal' or 'full'");
 }
 
+// A whole number of a setting from min to max; anything else is logged and gives the fallback.
+double SettingInRange(const platform::Settings& settings, platform::Log& log, std::string_view name,
+                      double fallback, double min, double max) {
+    const double value = settings.GetNumber(name, fallback);
+    if (value >= min && value <= max) return value;
+    log.Error(fmt::format("settings: {} must be a number from {} to {}; using {}", name, min, max,
+                          fallback));
+    return fallback;
+}
+
 }  // namespace
 
 AppServices::AppServices(const AppOptions& options)
@@ -58,8 +74,11 @@ AppServices::AppServices(const AppOptions& options)
         settings_->Set("ads.fillRate", fill);
         settings_->Set("appOpen.fillRate", fill);
     }
-    store_ = std::make_unique<platform::SqliteStore>(platform::SqliteStore::FileIn(dataDir_),
-                                                     StoreOptions(*settings_, *log_));
+    backups_ = std::make_unique<platform::SaveBackups>(
+        platform::SaveBackups::FolderIn(dataDir_),
+        static_cast<int>(SettingInRange(*settings_, *log_, "backups.keep", 5.0, 1.0, 1000.0)));
+    const double backupMinutes =
+        SettingInRange(*settings_, *log_, "backups.everyMinutes", 5.0, 0.1, 24.0 * 60.0);
 
     if (options.offscreen()) {
         // Starts at the real time once, so saved stamps stay meaningful, then moves only with
@@ -76,6 +95,21 @@ AppServices::AppServices(const AppOptions& options)
     culture_ = std::make_unique<platform::IcuCulture>(options.locale.empty()
                                                           ? platform::IcuCulture::FromEnvironment()
                                                           : platform::IcuCulture(options.locale));
+
+    notices_ = std::make_unique<platform::PlayerNotices>();
+    platform::OpenedSave save = platform::OpenSaveRepairing(platform::SqliteStore::FileIn(dataDir_),
+                                                            StoreOptions(*settings_, *log_),
+                                                            *backups_, clock_->LocalNow(), *log_);
+    store_ = std::move(save.store);
+    if (save.restoredFrom) {
+        notices_->Post("Your save was damaged and has been restored from " +
+                       culture_->FormatShortTime(save.restoredFrom->time));
+    }
+    saveUpkeep_ = std::make_unique<platform::SaveUpkeep>(
+        *store_, *backups_, *clock_, *notices_, *log_,
+        platform::SaveUpkeep::Options{.backupSeconds = backupMinutes * 60.0});
+    // The save as it was before this run writes anything.
+    if (!store_->Created()) saveUpkeep_->BackUp();
     if (options.seed) {
         random_ = std::make_unique<platform::SeededRandom>(*options.seed);
     } else if (options.offscreen()) {
@@ -115,6 +149,8 @@ platform::Services AppServices::services() {
     s.audio = audio_.get();
     s.settings = settings_.get();
     s.notifications = notifications_.get();
+    s.notices = notices_.get();
+    s.betweenFrames = saveUpkeep_.get();
     online_->Fill(s);
     return s;
 }

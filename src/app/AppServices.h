@@ -19,6 +19,9 @@ class Dispatcher;
 class Engine;
 class FakeClock;
 class IcuCulture;
+class PlayerNotices;
+class SaveBackups;
+class SaveUpkeep;
 class SeededRandom;
 class Settings;
 class SimulatedServices;
@@ -30,7 +33,9 @@ class SqliteStore;
 // the reminders' journal in the data folder, desktop notifications, the deployment's settings, ICU
 // culture, seeded random numbers, the simulated ad networks and online services. The window gets
 // the real clock, SDL sound and vibration; a run without a window a clock that moves only with the
-// frames, and silent tallies of sounds and buzzes. Lives longer than the engine it serves.
+// frames, and silent tallies of sounds and buzzes. The save is backed up at start, before the
+// first write (and restored from the newest good backup when it is found damaged), then looked
+// after between frames. Lives longer than the engine it serves.
 class AppServices {
   public:
     // Throws std::runtime_error when the data folder, the store, the log or the locale fails.
@@ -61,6 +66,9 @@ class AppServices {
     std::chrono::system_clock::time_point startUtc_;
     double elapsed_ = 0.0;
     std::unique_ptr<platform::IcuCulture> culture_;
+    std::unique_ptr<platform::PlayerNotices> notices_;
+    std::unique_ptr<platform::SaveBackups> backups_;
+    std::unique_ptr<platform::SaveUpkeep> saveUpkeep_;
     std::unique_ptr<platform::SeededRandom> random_;
     std::unique_ptr<platform::Dispatcher> dispatcher_;
     std::unique_ptr<platform::SimulatedServices> online_;

@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "scaffolding/NoticeCard.h"
 #include "scenes/FirstTimeHint.h"
 #include "scenes/InterfaceElements.h"
 #include "scenes/SceneValues.h"
@@ -154,6 +155,17 @@ void BuildOfflineIncomePanel(GameObject& canvas, PlayerController& player) {
     object.SetActive(false);
 }
 
+// The services' notices for the player: a card centred below the counters, over the height
+// for the few seconds it shows. It lets taps through.
+void BuildNoticeCard(GameObject& canvas) {
+    GameObject& holder = Element(canvas, "Notice", {{0.5f, 1.0f}, {0.0f, -70.0f}, {265.0f, 45.0f}});
+    auto& notice = holder.AddComponent<NoticeCard>();
+    GameObject& card = Element(holder, "Card", {{0.5f, 0.5f}, {}, {265.0f, 45.0f}});
+    AddImage(card, "", {0.55f, 0.12f, 0.12f, 0.92f}, false);
+    notice.card = &card;
+    notice.text = &AddText(Element(card, "Text", {{0.5f, 0.5f}, {}, {255.0f, 41.0f}}), "", 14);
+}
+
 }  // namespace
 
 void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameManager& gameManager,
@@ -197,6 +209,7 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     BuildPool<MoneyPooler>(canvas, "Money Pickups", PickupTemplate(values.money),
                            values.money.amountToPool);
     BuildUpgradeButton(canvas, gameManager);
+    BuildNoticeCard(canvas);
     BuildSettingsScreen(canvas);
     // Over the settings gear; the settings panel covers the upgrade button in turn.
     BuildUpgradeScreen(canvas, gameManager, *player.upgradeData);

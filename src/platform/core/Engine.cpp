@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <stdexcept>
 
+#include "platform/services/BetweenFrames.h"
 #include "platform/services/Log.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/time/RoutineFailure.h"
@@ -360,6 +361,7 @@ void Engine::Tick(float deltaTime) {
         FlushDestroys();
     }
     CompactComponents();
+    if (services_.betweenFrames) services_.betweenFrames->AfterFrame(clock_.unscaledDeltaTime());
     ReportRoutineFailures();
 }
 
@@ -373,6 +375,7 @@ void Engine::SetPause(bool paused) {
 
 void Engine::Quit() {
     Broadcast([](Component& c) { c.OnApplicationQuit(); });
+    if (services_.betweenFrames) services_.betweenFrames->AtQuit();
 }
 
 }  // namespace platform

@@ -52,6 +52,8 @@ class Culture {
     // parser.
     virtual std::string FormatDateTime(const LocalDateTime& time) const = 0;
     virtual std::optional<LocalDateTime> ParseDateTime(std::string_view text) const = 0;
+    // The locale's short time of day ("5:42 AM", "05:42"), for telling the player when.
+    virtual std::string FormatShortTime(const LocalDateTime& time) const = 0;
 };
 
 }  // namespace platform

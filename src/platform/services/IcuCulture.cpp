@@ -326,6 +326,10 @@ std::optional<LocalDateTime> IcuCulture::ParseDateTime(std::string_view text) co
     return impl_->dateTime->Parse(text);
 }
 
+std::string IcuCulture::FormatShortTime(const LocalDateTime& time) const {
+    return impl_->dateTime->FormatShortTime(time);
+}
+
 std::string IcuCulture::DateTimePattern() const {
     return impl_->dateTime->Pattern();
 }

@@ -60,6 +60,7 @@ class IcuCulture final : public Culture {
     std::optional<float> ParseFloat(std::string_view text) const override;
     std::string FormatDateTime(const LocalDateTime& time) const override;
     std::optional<LocalDateTime> ParseDateTime(std::string_view text) const override;
+    std::string FormatShortTime(const LocalDateTime& time) const override;
 
     // The ICU date-time pattern in use, e.g. "M/d/yyyy h:mm:ss a".
     std::string DateTimePattern() const;

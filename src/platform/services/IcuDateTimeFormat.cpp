@@ -122,6 +122,12 @@ IcuDateTimeFormat::IcuDateTimeFormat(const icu::Locale& locale) {
         format_->setBooleanAttribute(attribute, false, status);
     }
     CheckIcu(status, "date-time parse options");
+
+    shortTime_.reset(icu::DateFormat::createTimeInstance(icu::DateFormat::kShort, locale));
+    if (shortTime_ == nullptr) {
+        throw std::runtime_error(fmt::format("no short time pattern for '{}'", locale.getName()));
+    }
+    shortTime_->setTimeZone(*icu::TimeZone::getGMT());
 }
 
 IcuDateTimeFormat::~IcuDateTimeFormat() = default;
@@ -132,6 +138,12 @@ std::string IcuDateTimeFormat::Format(const LocalDateTime& time) const {
     icu::UnicodeString out;
     format_->format(ToUDate(time), out);
     return Utf8(out);
+}
+
+std::string IcuDateTimeFormat::FormatShortTime(const LocalDateTime& time) const {
+    icu::UnicodeString out;
+    shortTime_->format(ToUDate(time), out);
+    return NormalizeSpaces(Utf8(out));
 }
 
 std::optional<LocalDateTime> IcuDateTimeFormat::Parse(std::string_view text) const {

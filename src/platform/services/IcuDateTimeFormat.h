@@ -10,6 +10,7 @@
 #include "platform/services/WallClock.h"
 
 U_NAMESPACE_BEGIN
+class DateFormat;
 class Locale;
 class SimpleDateFormat;
 U_NAMESPACE_END
@@ -30,12 +31,15 @@ class IcuDateTimeFormat {
     IcuDateTimeFormat& operator=(IcuDateTimeFormat&&) noexcept;
 
     std::string Format(const LocalDateTime& time) const;
+    // The locale's short time alone (en-US "5:42 AM", de-DE "05:42").
+    std::string FormatShortTime(const LocalDateTime& time) const;
     std::optional<LocalDateTime> Parse(std::string_view text) const;
     // The ICU pattern, e.g. "M/d/yyyy h:mm:ss a".
     std::string Pattern() const;
 
   private:
     std::unique_ptr<icu::SimpleDateFormat> format_;
+    std::unique_ptr<icu::DateFormat> shortTime_;
 };
 
 }  // namespace platform

@@ -19,6 +19,8 @@ class RemoteConfigService;
 class AdMediationNetwork;
 class AppOpenAdNetwork;
 class Notifications;
+class PlayerNotices;
+class BetweenFrames;
 
 // The outside services the game reaches through the engine. The engine does not own them: the
 // backend (window, headless run or test world) builds them and outlives the engine.
@@ -41,6 +43,10 @@ struct Services {
     AdMediationNetwork* adNetwork = nullptr;
     AppOpenAdNetwork* appOpenNetwork = nullptr;
     Notifications* notifications = nullptr;
+    // What the main screen's notice card shows.
+    PlayerNotices* notices = nullptr;
+    // Run by the engine after each frame and at quit.
+    BetweenFrames* betweenFrames = nullptr;
 };
 
 }  // namespace platform

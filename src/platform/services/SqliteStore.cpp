@@ -109,6 +109,7 @@ struct SqliteStore::Impl {
     std::filesystem::path path;
     Options options;
     std::string journalMode;
+    bool created = false;
     sqlite3* db = nullptr;
     Statement upsert;
     Statement remove;
@@ -213,7 +214,7 @@ struct SqliteStore::Impl {
         }
 
         // Every check reads only: nothing is written to a file that fails one.
-        const bool fresh = CheckSaveFile(db, path);
+        created = CheckSaveFile(db, path);
 
         // Effective only on a new file: the save is a few hundred bytes, and a commit writes
         // whole pages to the WAL, so small pages make every write cheaper.
@@ -221,7 +222,7 @@ struct SqliteStore::Impl {
         journalMode = Pragma("PRAGMA journal_mode = WAL");
         Exec(options.synchronous == Synchronous::Full ? "PRAGMA synchronous = FULL"
                                                       : "PRAGMA synchronous = NORMAL");
-        if (fresh) {
+        if (created) {
             Exec("BEGIN IMMEDIATE");
             try {
                 Exec(kCreateTable);
@@ -466,6 +467,10 @@ const std::filesystem::path& SqliteStore::Path() const {
 
 const std::string& SqliteStore::JournalMode() const {
     return impl_->journalMode;
+}
+
+bool SqliteStore::Created() const {
+    return impl_->created;
 }
 
 std::uint64_t SqliteStore::Commits() const {

@@ -81,6 +81,8 @@ class SqliteStore final : public SavedStateStore {
     // memory, in which case SQLite keeps its rollback journal ("delete"), equally durable.
     const std::string& JournalMode() const;
     Synchronous SynchronousMode() const;
+    // Whether this opening made the file a new, empty save.
+    bool Created() const;
     // The writes this store has committed since it opened, for measuring the game's traffic.
     std::uint64_t Commits() const;
 
