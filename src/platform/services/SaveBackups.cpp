@@ -40,10 +40,14 @@ std::optional<LocalDateTime> SaveBackups::TimeOf(const std::string& fileName) {
 }
 
 std::filesystem::path SaveBackups::Take(SqliteStore& store, const LocalDateTime& now) {
-    if (::mkdir(folder_.c_str(), 0700) != 0 && errno != EEXIST) {
-        throw std::runtime_error(fmt::format("cannot create the backup folder '{}': {}",
-                                             folder_.string(),
-                                             std::system_category().message(errno)));
+    if (::mkdir(folder_.c_str(), 0700) != 0) {
+        const int error = errno;
+        std::error_code ignored;
+        if (error != EEXIST || !std::filesystem::is_directory(folder_, ignored)) {
+            throw std::runtime_error(fmt::format("cannot create the backup folder '{}': {}",
+                                                 folder_.string(),
+                                                 std::system_category().message(error)));
+        }
     }
     const std::filesystem::path file = folder_ / FileName(now);
     store.BackupTo(file);

@@ -312,6 +312,22 @@ TEST(IcuCultureTest, DateTimeTextAndRoundTrip) {
     }
 }
 
+TEST(IcuCultureTest, ShortTimeOfDay) {
+    struct Case {
+        const char* locale;
+        LocalDateTime time;
+        const char* text;
+    };
+    for (const Case& c : {
+             Case{"en-US", {2026, 12, 24, 5, 42, 33}, "5:42 AM"},
+             Case{"en-US", {2026, 12, 24, 17, 7, 0}, "5:07 PM"},
+             Case{"de-DE", {2026, 12, 24, 5, 42, 33}, "05:42"},
+             Case{"ar-EG", {2026, 12, 24, 17, 7, 0}, "5:07 \u0645"},
+         }) {
+        EXPECT_EQ(IcuCulture(c.locale).FormatShortTime(c.time), c.text) << c.locale;
+    }
+}
+
 TEST(IcuCultureTest, DateTimeRoundTripsEverySecondOfADay) {
     const IcuCulture en("en-US");
     const IcuCulture de("de-DE");
