@@ -369,6 +369,26 @@ struct SqliteStore::Impl {
         Commit(key);
     }
 
+    void ReplaceAll(const Values& entries) {
+        if (!CommitUnsaved()) {
+            throw std::runtime_error(fmt::format(
+                "saved-state store '{}': cannot replace the state: {}", path.string(), failure));
+        }
+        Values previous = std::exchange(values, entries);
+        for (const auto& [key, value] : previous) unsaved.insert(key);
+        for (const auto& [key, value] : values) unsaved.insert(key);
+        const int rc = ApplyUnsaved();
+        if (rc != SQLITE_OK) {
+            values = std::move(previous);
+            unsaved.clear();
+            throw std::runtime_error(
+                fmt::format("saved-state store '{}': cannot replace the state: {}", path.string(),
+                            sqlite3_errstr(rc)));
+        }
+        ++commits;
+        unsaved.clear();
+    }
+
     void BackupTo(const std::filesystem::path& file) const {
         const std::filesystem::path partial = file.string() + ".partial";
         const auto fail = [&](std::string_view reason) {
@@ -491,6 +511,14 @@ const std::string& SqliteStore::WriteFailure() const {
 
 bool SqliteStore::CommitUnsaved() {
     return impl_->CommitUnsaved();
+}
+
+const SqliteStore::Entries& SqliteStore::AllEntries() const {
+    return impl_->values;
+}
+
+void SqliteStore::ReplaceAll(const Entries& entries) {
+    impl_->ReplaceAll(entries);
 }
 
 void SqliteStore::BackupTo(const std::filesystem::path& file) {

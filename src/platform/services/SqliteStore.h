@@ -3,11 +3,13 @@
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/services/SavedStateStore.h"
+#include "platform/services/SqliteValue.h"
 
 namespace platform {
 
@@ -92,6 +94,13 @@ class SqliteStore final : public SavedStateStore {
     const std::string& WriteFailure() const;
     // Commits every unsaved key in one transaction; true when none is left unsaved.
     bool CommitUnsaved();
+
+    using Entries = std::map<std::string, SqliteValue, std::less<>>;
+    // Every key with its value, as the readers see them.
+    const Entries& AllEntries() const;
+    // Replaces every key with `entries` in one transaction: all of them, or (on a failure,
+    // thrown as std::runtime_error naming the path and the reason) none.
+    void ReplaceAll(const Entries& entries);
 
     // Copies the committed state into a new database file at `file` through SQLite's online
     // backup, written under a temporary name (mode 0600) and renamed into place, so `file` is
