@@ -1,6 +1,5 @@
 #include "app/AppServices.h"
 
-#include <fmt/format.h>
 
 #include <cmath>
 #include <cstdint>
@@ -48,16 +47,6 @@ platform::SqliteStore::Options StoreOptions(const platform::Settings& settings,
                              "'; use 'normal' or 'full'");
 }
 
-// A whole number of a setting from min to max; anything else is logged and gives the fallback.
-double SettingInRange(const platform::Settings& settings, platform::Log& log, std::string_view name,
-                      double fallback, double min, double max) {
-    const double value = settings.GetNumber(name, fallback);
-    if (value >= min && value <= max) return value;
-    log.Error(fmt::format("settings: {} must be a number from {} to {}; using {}", name, min, max,
-                          fallback));
-    return fallback;
-}
-
 }  // namespace
 
 AppServices::AppServices(const AppOptions& options)
@@ -76,9 +65,9 @@ AppServices::AppServices(const AppOptions& options)
     }
     backups_ = std::make_unique<platform::SaveBackups>(
         platform::SaveBackups::FolderIn(dataDir_),
-        static_cast<int>(SettingInRange(*settings_, *log_, "backups.keep", 5.0, 1.0, 1000.0)));
+        static_cast<int>(settings_->GetNumber("backups.keep", 5.0, 1.0, 1000.0)));
     const double backupMinutes =
-        SettingInRange(*settings_, *log_, "backups.everyMinutes", 5.0, 0.1, 24.0 * 60.0);
+        settings_->GetNumber("backups.everyMinutes", 5.0, 0.1, 24.0 * 60.0);
 
     if (options.offscreen()) {
         // Starts at the real time once, so saved stamps stay meaningful, then moves only with
