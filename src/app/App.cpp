@@ -8,6 +8,7 @@
 
 #include "app/AppServices.h"
 #include "app/OffscreenGame.h"
+#include "app/SaveTransfer.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlSession.h"
@@ -32,6 +33,10 @@ int App::Run() {
             return RunHeadless();
         case AppOptions::Mode::Screenshot:
             return RunScreenshot();
+        case AppOptions::Mode::Export:
+            return RunExport();
+        case AppOptions::Mode::Import:
+            return RunImport();
     }
     return 1;
 }
@@ -96,5 +101,22 @@ int App::RunScreenshot() {
     fmt::print("wrote {} ({}x{}) at {:.2f} s\n", options_.screenshot->string(),
                static_cast<int>(renderer.size().x), static_cast<int>(renderer.size().y),
                play.run.seconds());
+    return 0;
+}
+
+int App::RunExport() {
+    AppServices services(options_);
+    const std::size_t keys = ExportSave(services.save(), *options_.exportFile);
+    fmt::print("exported {} keys to {}\n", keys, options_.exportFile->string());
+    return 0;
+}
+
+int App::RunImport() {
+    AppServices services(options_);
+    const ImportResult result = ImportSave(*options_.importFile, services.save(),
+                                           services.backups(), services.clock(), services.log());
+    for (const std::string& warning : result.warnings) fmt::print("warning: {}\n", warning);
+    fmt::print("imported {} keys from {}; the save before is in {}\n", result.keys,
+               options_.importFile->string(), result.backup.string());
     return 0;
 }

@@ -6,7 +6,8 @@
 #include "app/GameEntry.h"
 #include "app/InputScript.h"
 
-// The `skylift` command once its flags are read: the window, a headless run or a screenshot.
+// The `skylift` command once its flags are read: the window, a headless run, a screenshot, an
+// export or an import of the saved state.
 class App {
   public:
     // The exit code a missing display gives, with its one line of advice.
@@ -22,6 +23,8 @@ class App {
     int RunWindow();
     int RunHeadless();
     int RunScreenshot();
+    int RunExport();
+    int RunImport();
     InputScript LoadScript() const;
 
     AppOptions options_;

@@ -34,6 +34,8 @@ CLI::Validator FiniteWithin(double low, double high) {
 }  // namespace
 
 AppOptions::Mode AppOptions::mode() const {
+    if (exportFile) return Mode::Export;
+    if (importFile) return Mode::Import;
     if (screenshot) return Mode::Screenshot;
     if (headless) return Mode::Headless;
     return Mode::Window;
@@ -75,6 +77,16 @@ void AppOptions::Declare(CLI::App& app) {
                    "Before the game starts, set the saved quit stamp this many minutes before "
                    "now (written when there is none), to see the offline credit and its panel")
         ->check(FiniteWithin(0.0, kMaxAwayMinutes));
+    auto* exportOption = app.add_option(
+        "--export", exportFile, "Write the saved state of the data folder to this JSON file");
+    auto* importOption = app.add_option("--import", importFile,
+                                        "Check this JSON file, back the save up and replace the "
+                                        "saved state with it")
+                             ->check(CLI::ExistingFile);
+    for (auto* transfer : {exportOption, importOption}) {
+        transfer->excludes(headlessFlag)->excludes(shot);
+    }
+    exportOption->excludes(importOption);
     app.footer(
         "A new player's first seconds are the loading screen with an app-open ad over it; the "
         "game starts once the ad is closed.\n"

@@ -11,7 +11,7 @@ class App;
 
 // The `skylift` command's flags.
 struct AppOptions {
-    enum class Mode { Window, Headless, Screenshot };
+    enum class Mode { Window, Headless, Screenshot, Export, Import };
 
     bool headless = false;
     double seconds = 60.0;
@@ -24,9 +24,12 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     std::optional<double> adsFill;
     std::optional<double> awayMinutes;
+    // The saved state to a JSON document, or from one.
+    std::optional<std::filesystem::path> exportFile;
+    std::optional<std::filesystem::path> importFile;
 
     Mode mode() const;
-    // Runs without a window: a headless run or a screenshot.
+    // Runs without a window: a headless run, a screenshot, an export or an import.
     bool offscreen() const { return mode() != Mode::Window; }
     void Declare(CLI::App& app);
 };

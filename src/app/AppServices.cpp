@@ -1,6 +1,5 @@
 #include "app/AppServices.h"
 
-
 #include <cmath>
 #include <cstdint>
 #include <stdexcept>
@@ -142,6 +141,10 @@ platform::Services AppServices::services() {
     s.betweenFrames = saveUpkeep_.get();
     online_->Fill(s);
     return s;
+}
+
+platform::Log& AppServices::log() {
+    return *log_;
 }
 
 void AppServices::AttachTo(platform::Engine& engine) {

@@ -51,6 +51,10 @@ class AppServices {
     void AdvanceWallClock(double seconds);
 
     const std::filesystem::path& dataDirectory() const { return dataDir_; }
+    platform::SqliteStore& save() { return *store_; }
+    platform::SaveBackups& backups() { return *backups_; }
+    const platform::WallClock& clock() const { return *clock_; }
+    platform::Log& log();
     // What the tallies heard and felt, for a headless summary; empty in the window.
     std::vector<std::string> TallyLines() const;
 

@@ -88,10 +88,10 @@ void CheckNames(const SavedStateKey& entry, const std::string& text, const Catal
 
 }  // namespace
 
-nlohmann::json SaveDocument::Export(const platform::SqliteStore::Entries& entries) {
-    nlohmann::json keys = nlohmann::json::object();
+nlohmann::ordered_json SaveDocument::Export(const platform::SqliteStore::Entries& entries) {
+    nlohmann::ordered_json keys = nlohmann::ordered_json::object();
     for (const auto& [key, value] : entries) {
-        nlohmann::json item = {{"type", TypeOf(value)}};
+        nlohmann::ordered_json item = {{"type", TypeOf(value)}};
         if (const int* i = std::get_if<int>(&value)) {
             item["value"] = *i;
         } else if (const float* f = std::get_if<float>(&value)) {
@@ -104,7 +104,9 @@ nlohmann::json SaveDocument::Export(const platform::SqliteStore::Entries& entrie
         }
         keys[key] = std::move(item);
     }
-    return {{"version", kVersion}, {"keys", std::move(keys)}};
+    nlohmann::ordered_json document = {{"version", kVersion}};
+    document["keys"] = std::move(keys);
+    return document;
 }
 
 platform::SqliteStore::Entries SaveDocument::Import(const nlohmann::json& document,

@@ -16,7 +16,7 @@ class SaveDocument {
 
     // Throws std::runtime_error naming a key whose value JSON cannot carry (a float that is not
     // finite) or that no reader can use.
-    static nlohmann::json Export(const platform::SqliteStore::Entries& entries);
+    static nlohmann::ordered_json Export(const platform::SqliteStore::Entries& entries);
 
     // Checks a document completely: its version, every key known to the game with the type the
     // game uses, finite numbers in range, owned lists without empty names and names without
