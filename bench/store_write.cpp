@@ -17,6 +17,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "platform/services/SaveBackups.h"
 #include "platform/services/SqliteStore.h"
 #include "support/ServicesTestSupport.h"
 
@@ -149,6 +150,21 @@ void BM_SqliteUnchangedWrite(benchmark::State& state) {
     }
 }
 
+// A rolling backup of a save the size of a long-played game (every key of the game, the remote
+// configuration cache), taken between frames: the online backup copies it in one step.
+void BM_SaveBackup(benchmark::State& state) {
+    TempDir dir;
+    platform::SqliteStore store(dir.path() / "saved-state.db");
+    store.SetString("CACHED_CONFIG", std::string(2000, 'c'));
+    for (int i = 0; i < 20; ++i) store.SetFloat("key" + std::to_string(i), 1.5f * i);
+    platform::SaveBackups backups(dir.path() / "backups", 5);
+    int second = 0;
+    for (auto _ : state) {
+        backups.Take(store, {2026, 12, 24, 10, second / 60 % 60, second % 60});
+        ++second;
+    }
+}
+
 }  // namespace
 
 BENCHMARK(BM_KillSafe_SqliteWalNormal)->UseRealTime();
@@ -158,5 +174,6 @@ BENCHMARK(BM_PowerSafe_JsonFsyncRenameFsyncFolder)->UseRealTime();
 BENCHMARK(BM_PowerSafe_BareFdatasync)->UseRealTime();
 BENCHMARK(BM_SqliteRead)->UseRealTime();
 BENCHMARK(BM_SqliteUnchangedWrite)->UseRealTime();
+BENCHMARK(BM_SaveBackup)->UseRealTime();
 
 BENCHMARK_MAIN();

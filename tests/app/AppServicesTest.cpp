@@ -1,16 +1,20 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
+#include "platform/services/PlayerNotices.h"
+#include "platform/services/SaveBackups.h"
 #include "platform/services/SqliteStore.h"
 #include "support/ServicesTestSupport.h"
 
 namespace {
 
 using platform::SqliteStore;
+using platform::services_test::ReadBytes;
 using platform::services_test::TempDir;
 using platform::services_test::WriteBytes;
 
@@ -43,6 +47,45 @@ TEST(AppServicesTest, TheStoreSyncsAsTheSettingSays) {
     TempDir dir;
     WriteBytes(dir / "skylift.ini", "[store]\nsynchronous = off\n");
     EXPECT_THROW(AppServices{HeadlessIn(dir)}, std::runtime_error);
+}
+
+// The save as it was before the run is backed up before anything writes to it: a key stored
+// under another type is in that backup as it was, whatever the game then writes over it.
+TEST(AppServicesTest, TheSaveIsBackedUpAtStartBeforeTheFirstWrite) {
+    TempDir dir;
+    {
+        SqliteStore store(SqliteStore::FileIn(dir.path()));
+        store.SetString("currentStrength", "plenty");
+    }
+    AppServices services(HeadlessIn(dir));
+    services.services().store->SetFloat("currentStrength", 10.0f);
+    const auto backups = services.backups().List();
+    ASSERT_EQ(backups.size(), 1u);
+    const auto copy = dir / "copy.db";
+    std::filesystem::copy_file(backups.front().file, copy);
+    EXPECT_EQ(SqliteStore(copy).GetString("currentStrength"), "plenty");
+}
+
+// A damaged save of the game comes back from its newest good backup, and the player is told
+// when that backup was taken, in the culture's short time.
+TEST(AppServicesTest, ADamagedSaveIsRestoredAndThePlayerToldFromWhen) {
+    TempDir dir;
+    const auto file = SqliteStore::FileIn(dir.path());
+    {
+        SqliteStore store(file);
+        for (int i = 0; i < 40; ++i) store.SetString("s" + std::to_string(i), std::string(80, 'x'));
+        store.SetFloat("money", 75.0f);
+        platform::SaveBackups(platform::SaveBackups::FolderIn(dir.path()), 5)
+            .Take(store, {2026, 12, 24, 17, 7, 30});
+    }
+    std::string bytes = ReadBytes(file);
+    for (std::size_t i = 1100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + 7);
+    WriteBytes(file, bytes);
+
+    AppServices services(HeadlessIn(dir));
+    EXPECT_EQ(services.services().store->GetFloat("money"), 75.0f);
+    EXPECT_EQ(services.services().notices->Take(),
+              "Your save was damaged and has been restored from 5:07 PM");
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ pid_t StartGame(const Options& options, const std::filesystem::path& data,
     const std::string dataDir = data.string();
     const std::string scriptFile = script.string();
     ::execl(options.skylift.c_str(), options.skylift.c_str(), "--data-dir", dataDir.c_str(),
-            "--headless", "--seconds", "600", "--taps-per-second", "20", "--script",
+            "--headless", "--seconds", "3600", "--taps-per-second", "20", "--script",
             scriptFile.c_str(), "--ads-fill", "0", static_cast<char*>(nullptr));
     ::_exit(127);
 }
@@ -116,9 +116,15 @@ int main(int argc, char** argv) {
     const std::filesystem::path script = root / "sell.script";
     {
         std::ofstream out(script);
-        for (int second = 4; second < 600; second += 2) out << "at " << second << " tap 114 620\n";
+        for (int second = 4; second < 3600; second += 2) out << "at " << second << " tap 114 620\n";
     }
     const auto file = platform::SqliteStore::FileIn(data);
+    // A copy of its own, so a rebuild while it runs does not swap the game under it.
+    const std::filesystem::path game = root / "skylift";
+    std::error_code copyError;
+    std::filesystem::copy_file(options.skylift, game, copyError);
+    if (copyError) return Fail(0, "cannot copy " + options.skylift + ": " + copyError.message());
+    options.skylift = game.string();
 
     std::mt19937 random(options.seed);
     std::uniform_int_distribution<int> early(0, 50);

@@ -411,6 +411,9 @@ struct SqliteStore::Impl {
             CloseDatabase(target);
             fail(reason);
         }
+        // No syncs: the copy is one of several, and a torn one fails the integrity check that
+        // every restore runs first; the frame it sits between is not held up by the disk.
+        sqlite3_exec(target, "PRAGMA synchronous = OFF", nullptr, nullptr, nullptr);
         sqlite3_backup* backup = sqlite3_backup_init(target, "main", db, "main");
         int rc = backup != nullptr ? sqlite3_backup_step(backup, -1) : sqlite3_errcode(target);
         if (backup != nullptr) {
