@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <stdexcept>
 #include <string_view>
@@ -34,17 +35,14 @@ SqliteValue ReadValue(std::string_view key, SavedType type, const nlohmann::json
     switch (type) {
         case SavedType::Int: {
             if (!value.is_number_integer()) Fault(key, "the value is not a whole number");
-            const auto number = value.get<long long>();
-            if (value.is_number_unsigned() &&
-                value.get<unsigned long long>() >
-                    static_cast<unsigned long long>(std::numeric_limits<int>::max())) {
-                Fault(key, "the value is out of the range of a 32-bit int");
-            }
-            if (number < std::numeric_limits<int>::min() ||
-                number > std::numeric_limits<int>::max()) {
-                Fault(key, "the value is out of the range of a 32-bit int");
-            }
-            return static_cast<int>(number);
+            constexpr auto kMin = std::numeric_limits<int>::min();
+            constexpr auto kMax = std::numeric_limits<int>::max();
+            const bool inRange =
+                value.is_number_unsigned()
+                    ? value.get<std::uint64_t>() <= std::uint64_t{kMax}
+                    : value.get<std::int64_t>() >= kMin && value.get<std::int64_t>() <= kMax;
+            if (!inRange) Fault(key, "the value is out of the range of a 32-bit int");
+            return static_cast<int>(value.get<std::int64_t>());
         }
         case SavedType::Float: {
             if (!value.is_number()) Fault(key, "the value is not a number");

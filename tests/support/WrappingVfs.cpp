@@ -1,6 +1,8 @@
 #include "support/WrappingVfs.h"
 
+#include <new>
 #include <stdexcept>
+#include <utility>
 
 struct WrappingVfs::File {
     sqlite3_file base;  // first: SQLite sees a File as a sqlite3_file
@@ -12,13 +14,10 @@ struct WrappingVfs::File {
     static sqlite3_file* Inner(sqlite3_file* file) { return Of(file).inner(); }
 };
 
-namespace {
-
 // Passes a call on to the wrapped file.
-#define FORWARD(method, ...) \
-    WrappingVfs::File::Inner(file)->pMethods->method(WrappingVfs::File::Inner(file), ##__VA_ARGS__)
-
-}  // namespace
+#define FORWARD(method, ...)                                                                       \
+    WrappingVfs::File::Inner(file)->pMethods->method(WrappingVfs::File::Inner(file) __VA_OPT__(, ) \
+                                                         __VA_ARGS__)
 
 WrappingVfs::WrappingVfs(std::string name)
     : name_(std::move(name)), inner_(sqlite3_vfs_find(nullptr)) {
