@@ -1,6 +1,8 @@
 #include "platform/services/DesktopNotifications.h"
 
 #include <algorithm>
+#include <stdexcept>
+#include <string>
 
 #include "platform/services/Log.h"
 
@@ -26,19 +28,34 @@ std::optional<GameNotification> DesktopNotifications::CreateNotification() {
     return GameNotification{};
 }
 
+template <class Write>
+bool DesktopNotifications::Store(Write write) {
+    try {
+        write();
+        tableFailing_ = false;
+        return true;
+    } catch (const std::runtime_error& error) {
+        if (!tableFailing_) log_.Error(std::string(error.what()) + "; kept in memory only");
+        tableFailing_ = true;
+        return false;
+    }
+}
+
 PendingNotification& DesktopNotifications::ScheduleNotification(GameNotification notification) {
-    notification.id = table_.Insert(notification);
+    int id = 0;
+    if (!Store([&] { id = table_.Insert(notification); })) id = --unsavedId_;
+    notification.id = id;
     pending_.push_back({std::move(notification), false});
     return pending_.back();
 }
 
 void DesktopNotifications::CancelNotification(int id) {
-    table_.Remove(id);
+    Store([&] { table_.Remove(id); });
     std::erase_if(pending_, [id](const PendingNotification& p) { return p.notification.id == id; });
 }
 
 void DesktopNotifications::CancelAllNotifications() {
-    table_.RemoveAll();
+    Store([&] { table_.RemoveAll(); });
     pending_.clear();
 }
 
@@ -51,7 +68,7 @@ void DesktopNotifications::DeliverDue(const LocalDateTime& now) {
         return true;
     });
     for (const GameNotification& notification : due) {
-        table_.Remove(*notification.id);
+        Store([&] { table_.Remove(*notification.id); });
         Deliver(notification, now);
     }
 }

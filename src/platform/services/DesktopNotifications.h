@@ -16,7 +16,8 @@ class Log;
 // game's file, so what an earlier run left is pending again at start (until the game cancels
 // it). A notification that falls due is shown on the desktop; when the desktop cannot show
 // notifications the log says why (once per reason) and each one goes to notifications.ndjson
-// instead.
+// instead. A write the table refuses (a full disk) is logged and the run goes on with the list
+// in memory: the game never ends for it.
 class DesktopNotifications final : public Notifications {
   public:
     // `database` is the saved-state store's file, which must exist.
@@ -39,12 +40,17 @@ class DesktopNotifications final : public Notifications {
 
   private:
     void Deliver(const GameNotification& notification, const LocalDateTime& now);
+    // Runs a write of the table; false (and a log line, once until one succeeds) when refused.
+    template <class Write>
+    bool Store(Write write);
 
     NotificationTable table_;
     NotificationJournal journal_;
     DesktopNotifier desktop_;
     Log& log_;
     std::string told_;  // the failure the log last gave
+    bool tableFailing_ = false;
+    int unsavedId_ = 0;  // ids below 0 for notifications the table refused
     std::vector<NotificationChannel> channels_;
     std::vector<PendingNotification> pending_;
 };

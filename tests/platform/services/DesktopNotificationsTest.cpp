@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
 #include <optional>
 
@@ -97,6 +98,26 @@ TEST_F(DesktopNotificationsTest, WithoutABusDueNotificationsGoToTheJournalAtOnce
     EXPECT_EQ(notifications.pending()[0].notification.title, "later");
     // Delivered ones are gone from the table too.
     EXPECT_EQ(Open().pending().size(), 1u);
+}
+
+// A table that refuses its writes (here: gone under the game, as a full disk refuses them)
+// costs the reminders their place in the file, never the game: they stay pending in memory.
+TEST_F(DesktopNotificationsTest, ATableThatRefusesWritesKeepsTheRemindersInMemory) {
+    DesktopNotifications notifications = Open();
+    notifications.ScheduleNotification(Reminder("kept", {2026, 1, 1, 12, 0, 0}));
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(store.Path().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE pending_notifications", nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(db);
+
+    const auto& added = notifications.ScheduleNotification(Reminder("new", {2026, 1, 1, 13, 0, 0}));
+    EXPECT_LT(*added.notification.id, 0);
+    notifications.CancelNotification(1);
+    notifications.DeliverDue({2026, 1, 1, 14, 0, 0});
+    EXPECT_TRUE(notifications.pending().empty());
+    EXPECT_EQ(log.Count("kept in memory only"), 1u);
+    notifications.CancelAllNotifications();
 }
 
 }  // namespace
