@@ -8,7 +8,7 @@ namespace {
 
 using Key = Consts::PlayerPrefsKey;
 
-constexpr std::array<SavedStateKey, 20> kKeys{{
+constexpr std::array<SavedStateKey, 21> kKeys{{
     {Key::CurrentWeight, SavedType::String, SavedForm::WeightName},
     {"strengthToLift", SavedType::Float},
     {Key::UnlockedWeightProgress, SavedType::String, SavedForm::WeightList},
@@ -29,6 +29,7 @@ constexpr std::array<SavedStateKey, 20> kKeys{{
     {"notFocusedAt", SavedType::String},
     {"showReward", SavedType::Int},
     {"CACHED_CONFIG", SavedType::String},
+    {"tutorialDone", SavedType::Int},  // the first-time hint has had its taps
 }};
 
 }  // namespace

@@ -160,7 +160,7 @@ void BuildOfflineIncomePanel(GameObject& canvas, PlayerController& player) {
 void BuildNoticeCard(GameObject& canvas) {
     GameObject& holder = Element(canvas, "Notice", {{0.5f, 1.0f}, {0.0f, -70.0f}, {265.0f, 45.0f}});
     auto& notice = holder.AddComponent<NoticeCard>();
-    GameObject& card = Element(holder, "Card", {{0.5f, 0.5f}, {}, {265.0f, 45.0f}});
+    GameObject& card = Element(holder, "Notice Card", {{0.5f, 0.5f}, {}, {265.0f, 45.0f}});
     AddImage(card, "", {0.55f, 0.12f, 0.12f, 0.92f}, false);
     notice.card = &card;
     notice.text = &AddText(Element(card, "Text", {{0.5f, 0.5f}, {}, {255.0f, 41.0f}}), "", 14);

@@ -37,7 +37,7 @@ class SaveUpkeepTest : public ::testing::Test {
     }
     // The notice card's text, or none while it is hidden.
     std::optional<std::string> Notice() const {
-        GameObject* card = world->engine.Find("Card");
+        GameObject* card = world->engine.Find("Notice Card");
         if (card == nullptr) return std::nullopt;
         std::string text = card->FindDescendant("Text")->GetComponent<Text>()->text;
         std::replace(text.begin(), text.end(), '\n', ' ');  // The card breaks long lines.
