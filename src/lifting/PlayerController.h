@@ -9,6 +9,7 @@
 #include "model/UpgradeDataSO.h"
 #include "model/WeightData.h"
 #include "platform/core/Component.h"
+#include "platform/core/ObjectRef.h"
 #include "platform/core/Vector.h"
 #include "platform/core/ViewTemplate.h"
 #include "platform/services/StoreWatch.h"
@@ -89,8 +90,10 @@ class PlayerController : public platform::Component {
     float switchEnvMaxHgt = 0.0f;            // scene
     platform::AudioClip upgradeUnlockSound;  // scene
     platform::AudioClip clickSound;          // scene
-    const FashionData* _fashionData = nullptr;
-    platform::GameObject* _selectedItem = nullptr;
+    // The hat waiting for its ad result, a copy, and the bag cell that asked, which the bag may
+    // have rebuilt by then.
+    FashionData _fashionData;
+    platform::ObjectRef _selectedItem;
     std::vector<std::string> _unlockedFashionArr;
     // The weight waiting for its ad result: a copy, as the ladder cell that asked is rebuilt.
     WeightData _unlockWeight;
@@ -133,6 +136,9 @@ class PlayerController : public platform::Component {
     void ChangeFashion(const FashionData& fashion, platform::GameObject* selectedItem);
 
   private:
+    void EquipFashion(const std::vector<std::string>& unlockedFashionArr,
+                      const FashionData& fashion, platform::GameObject* selectedItem);
+    void UnlockFashionCallBack(bool success);
     void UnlockWeightCallBack(bool success);
     void UpdateOwnedWeight(const WeightData& weightData);
     platform::Routine LiftingProgress(float duration);

@@ -14,6 +14,7 @@
 #include "platform/services/Services.h"
 #include "platform/ui/Text.h"
 #include "platform/world/AudioSource.h"
+#include "progression/Bag.h"
 #include "services/FirebaseController.h"
 #include "shell/GameManager.h"
 
@@ -75,18 +76,24 @@ void PlayerController::UpdateOwnedWeight(const WeightData& weightData) {
     }
 }
 
-// The bag's marks follow an equip made from the bag once the bag screen exists; until then no
-// bag page is ever showing, so only the ladder is rebuilt.
 void PlayerController::ChangeWeight(const WeightData& weight, bool generate,
-                                    platform::GameObject* /*selectedItem*/) {
+                                    platform::GameObject* selectedItem) {
     platform::SavedStateStore& store = *services().store;
     store.SetFloat("strengthToLift", weight.strengthToLift);
     ClearHand(engine(), *weightR);
+    const std::string previous = store.GetString(Consts::PlayerPrefsKey::CurrentWeight, "");
     engine().Instantiate(weight.weightPrefab, weightR->gameObject(), weight.name);
     if (twoHand) {
         ClearHand(engine(), *weightL);
         engine().Instantiate(weight.weightLPrefab, weightL->gameObject(), weight.name);
     }
     store.SetString(Consts::PlayerPrefsKey::CurrentWeight, weight.name);
-    if (generate) gameManager->GenerateWeights(false);
+    if (!generate) return;
+    // An equip from the bag moves the bag's marks from the old weight to the new one.
+    Bag* bag = Bag::SharedInstance();
+    if (bag && selectedItem && gameManager->weightScreen &&
+        gameManager->weightScreen->activeInHierarchy()) {
+        bag->FocusItem(gameManager, selectedItem, previous);
+    }
+    gameManager->GenerateWeights(false);
 }

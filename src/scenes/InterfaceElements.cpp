@@ -15,6 +15,12 @@ GameObject& Element(GameObject& parent, std::string name, Place place) {
     return element;
 }
 
+GameObject& Stretched(GameObject& parent, std::string name) {
+    GameObject& object = parent.AddChild(std::move(name));
+    object.transform().AddRect().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
+    return object;
+}
+
 platform::Image& AddImage(GameObject& object, std::string sprite, platform::Color color,
                           bool blocksTaps) {
     auto& image = object.AddComponent<platform::Image>();
@@ -40,5 +46,10 @@ platform::Button& LabelledButton(GameObject& parent, std::string name, Place pla
     AddImage(object, "", color);
     GameObject& text = Element(object, "Label", {{0.5f, 0.5f}, {}, place.size});
     AddText(text, std::move(label), 24);
+    return object.AddComponent<platform::Button>();
+}
+
+platform::Button& ColouredButton(GameObject& object, platform::Color face) {
+    AddImage(object, "", face);
     return object.AddComponent<platform::Button>();
 }

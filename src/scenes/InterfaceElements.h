@@ -21,6 +21,9 @@ struct Place {
 
 platform::GameObject& Element(platform::GameObject& parent, std::string name, Place place);
 
+// Covers the whole of its parent.
+platform::GameObject& Stretched(platform::GameObject& parent, std::string name);
+
 platform::Image& AddImage(platform::GameObject& object, std::string sprite, platform::Color color,
                           bool blocksTaps = true);
 
@@ -30,3 +33,6 @@ platform::Text& AddText(platform::GameObject& object, std::string content, int f
 // A coloured button with a bold label across it.
 platform::Button& LabelledButton(platform::GameObject& parent, std::string name, Place place,
                                  platform::Color color, std::string label);
+
+// A button whose face is a plain picture of the colour.
+platform::Button& ColouredButton(platform::GameObject& object, platform::Color face);

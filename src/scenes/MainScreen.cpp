@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scaffolding/NoticeCard.h"
+#include "scenes/BagScreenView.h"
 #include "scenes/FirstTimeHint.h"
 #include "scenes/InterfaceElements.h"
 #include "scenes/SceneValues.h"
@@ -215,4 +216,6 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     BuildUpgradeScreen(canvas, gameManager, *player.upgradeData);
     // The away card is up only at start-up and covers the whole middle, the gear included.
     BuildOfflineIncomePanel(canvas, player);
+    BuildBagButton(canvas, gameManager);
+    BuildBagScreen(canvas, gameManager);
 }

@@ -54,17 +54,6 @@ constexpr StatRow kRows[] = {
     {"OFFLINE INCOME", "offline-income", "Of auto lifts, away"},
 };
 
-GameObject& Stretched(GameObject& parent, std::string name) {
-    GameObject& object = parent.AddChild(std::move(name));
-    object.transform().AddRect().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
-    return object;
-}
-
-platform::Button& ColouredButton(GameObject& object, Color face) {
-    AddImage(object, "", face);
-    return object.AddComponent<platform::Button>();
-}
-
 // Children by index as the Upgrade component addresses them: 0 icon, 1 name, 2 the value's
 // chip, 3 value, 4 caption, 5 purchase area (0 buy button with 0 coin and 1 price, 1 the
 // "MAX" marker), 6 free area (0 to 2 layout slots, 3 the free-by-ad button).

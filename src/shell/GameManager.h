@@ -85,6 +85,10 @@ class GameManager : public platform::Component {
     void GetUpgradeAvailable();
     // Opens the upgrade screen (the main screen's upgrade button).
     void GetUpgrade();
+    // Opens the bag on its weight page (the main screen's bag button and the weight tab) or on
+    // its hat page (the hat tab).
+    void GetBag();
+    void GetFashion();
     // Shows or hides any screen, with the click sound.
     void OpenScreen(platform::GameObject* screenObj);
     void ExitScreen(platform::GameObject* screenObj);

@@ -28,11 +28,37 @@ struct RectTransform {
         pivot = {0.5f, 0.5f};
     }
 
+    // The distance of each edge inside its anchors (negative reaches beyond them); setting one
+    // edge keeps the other three where they are.
+    float Left() const { return anchoredPosition.x - sizeDelta.x * pivot.x; }
+    float Bottom() const { return anchoredPosition.y - sizeDelta.y * pivot.y; }
+    float Right() const { return -(anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x)); }
+    float Top() const { return -(anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)); }
+    void SetLeft(float inset) {
+        SetEdges(inset, -Right(), anchoredPosition.x, sizeDelta.x, pivot.x);
+    }
+    void SetRight(float inset) {
+        SetEdges(Left(), -inset, anchoredPosition.x, sizeDelta.x, pivot.x);
+    }
+    void SetBottom(float inset) {
+        SetEdges(inset, -Top(), anchoredPosition.y, sizeDelta.y, pivot.y);
+    }
+    void SetTop(float inset) {
+        SetEdges(Bottom(), -inset, anchoredPosition.y, sizeDelta.y, pivot.y);
+    }
+
     // The pivot's offset from the parent's pivot, in the parent's units.
     Vec2 LocalPivot(Vec2 parentSize, Vec2 parentPivot) const {
         Vec2 anchor{Lerp(anchorMin.x, anchorMax.x, pivot.x),
                     Lerp(anchorMin.y, anchorMax.y, pivot.y)};
         return (anchor - parentPivot) * parentSize + anchoredPosition;
+    }
+
+  private:
+    // One axis from the offsets of its low and high edge from their anchors.
+    static void SetEdges(float low, float high, float& position, float& size, float pivotAt) {
+        size = high - low;
+        position = low + size * pivotAt;
     }
 };
 

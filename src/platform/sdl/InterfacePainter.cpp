@@ -9,6 +9,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/sdl/BagPictures.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/RichText.h"
 #include "platform/sdl/TextPainter.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Shape.h"
 
@@ -86,7 +88,26 @@ void InterfacePainter::DrawTree(const GameObject& object, bool pressed) {
         DrawModel(object, rect);
         return;
     }
+    if (object.GetComponent<ScrollRect>()) {
+        DrawClipped(object, rect, pressed);
+        return;
+    }
     for (std::size_t i = 0; i < object.childCount(); ++i) DrawTree(object.child(i), pressed);
+}
+
+void InterfacePainter::DrawClipped(const GameObject& window, SDL_FRect rect, bool pressed) {
+    SDL_Renderer* renderer = painter_.renderer();
+    const bool clipped = SDL_RenderIsClipEnabled(renderer) == SDL_TRUE;
+    SDL_Rect outer;
+    SDL_RenderGetClipRect(renderer, &outer);
+    const int left = static_cast<int>(std::floor(rect.x));
+    const int top = static_cast<int>(std::floor(rect.y));
+    SDL_Rect inner{left, top, static_cast<int>(std::ceil(rect.x + rect.w)) - left,
+                   static_cast<int>(std::ceil(rect.y + rect.h)) - top};
+    if (clipped && !SDL_IntersectRect(&outer, &inner, &inner)) return;
+    SDL_RenderSetClipRect(renderer, &inner);
+    for (std::size_t i = 0; i < window.childCount(); ++i) DrawTree(window.child(i), pressed);
+    SDL_RenderSetClipRect(renderer, clipped ? &outer : nullptr);
 }
 
 void InterfacePainter::DrawImage(const Image& image, SDL_FRect rect, bool pressed) {
@@ -94,7 +115,9 @@ void InterfacePainter::DrawImage(const Image& image, SDL_FRect rect, bool presse
     if (color.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
     if (image.filled) rect.w *= std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (rect.w <= 0.0f) return;
-    if (!image.sprite.empty() && DrawIcon(image, rect)) return;
+    if (!image.sprite.empty() &&
+        (DrawBagPicture(painter_, image.sprite, rect, color) || DrawIcon(image, rect)))
+        return;
     switch (image.shape) {
         case Image::Shape::Rectangle:
             painter_.FillRect(rect, color);

@@ -26,6 +26,8 @@ class InterfacePainter {
 
   private:
     void DrawTree(const GameObject& object, bool pressed);
+    // A scroll window's children, cut to its rectangle.
+    void DrawClipped(const GameObject& window, SDL_FRect rect, bool pressed);
     void DrawImage(const Image& image, SDL_FRect rect, bool pressed);
     // The named pictures the interface uses; false for a name this painter does not know.
     bool DrawIcon(const Image& image, SDL_FRect rect);

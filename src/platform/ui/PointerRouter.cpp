@@ -8,30 +8,21 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 
 namespace platform {
 
 namespace {
 
-bool Contains(const GameObject& object, Vec2 point) {
-    const Transform& t = object.transform();
-    Vec3 p = t.position();
-    Vec3 s = t.lossyScale();
-    Vec2 size = t.RectSize() * Vec2{s.x, s.y};
-    Vec2 pivot = t.RectPivot();
-    float left = p.x - pivot.x * size.x;
-    float bottom = p.y - pivot.y * size.y;
-    return point.x >= left && point.x <= left + size.x && point.y >= bottom &&
-           point.y <= bottom + size.y;
-}
-
 // The topmost hit in the tree, later children drawn over earlier ones.
 void HitInTree(GameObject& object, Vec2 point, GameObject*& hit) {
     if (!object.activeInHierarchy() || object.destroyPending()) return;
     auto* graphic = object.GetComponent<Graphic>();
-    if (graphic && graphic->raycastTarget && graphic->enabled() && Contains(object, point))
-        hit = &object;
+    const bool inside = PointerRouter::Contains(object, point);
+    if (graphic && graphic->raycastTarget && graphic->enabled() && inside) hit = &object;
+    // A scroll window's content is hit only inside the window.
+    if (!inside && object.GetComponent<ScrollRect>()) return;
     for (std::size_t i = 0; i < object.childCount(); ++i) HitInTree(object.child(i), point, hit);
 }
 
@@ -44,6 +35,25 @@ GameObject* ClickableOf(GameObject* object) {
 }
 
 }  // namespace
+
+bool PointerRouter::Contains(const GameObject& object, Vec2 point) {
+    const Transform& t = object.transform();
+    Vec3 p = t.position();
+    Vec3 s = t.lossyScale();
+    Vec2 size = t.RectSize() * Vec2{s.x, s.y};
+    Vec2 pivot = t.RectPivot();
+    float left = p.x - pivot.x * size.x;
+    float bottom = p.y - pivot.y * size.y;
+    return point.x >= left && point.x <= left + size.x && point.y >= bottom &&
+           point.y <= bottom + size.y;
+}
+
+void PointerRouter::CancelPress() {
+    if (GameObject* pressed = engine_.Resolve(pressed_)) {
+        if (auto* button = pressed->GetComponent<Button>()) button->pressed_ = false;
+    }
+    pressed_ = {};
+}
 
 void PointerRouter::AddCanvas(Canvas& canvas) {
     canvases_.push_back({&canvas, nextOrder_++});

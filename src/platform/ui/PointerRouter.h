@@ -25,6 +25,12 @@ class PointerRouter {
     // Called by the engine once a frame, after the frame's input is taken.
     void Route(const Input& input);
 
+    // Whether a point lies in an interface element's rectangle.
+    [[nodiscard]] static bool Contains(const GameObject& object, Vec2 point);
+
+    // Forgets the press in progress: its release clicks nothing (a press that became a drag).
+    void CancelPress();
+
     // The interface element under a point, topmost first; nullptr over the world.
     [[nodiscard]] GameObject* HitTest(Vec2 point) const;
     // The active canvases' objects in drawing order: by sorting order, then the order they woke.

@@ -1,0 +1,188 @@
+#include "progression/Bag.h"
+
+#include <algorithm>
+#include <utility>
+#include <vector>
+
+#include "lifting/PlayerController.h"
+#include "model/Consts.h"
+#include "model/SavedState.h"
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/RectTransform.h"
+#include "platform/services/SavedStateStore.h"
+#include "platform/services/Services.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "platform/world/AudioSource.h"
+#include "progression/ItemIcon.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+
+constexpr Color kOwnedText{0.0f, 91.0f / 255.0f, 149.0f / 255.0f, 1.0f};
+constexpr Color kSelectedText{206.0f / 255.0f, 73.0f / 255.0f, 0.0f, 1.0f};
+constexpr Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// The focused cell's background reaches this far beyond its left, top and right edges.
+constexpr float kFocusInset = -10.0f;
+// The free button's label leaves room for the ad mark.
+constexpr float kFreeLabelInset = 45.0f;
+
+platform::Text& TextOf(GameObject& object) {
+    return *object.GetComponent<platform::Text>();
+}
+
+platform::Image& ImageOf(GameObject& object) {
+    return *object.GetComponent<platform::Image>();
+}
+
+platform::RectTransform& RectOf(GameObject& object) {
+    platform::RectTransform* rect = object.transform().rect();
+    return rect ? *rect : object.transform().AddRect();
+}
+
+void SetTag(GameObject& cell, std::string_view label, Color color, const std::string& picture) {
+    GameObject& tag = cell.child(3);
+    platform::Text& text = TextOf(tag.child(0));
+    text.text = label;
+    text.color = color;
+    ImageOf(tag).sprite = picture;
+}
+
+void SetEquipButton(GameObject& button, Color face, std::string_view label) {
+    ImageOf(button.child(0)).color = face;
+    TextOf(button.child(1)).text = label;
+}
+
+template <class Entry>
+void Lookup(const std::vector<Entry>& catalog, std::string_view name, Entry& selected) {
+    for (const Entry& entry : catalog) {
+        if (entry.name == name) {
+            selected = entry;
+            return;
+        }
+    }
+}
+
+}  // namespace
+
+void Bag::Start() {
+    _gameManager = engine().Find("Game Manager")->GetComponent<GameManager>();
+    GameObject* player = engine().Find("Player");
+    _playerAudio = player->GetComponent<platform::AudioSource>();
+    _playerControllerScript = player->GetComponent<PlayerController>();
+}
+
+void Bag::PlayClick() const {
+    if (_gameManager->GetSettingVfx())
+        _playerAudio->PlayOneShot(_playerControllerScript->clickSound, 1.0f);
+}
+
+void Bag::MarkCells(GameObject& grid, std::string_view focused, std::string prev,
+                    const std::string& selected, const std::string& plain) const {
+    for (std::size_t i = 0; i < grid.childCount(); ++i) {
+        GameObject& cell = grid.child(i);
+        // Cells of the grid's previous build leave at the end of this frame.
+        if (cell.destroyPending()) continue;
+        const std::string& name = TextOf(cell.child(1)).text;
+        if (name == prev) {
+            SetTag(cell, "OWNED", kOwnedText, ownedBackground);
+            prev.clear();
+        }
+        const bool isFocused = name == focused;
+        GameObject& background = cell.child(0);
+        ImageOf(background).sprite = isFocused ? selected : plain;
+        platform::RectTransform& rect = RectOf(background);
+        const float inset = isFocused ? kFocusInset : 0.0f;
+        rect.SetLeft(inset);
+        rect.SetTop(inset);
+        rect.SetRight(inset);
+    }
+}
+
+void Bag::MarkSelected(GameObject& cell) const {
+    SetTag(cell, "SELECTED", kSelectedText, selectedBackground);
+}
+
+void Bag::FocusItem(GameManager* gameManager, GameObject* itemObj, std::string prevWeight) {
+    PlayClick();
+    _selectedWeightObj = itemObj->ref();
+    const std::string current =
+        services().store->GetString(Consts::PlayerPrefsKey::CurrentWeight, "");
+    const std::string focused = TextOf(itemObj->child(1)).text;
+    MarkCells(*weightItemsBox, focused, std::move(prevWeight), selectedWeightBackground,
+              weightBackground);
+    Lookup(gameManager->weightData->weight, focused, _selectedWeight);
+
+    GameObject& details = selectedWeightBox->child(2);
+    ShowIcon(engine(), details.child(0).child(0), _selectedWeight.icon,
+             _selectedWeight.weightPrefab, _selectedWeight.name);
+    TextOf(details.child(1)).text = _selectedWeight.name;
+    TextOf(details.child(2)).text =
+        "Muscle Gain " + gameManager->FormatNumber(static_cast<float>(
+                             gameManager->GetStrengthWithUpgrade(_selectedWeight.strengthToLift)));
+
+    GameObject& button = selectedWeightBox->child(3);
+    if (_selectedWeight.name != current) {
+        SetEquipButton(button, kYellow, "EQUIP");
+    } else {
+        SetEquipButton(button, kWhite, "EQUIPPED");
+        MarkSelected(*itemObj);
+    }
+}
+
+void Bag::FocusFashion(GameManager* gameManager, GameObject* itemObj, std::string prevFashion) {
+    PlayClick();
+    platform::SavedStateStore& store = *services().store;
+    const std::vector<std::string> owned =
+        SplitList(store.GetString(Consts::PlayerPrefsKey::UnlockedFashionProgress, ""));
+    _selectedFashionObj = itemObj->ref();
+    const std::string current = store.GetString(Consts::PlayerPrefsKey::CurrentFashion, "");
+    const std::string focused = TextOf(itemObj->child(1)).text;
+    MarkCells(*fashionItemsBox, focused, std::move(prevFashion), selectedFashionBackground,
+              fashionBackground);
+    Lookup(gameManager->fashionData->fashion, focused, _selectedFashion);
+
+    GameObject& details = selectedFashionBox->child(2);
+    ShowIcon(engine(), details.child(0).child(0), _selectedFashion.icon,
+             _selectedFashion.fashionPrefab, _selectedFashion.name);
+    TextOf(details.child(1)).text = _selectedFashion.name;
+
+    GameObject& button = selectedFashionBox->child(3);
+    ImageOf(button.child(0)).sprite = defaultEquipFashionBtnBg;
+    GameObject& label = button.child(1);
+    RectOf(label).SetLeft(0.0f);
+    GameObject& adMark = button.child(2);
+    adMark.SetActive(false);
+    if (_selectedFashion.name == current) {
+        SetEquipButton(button, kWhite, "EQUIPPED");
+        MarkSelected(*itemObj);
+        GameObject& tag = itemObj->child(3);
+        platform::RectTransform& text = RectOf(tag.child(0));
+        text.SetLeft(0.0f);
+        text.SetRight(0.0f);
+        tag.child(1).SetActive(false);
+    } else if (std::find(owned.begin(), owned.end(), _selectedFashion.name) != owned.end()) {
+        SetEquipButton(button, kYellow, "EQUIP");
+    } else {
+        ImageOf(button.child(0)).sprite = freeEquipFashionBtnBg;
+        SetEquipButton(button, kWhite, "FREE");
+        RectOf(label).SetLeft(kFreeLabelInset);
+        adMark.SetActive(true);
+    }
+}
+
+void Bag::EquipWeight() {
+    PlayClick();
+    _playerControllerScript->ChangeWeight(_selectedWeight, true,
+                                          engine().Resolve(_selectedWeightObj));
+}
+
+void Bag::EquipFashion() {
+    PlayClick();
+    _playerControllerScript->ChangeFashion(_selectedFashion, engine().Resolve(_selectedFashionObj));
+}
