@@ -31,6 +31,12 @@ std::vector<std::string> GameSummary(platform::Engine& engine) {
                     FormatHeight(game.CalculateHeight(player->highScore), culture));
     if (auto* store = engine.services().store) {
         lines.push_back("weight: " + store->GetString(Consts::PlayerPrefsKey::CurrentWeight));
+        lines.push_back("hat: " + store->GetString(Consts::PlayerPrefsKey::CurrentFashion));
+        lines.push_back(
+            "owned hats: " +
+            fmt::format("{}", fmt::join(SplitList(store->GetString(
+                                            Consts::PlayerPrefsKey::UnlockedFashionProgress)),
+                                        ", ")));
     }
     lines.push_back("owned weights: " +
                     fmt::format("{}", fmt::join(SplitList(game.unlockedWeightProgress), ", ")));

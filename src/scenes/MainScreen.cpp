@@ -209,6 +209,8 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
                             values.popups.amountToPool);
     BuildPool<MoneyPooler>(canvas, "Money Pickups", PickupTemplate(values.money),
                            values.money.amountToPool);
+    // The buttons of the right column first, then the full-screen panels over them.
+    BuildBagButton(canvas, gameManager);
     BuildUpgradeButton(canvas, gameManager);
     BuildNoticeCard(canvas);
     BuildSettingsScreen(canvas);
@@ -216,6 +218,5 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     BuildUpgradeScreen(canvas, gameManager, *player.upgradeData);
     // The away card is up only at start-up and covers the whole middle, the gear included.
     BuildOfflineIncomePanel(canvas, player);
-    BuildBagButton(canvas, gameManager);
     BuildBagScreen(canvas, gameManager);
 }
