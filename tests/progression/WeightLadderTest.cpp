@@ -11,6 +11,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "support/GameWorldTest.h"
+#include "support/LoggedEvents.h"
 #include "support/ScriptedAdNetwork.h"
 #include "support/TestWeight.h"
 
@@ -18,8 +19,6 @@ namespace {
 
 using platform::AdEvent;
 using platform::GameObject;
-
-constexpr std::string_view kEventPrefix = "<color=yellow>Log firebase : ";
 
 // The game on a catalog of five weights, A to E, each twice as strong as the one before; only
 // C can be taken for an ad.
@@ -69,15 +68,7 @@ class WeightLadder : public GameWorldTest {
     void PressBuy() { Next().child(1).GetComponent<platform::Button>()->Click(); }
     void PressFree() { Next().child(4).GetComponent<platform::Button>()->Click(); }
 
-    std::vector<std::string> Events() const {
-        std::vector<std::string> events;
-        for (const auto& line : world->log.Lines()) {
-            if (!line.text.starts_with(kEventPrefix)) continue;
-            std::string name = line.text.substr(kEventPrefix.size());
-            events.push_back(name.substr(0, name.find('<')));
-        }
-        return events;
-    }
+    std::vector<std::string> Events() const { return LoggedEvents(world->log); }
     // The live models in a hand.
     static std::vector<std::string> Held(const platform::Transform& hand) {
         std::vector<std::string> names;

@@ -46,3 +46,27 @@ TEST(TransformTest, InterfaceElementsLayOutFromAnchorsAndInsets) {
     panel.transform().SetPosition({200, 400, 0});
     EXPECT_EQ(panel.transform().rect()->anchoredPosition, (platform::Vec2{0, 0}));
 }
+
+// Moving one edge of an element keeps the other three where they were, whatever its pivot.
+TEST(TransformTest, OneEdgeInsetMovesOnlyThatEdge) {
+    // Both stretched 10, 20, 30 and 40 inside the left, bottom, right and top edges.
+    platform::RectTransform centred;
+    centred.Stretch(10, 20, 30, 40);
+    platform::RectTransform topLeft;
+    topLeft.anchorMin = {0, 0};
+    topLeft.anchorMax = {1, 1};
+    topLeft.pivot = {0, 1};
+    topLeft.anchoredPosition = {10, -40};
+    topLeft.sizeDelta = {-40, -60};
+    for (platform::RectTransform rect : {centred, topLeft}) {
+        EXPECT_FLOAT_EQ(rect.Left(), 10);
+        EXPECT_FLOAT_EQ(rect.Top(), 40);
+        rect.SetLeft(-10);
+        rect.SetTop(-10);
+        EXPECT_FLOAT_EQ(rect.Left(), -10);
+        EXPECT_FLOAT_EQ(rect.Bottom(), 20);
+        EXPECT_FLOAT_EQ(rect.Right(), 30);
+        EXPECT_FLOAT_EQ(rect.Top(), -10);
+        EXPECT_EQ(rect.Size({400, 800}), (platform::Vec2{380, 790}));
+    }
+}
