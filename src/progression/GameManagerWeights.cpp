@@ -14,6 +14,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/ItemIcon.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -28,8 +29,7 @@ platform::Text& TextOf(platform::GameObject& object) {
 
 // The icon element shows the weight's model, front on.
 void ShowIcon(platform::Engine& engine, platform::GameObject& icon, const WeightData& weight) {
-    if (auto* image = icon.GetComponent<platform::Image>()) image->sprite = weight.icon;
-    engine.Instantiate(weight.weightPrefab, icon, weight.name);
+    ::ShowIcon(engine, icon, weight.icon, weight.weightPrefab, weight.name);
 }
 
 }  // namespace

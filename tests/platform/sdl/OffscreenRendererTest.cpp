@@ -7,12 +7,15 @@
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
+#include "platform/ui/PointerRouter.h"
+#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
@@ -252,6 +255,27 @@ TEST_F(OffscreenRendererTest, AModelViewFitsItsModelIntoTheElement) {
     EXPECT_TRUE(IsRed(Pixel(202 + 38, 360 - 38)));
     EXPECT_FALSE(IsRed(Pixel(202 + 48, 360)));
     EXPECT_FALSE(IsRed(Pixel(202, 360 - 48)));
+}
+
+// A 100-pixel scroll window over content three times its height: the content shows inside the
+// window only, and hits there only, so a cell scrolled away under a neighbour is not pressed.
+TEST_F(OffscreenRendererTest, AScrollWindowCutsItsContentToItsRectangle) {
+    GameObject* content = nullptr;
+    Boot([this, &content](platform::Engine& e) {
+        GameObject& window = CentredElement(e, {100.0f, 100.0f});
+        content = &window.AddChild("Content");
+        platform::RectTransform& rect = content->transform().AddRect();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1.0f};
+        rect.sizeDelta = {100.0f, 300.0f};
+        auto& image = content->AddComponent<platform::Image>();
+        image.color = kRed;
+        image.shape = platform::Image::Shape::Rectangle;
+        window.AddComponent<platform::ScrollRect>().content = content;
+    });
+    EXPECT_TRUE(IsRed(Pixel(202, 360)));
+    EXPECT_FALSE(IsRed(Pixel(202, 360 + 70)));
+    EXPECT_EQ(engine.pointerRouter().HitTest({202.0f, 360.0f}), content);
+    EXPECT_EQ(engine.pointerRouter().HitTest({202.0f, 360.0f - 70.0f}), nullptr);
 }
 
 struct AlignCase {
