@@ -23,8 +23,6 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-constexpr Color kOwnedText{0.0f, 91.0f / 255.0f, 149.0f / 255.0f, 1.0f};
-constexpr Color kSelectedText{206.0f / 255.0f, 73.0f / 255.0f, 0.0f, 1.0f};
 constexpr Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
 constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // The focused cell's background reaches this far beyond its left, top and right edges.
@@ -90,7 +88,7 @@ void Bag::MarkCells(GameObject& grid, std::string_view focused, std::string prev
         if (cell.destroyPending()) continue;
         const std::string& name = TextOf(cell.child(1)).text;
         if (name == prev) {
-            SetTag(cell, "OWNED", kOwnedText, ownedBackground);
+            SetTag(cell, "OWNED", Bag::kOwnedColor, ownedBackground);
             prev.clear();
         }
         const bool isFocused = name == focused;
@@ -105,7 +103,7 @@ void Bag::MarkCells(GameObject& grid, std::string_view focused, std::string prev
 }
 
 void Bag::MarkSelected(GameObject& cell) const {
-    SetTag(cell, "SELECTED", kSelectedText, selectedBackground);
+    SetTag(cell, "SELECTED", Bag::kSelectedColor, selectedBackground);
 }
 
 void Bag::FocusItem(GameManager* gameManager, GameObject* itemObj, std::string prevWeight) {

@@ -33,8 +33,6 @@ constexpr Color kCaption{0.72f, 0.76f, 0.9f, 1.0f};
 constexpr Color kStrength{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kLabel{0.12f, 0.14f, 0.28f, 1.0f};
 constexpr Color kLockedText{0.6f, 0.62f, 0.72f, 1.0f};
-constexpr Color kOwnedText{0.0f, 91.0f / 255.0f, 149.0f / 255.0f, 1.0f};
-constexpr Color kSelectedText{206.0f / 255.0f, 73.0f / 255.0f, 0.0f, 1.0f};
 constexpr Color kCloseRed{0.9f, 0.27f, 0.3f, 1.0f};
 constexpr Color kBagBrown{0.78f, 0.5f, 0.25f, 1.0f};
 
@@ -101,9 +99,9 @@ platform::ViewTemplate CellTemplate(CellKind kind, bool hat) {
                            : !locked                 ? "OWNED"
                            : hat                     ? "FREE"
                                                      : "LOCKED";
-        AddText(label, text, 11).color = kind == CellKind::Current ? kSelectedText
+        AddText(label, text, 11).color = kind == CellKind::Current ? Bag::kSelectedColor
                                          : locked                  ? kLockedText
-                                                                   : kOwnedText;
+                                                                   : Bag::kOwnedColor;
         if (!hat) return;
         GameObject& mark = Element(tag, "Mark", {{0.0f, 0.5f}, {6.0f, 0.0f}, {18.0f, 14.0f}});
         if (locked) {
