@@ -174,13 +174,17 @@ void Bag::FocusFashion(GameManager* gameManager, GameObject* itemObj, std::strin
     }
 }
 
+// With nothing focused yet (the page opened without an equipped entry) there is nothing to
+// equip: an empty record would put no weight in the hands, or an empty name in the hat list.
 void Bag::EquipWeight() {
     PlayClick();
+    if (_selectedWeight.name.empty()) return;
     _playerControllerScript->ChangeWeight(_selectedWeight, true,
                                           engine().Resolve(_selectedWeightObj));
 }
 
 void Bag::EquipFashion() {
     PlayClick();
+    if (_selectedFashion.name.empty()) return;
     _playerControllerScript->ChangeFashion(_selectedFashion, engine().Resolve(_selectedFashionObj));
 }

@@ -205,6 +205,21 @@ TEST_F(BagTest, LockedWeightCellsDoNotReact) {
     EXPECT_EQ(Sounds(), sounds);
 }
 
+TEST_F(BagTest, APageWithNothingEquippedOpensUnfocusedAndItsButtonEquipsNothing) {
+    StartWith("A,B", "Retired", "Plain,Cap", "Gone");
+    OpenWeights();
+    EXPECT_EQ(WeightMarks(), (std::vector<std::string>{"A OWNED", "B OWNED", "? ? ? LOCKED",
+                                                       "? ? ? LOCKED", "? ? ? LOCKED"}));
+    Click(bag().selectedWeightBox->child(3));
+    OpenHats();
+    EXPECT_EQ(HatMarks(), (std::vector<std::string>{"Plain OWNED", "Cap OWNED", "Top Cap FREE"}));
+    Click(HatButton());
+
+    EXPECT_EQ(store.GetString("currentWeight"), "Retired");
+    EXPECT_EQ(store.GetString("currentFashion"), "Gone");
+    EXPECT_EQ(store.GetString("unlockedFashionProgress"), "Plain,Cap");
+}
+
 struct EarningCase {
     int level;
     const char* line;  // of weight C, 40 a lift before the upgrade
