@@ -73,9 +73,10 @@ platform::ViewTemplate CellTemplate(CellKind kind, bool hat) {
     return [kind, hat](GameObject& cell) {
         cell.transform().AddRect();
         AddImage(cell, "", kClear);
-        cell.AddComponent<platform::Button>();
-        AddImage(Stretched(cell, "Background"), kCellPicture, kWhite, false);
         const bool locked = kind == CellKind::Locked;
+        // A locked weight is never bound to anything, and shows no press.
+        cell.AddComponent<platform::Button>().interactable = !locked || hat;
+        AddImage(Stretched(cell, "Background"), kCellPicture, kWhite, false);
         // A locked weight is never filled in: its name stays the template's, which no catalog
         // entry carries, and its icon a padlock.
         platform::Text& name =

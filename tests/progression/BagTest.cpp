@@ -427,6 +427,18 @@ TEST_F(BagPointer, ATapFocusesACellAndADragScrollsWithoutClicking) {
     EXPECT_FLOAT_EQ(window().scrollOffset(), 60.0f);
 }
 
+TEST_F(BagPointer, ALockedWeightCellShowsNoPress) {
+    Press("WEIGHTS");
+    world->driver.RunFrames(1);
+    GameObject& locked = *LiveChildren(*bag().weightItemsBox)[1];
+    input().QueuePointerDown(Centre(locked));
+    Frame();
+    EXPECT_FALSE(locked.GetComponent<platform::Button>()->pressed());
+    input().QueuePointerUp(Centre(locked));
+    Frame();
+    EXPECT_EQ(WeightPanel()[0], "Pink Dumbbell");
+}
+
 TEST_F(BagPointer, TheWheelScrollsTheGridAndTheCameraZoomKeepsRunning) {
     const float fov = gameManager().cam->fieldOfView;
     input().QueuePointerMove(Centre(HatCell("Beanie")));

@@ -95,7 +95,9 @@ void PointerRouter::Route(const Input& input) {
     if (input.GetMouseButtonDown()) {
         if (GameObject* target = ClickableOf(hit)) {
             pressed_ = target->ref();
-            if (auto* button = target->GetComponent<Button>()) button->pressed_ = true;
+            // A button that cannot be clicked shows no press either.
+            if (auto* button = target->GetComponent<Button>(); button && button->interactable)
+                button->pressed_ = true;
         }
     }
     if (input.GetMouseButtonUp()) {
