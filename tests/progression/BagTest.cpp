@@ -425,6 +425,11 @@ TEST_F(BagPointer, ATapFocusesACellAndADragScrollsWithoutClicking) {
 
     EXPECT_EQ(FocusedHat(), "Beanie");
     EXPECT_FLOAT_EQ(window().scrollOffset(), 60.0f);
+
+    // The page shown again starts at the top.
+    Press("WEIGHTS");
+    Press("HATS");
+    EXPECT_FLOAT_EQ(window().scrollOffset(), 0.0f);
 }
 
 TEST_F(BagPointer, ALockedWeightCellShowsNoPress) {

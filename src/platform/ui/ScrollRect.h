@@ -19,6 +19,8 @@ class ScrollRect : public Component {
 
     GameObject* content = nullptr;  // scene
 
+    // A window that shows again starts at the top of its content.
+    void OnEnable() override { SetScrollOffset(0.0f); }
     void Update() override;
 
     // How far the content is scrolled up, from 0 (its top at the window's top) to the part of
