@@ -255,11 +255,10 @@ void BuildBagScreen(GameObject& canvas, GameManager& gameManager) {
     hatGrid.ownedFashionPrefab = CellTemplate(CellKind::Owned, true);
     hatGrid.lockedFashionPrefab = CellTemplate(CellKind::Locked, true);
 
-    GameObject& close = Element(card, "Close", {{1.0f, 1.0f}, {14.0f, 14.0f}, {48.0f, 48.0f}});
-    AddImage(close, "", kCloseRed).shape = platform::Image::Shape::Circle;
-    close.AddComponent<platform::Button>().AddListener(
-        [&gameManager, &screen] { gameManager.ExitScreen(&screen); });
-    AddText(Element(close, "Cross", {{0.5f, 0.5f}, {}, {48.0f, 48.0f}}), "X", 26);
+    platform::Button& close = LabelledButton(
+        card, "Close", {{1.0f, 1.0f}, {14.0f, 14.0f}, {48.0f, 48.0f}}, kCloseRed, "X");
+    close.gameObject().GetComponent<platform::Image>()->shape = platform::Image::Shape::Circle;
+    close.AddListener([&gameManager, &screen] { gameManager.ExitScreen(&screen); });
 
     screen.SetActive(false);
     gameManager.bagScreen = &screen;
