@@ -43,6 +43,7 @@ std::vector<std::string> GameSummary(platform::Engine& engine) {
     lines.push_back(fmt::format("levels: lift speed {}, earning {}, offline income {}",
                                 player->liftSpeedUpgradeLevel, player->earningUpgradeLevel,
                                 player->offlineIncomeUpgradeLevel));
+    lines.push_back("boosts: " + player->boostRuns().Summary(engine.clock().time()));
     return lines;
 }
 

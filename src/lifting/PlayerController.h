@@ -15,6 +15,7 @@
 #include "platform/services/StoreWatch.h"
 #include "platform/time/Routine.h"
 #include "platform/world/AudioClip.h"
+#include "shell/BoostRuns.h"
 
 namespace platform {
 class Animator;
@@ -135,6 +136,20 @@ class PlayerController : public platform::Component {
     // that asked, or none.
     void ChangeFashion(const FashionData& fashion, platform::GameObject* selectedItem);
 
+    // Timed boosts: switches the boost of the type on for duration seconds, with its countdown
+    // item; mainBtnObj, the popup or button that offered it, is hidden.
+    void Boost(int type, platform::GameObject* mainBtnObj, float duration);
+    // Removes every countdown item showing the boost's name.
+    void ResetBoost(std::string_view boostName);
+    // Drives one countdown item; it ends when its item has been removed.
+    static platform::Routine CountDownBoost(platform::GameObject& boostCountDownItem,
+                                            float duration, std::string boostName);
+    platform::Routine DoubleHandEffect(float duration);
+    platform::Routine X1AutoClickEffect(float duration);
+    platform::Routine X5AutoClickEffect(float duration);
+    // The boosts taken in this scene and how long each ran.
+    const BoostRuns& boostRuns() const { return boostRuns_; }
+
   private:
     void EquipFashion(const std::vector<std::string>& unlockedFashionArr,
                       const FashionData& fashion, platform::GameObject* selectedItem);
@@ -163,4 +178,5 @@ class PlayerController : public platform::Component {
     int earnedAtLevel_ = 0;
     const UpgradeDataSO* earnedWithData_ = nullptr;
     float earnedStrength_ = 0.0f;
+    BoostRuns boostRuns_;
 };

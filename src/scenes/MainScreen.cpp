@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "scaffolding/NoticeCard.h"
 #include "scenes/BagScreenView.h"
+#include "scenes/BoostScreen.h"
 #include "scenes/FirstTimeHint.h"
 #include "scenes/InterfaceElements.h"
 #include "scenes/SceneValues.h"
@@ -189,9 +190,6 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     player.scoreText = &AddText(height, "", 26, platform::Text::Align::Left);
     player.scoreText->richText = true;
 
-    GameObject& boosts = Element(canvas, "Boosts", {{0.0f, 0.5f}, {10.0f, 0.0f}, {150.0f, 200.0f}});
-    player.boostCountDownObj = &boosts;
-
     BuildWeightLadder(canvas, gameManager);
 
     LabelledButton(canvas, "Sell", {{0.0f, 0.0f}, {16.0f, kSellBottom}, {196.0f, kSellHeight}},
@@ -212,6 +210,7 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     // The buttons of the right column first, then the full-screen panels over them.
     BuildBagButton(canvas, gameManager);
     BuildUpgradeButton(canvas, gameManager);
+    BuildBoostScreen(canvas, player, gameManager, values.boostOptions);
     BuildNoticeCard(canvas);
     BuildSettingsScreen(canvas);
     // Over the settings gear; the settings panel covers the upgrade button in turn.

@@ -43,6 +43,12 @@ class Section {
         if (it == root.end() || !it->is_object()) Fail("", "is missing or not an object");
         node_ = &*it;
     }
+    // One element of an array of sections, named "name[index]" in errors.
+    Section(const json& element, std::string file, std::string_view name, std::size_t index)
+        : file_(std::move(file)), name_(std::string(name) + "[" + std::to_string(index) + "]") {
+        if (!element.is_object()) Fail("", "must be an object");
+        node_ = &element;
+    }
 
     float Number(std::string_view key) const {
         const json& v = Field(key);
@@ -58,11 +64,20 @@ class Section {
         return v;
     }
 
-    int Count(std::string_view key, std::int64_t max) const {
+    float NotNegative(std::string_view key) const {
+        float v = Number(key);
+        if (!(v >= 0.0f)) Fail(key, "must be 0 or above");
+        return v;
+    }
+
+    int Count(std::string_view key, std::int64_t max) const { return Between(key, 0, max); }
+
+    int Between(std::string_view key, std::int64_t low, std::int64_t high) const {
         const json& v = Field(key);
-        // Read wide first, so a count too large for an int is refused rather than wrapped.
-        if (!v.is_number_integer() || v.get<std::int64_t>() < 0 || v.get<std::int64_t>() > max) {
-            Fail(key, "must be a whole number from 0 to " + std::to_string(max));
+        // Read wide first, so a number too large for an int is refused rather than wrapped.
+        if (!v.is_number_integer() || v.get<std::int64_t>() < low || v.get<std::int64_t>() > high) {
+            Fail(key, "must be a whole number from " + std::to_string(low) + " to " +
+                          std::to_string(high));
         }
         return v.get<int>();
     }
@@ -103,6 +118,24 @@ class Section {
     const json* node_ = nullptr;
 };
 
+// The boost buttons: an array of at most as many as the left column holds.
+std::vector<SceneValues::BoostOption> BoostOptions(const json& root, const std::string& file) {
+    constexpr std::string_view kName = "boostOptions";
+    auto it = root.find(kName);
+    if (it == root.end() || !it->is_array() || it->size() > SceneValues::kMaxBoostOptions) {
+        throw std::runtime_error(file + ": field \"" + std::string(kName) +
+                                 "\" must be an array of at most " +
+                                 std::to_string(SceneValues::kMaxBoostOptions) + " buttons");
+    }
+    std::vector<SceneValues::BoostOption> options;
+    for (std::size_t i = 0; i < it->size(); ++i) {
+        const Section option((*it)[i], file, kName, i);
+        options.push_back({option.Between("type", 1, 3), option.Positive("duration"),
+                           option.NotNegative("firstDelay"), option.NotNegative("otherDelay")});
+    }
+    return options;
+}
+
 }  // namespace
 
 SceneValues SceneValues::Load(const std::filesystem::path& file) {
@@ -135,6 +168,8 @@ SceneValues SceneValues::Load(const std::filesystem::path& file) {
     const Section money(root, name, "money");
     values.money = {money.Count("amountToPool", kMaxPooled), money.Positive("moveDuration"),
                     money.EaseNamed("moveEase")};
+
+    values.boostOptions = BoostOptions(root, name);
     return values;
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
 #include <filesystem>
+#include <vector>
 
 #include "platform/core/Vector.h"
 #include "platform/time/Ease.h"
 
 // The tuning values of the gameplay scene, read from assets/scene.json: lift timing, growth,
-// sky fade, camera, and the two effect pools.
+// sky fade, camera, the two effect pools and the boost buttons.
 class SceneValues {
   public:
     struct Player {
@@ -37,10 +38,22 @@ class SceneValues {
         platform::Ease moveEase;
     };
 
+    // One boost button: the boost type it offers, how long that boost lasts, and its delays
+    // before it first shows and before it comes back after a tap, all in seconds.
+    struct BoostOption {
+        int type;
+        float duration;
+        float firstDelay;
+        float otherDelay;
+    };
+    // The left column holds this many buttons.
+    static constexpr std::size_t kMaxBoostOptions = 2;
+
     Player player;
     Camera camera;
     Popups popups;
     Money money;
+    std::vector<BoostOption> boostOptions;
 
     // Throws std::runtime_error naming the file and the field that is missing or wrong.
     static SceneValues Load(const std::filesystem::path& file);

@@ -92,8 +92,11 @@ class GameManager : public platform::Component {
     // Shows or hides any screen, with the click sound.
     void OpenScreen(platform::GameObject* screenObj);
     void ExitScreen(platform::GameObject* screenObj);
-    // The boost offer rotation.
+    // The boost offer rotation, started once and restarted by itself.
     platform::Routine ShowBoostPopup();
+    // An offer popup's button: asks for the rewarded ad of the boost type.
+    void ClickBoost(int type);
+    void ClickBoostCallBack(bool success);
 
   private:
     bool CheckUpgradeAvailable(float money, const std::vector<UpgradeData>& list,

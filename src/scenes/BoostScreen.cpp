@@ -1,0 +1,174 @@
+#include "scenes/BoostScreen.h"
+
+#include <string>
+
+#include "lifting/PlayerController.h"
+#include "model/Consts.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Slider.h"
+#include "scenes/InterfaceElements.h"
+#include "scenes/VerticalStack.h"
+#include "shell/BoostOption.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using platform::Color;
+using platform::GameObject;
+using platform::Vec2;
+
+constexpr Color kCard{0.08f, 0.1f, 0.2f, 0.92f};
+constexpr Color kChip{0.08f, 0.1f, 0.2f, 0.75f};
+constexpr Color kIconBack{0.97f, 0.96f, 1.0f, 1.0f};
+constexpr Color kButton{0.62f, 0.36f, 0.9f, 1.0f};
+constexpr Color kWatch{0.25f, 0.72f, 0.35f, 1.0f};
+constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
+constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.25f};
+constexpr Color kInk{0.1f, 0.1f, 0.16f, 1.0f};
+constexpr Color kFaint{1.0f, 1.0f, 1.0f, 0.75f};
+
+// The left column, in pixels from the screen's top: the buttons, then the countdowns.
+constexpr float kColumnLeft = 10.0f;
+constexpr float kButtonsTop = 70.0f;
+constexpr float kButtonSize = 50.0f;
+constexpr float kButtonPitch = 60.0f;
+constexpr float kCountDownsTop = 190.0f;
+constexpr Vec2 kCountDownsSize{110.0f, 140.0f};
+constexpr Vec2 kChipSize{110.0f, 40.0f};
+constexpr float kChipSpacing = 4.0f;
+// The offer card sits between the columns above the character, clear of where the player taps.
+constexpr float kCardTop = 68.0f;
+constexpr Vec2 kCardSize{265.0f, 120.0f};
+
+struct Offer {
+    int type;
+    std::string_view name;
+    std::string_view line;
+    GameObject* GameManager::*popup;
+    platform::Slider* GameManager::*slider;
+};
+
+constexpr Offer kOffers[] = {
+    {Consts::BoostKey::X1AutoClick, Consts::BoostName::X1AutoClick, "Automatic lifts, 30 s",
+     &GameManager::x1AutoClickPopup, &GameManager::x1AutoClickSlider},
+    {Consts::BoostKey::TwoHand, Consts::BoostName::TwoHand, "Twice the strength, 30 s",
+     &GameManager::doubleHandPopup, &GameManager::doubleHandPopupSlider},
+    {Consts::BoostKey::X5AutoClick, Consts::BoostName::X5AutoClick, "Auto lifts x5, 30 s",
+     &GameManager::x5AutoClickPopup, &GameManager::x5AutoClickSlider},
+};
+
+// The boost's picture in a round badge: two weights for double hand, the strength bolt marked
+// "AUTO" or "x5" for the auto clicks.
+void BoostIcon(GameObject& box, int type, float size) {
+    AddImage(box, "", kIconBack, false).shape = platform::Image::Shape::Circle;
+    if (type == Consts::BoostKey::TwoHand) {
+        for (const float y : {0.22f, -0.22f}) {
+            AddImage(
+                Element(box, "Weight", {{0.5f, 0.5f}, {0.0f, y * size}, Vec2{0.52f, 0.52f} * size}),
+                "dumbbell", {1.0f, 1.0f, 1.0f, 1.0f}, false);
+        }
+        return;
+    }
+    AddImage(Element(box, "Bolt", {{0.5f, 0.5f}, {0.0f, 0.1f * size}, Vec2{0.62f, 0.62f} * size}),
+             "strength", {1.0f, 1.0f, 1.0f, 1.0f}, false);
+    GameObject& badge =
+        Element(box, "Badge", {{0.5f, 0.0f}, {0.0f, 0.0f}, Vec2{0.8f, 0.32f} * size});
+    AddImage(badge, "", kGold, false);
+    AddText(Element(badge, "Label", {{0.5f, 0.5f}, {}, Vec2{0.8f, 0.32f} * size}),
+            type == Consts::BoostKey::X5AutoClick ? "x5" : "AUTO", static_cast<int>(0.24f * size))
+        .color = kInk;
+}
+
+// One countdown item. Children by index: 0 the time badge, whose child holds the seconds;
+// 1 the boost's name.
+platform::ViewTemplate CountDownItem() {
+    return [](GameObject& item) {
+        item.transform().AddRect().sizeDelta = kChipSize;
+        AddImage(item, "", kChip, false);
+        GameObject& time = Element(item, "Time", {{1.0f, 0.5f}, {-3.0f, 0.0f}, {34.0f, 34.0f}});
+        AddImage(time, "", kGold, false).shape = platform::Image::Shape::Circle;
+        AddText(Element(time, "Seconds", {{0.5f, 0.5f}, {}, {34.0f, 34.0f}}), "\u2026", 15).color =
+            kInk;
+        AddText(Element(item, "Name", {{0.0f, 0.5f}, {7.0f, 0.0f}, {70.0f, 36.0f}}), "", 11,
+                platform::Text::Align::Left);
+    };
+}
+
+// A boost button's holder: its BoostOption and, as its first child, the button, hidden until
+// the option's first delay has passed.
+void BuildBoostOption(GameObject& canvas, std::size_t index,
+                      const SceneValues::BoostOption& values) {
+    GameObject& holder =
+        Element(canvas, "Boost Option " + std::to_string(index + 1),
+                {{0.0f, 1.0f},
+                 {kColumnLeft, -(kButtonsTop + kButtonPitch * static_cast<float>(index))},
+                 {kButtonSize, kButtonSize}});
+    auto& option = holder.AddComponent<BoostOption>();
+    option.duration = values.duration;
+    option.firstDelay = values.firstDelay;
+    option.otherDelay = values.otherDelay;
+
+    GameObject& button = Element(holder, "Button", {{0.5f, 0.5f}, {}, {kButtonSize, kButtonSize}});
+    AddImage(button, "", kButton);
+    BoostIcon(Element(button, "Icon", {{0.5f, 0.5f}, {}, {42.0f, 42.0f}}), values.type, 42.0f);
+    button.AddComponent<platform::Button>().AddListener(
+        [&option, type = values.type] { option.Click(type); });
+    button.SetActive(false);
+}
+
+// An offer card of the rotation: the boost's icon and name, "Watch ad", the draining time bar
+// and a close button.
+void BuildOfferCard(GameObject& canvas, GameManager& gameManager, const Offer& offer) {
+    GameObject& card = Element(canvas, std::string(offer.name) + " Offer",
+                               {{0.5f, 1.0f}, {0.0f, -kCardTop}, kCardSize});
+    AddImage(card, "", kCard);
+    BoostIcon(Element(card, "Icon", {{0.0f, 0.5f}, {12.0f, 6.0f}, {60.0f, 60.0f}}), offer.type,
+              60.0f);
+    AddText(Element(card, "Name", {{0.0f, 1.0f}, {84.0f, -10.0f}, {140.0f, 28.0f}}),
+            std::string(offer.name), 20, platform::Text::Align::Left);
+    platform::Text& line =
+        AddText(Element(card, "Line", {{0.0f, 1.0f}, {84.0f, -36.0f}, {170.0f, 20.0f}}),
+                std::string(offer.line), 13, platform::Text::Align::Left);
+    line.bold = false;
+    line.color = kFaint;
+
+    LabelledButton(card, "Watch Ad", {{0.0f, 0.0f}, {84.0f, 22.0f}, {130.0f, 44.0f}}, kWatch,
+                   "Watch ad")
+        .AddListener([&gameManager, type = offer.type] { gameManager.ClickBoost(type); });
+
+    // Closing only hides the card; the rotation keeps its time.
+    GameObject& close = Element(card, "Close", {{1.0f, 1.0f}, {}, {44.0f, 44.0f}});
+    AddImage(close, "", {1.0f, 1.0f, 1.0f, 0.12f}).shape = platform::Image::Shape::Circle;
+    AddText(Element(close, "Label", {{0.5f, 0.5f}, {}, {44.0f, 44.0f}}), "\u00d7", 24);
+    close.AddComponent<platform::Button>().AddListener([&card] { card.SetActive(false); });
+
+    GameObject& timer = Element(card, "Timer", {{0.5f, 0.0f}, {0.0f, 8.0f}, {241.0f, 8.0f}});
+    AddImage(timer, "", kTrack, false);
+    platform::Image& fill =
+        AddImage(Element(timer, "Fill", {{0.0f, 0.5f}, {}, {241.0f, 8.0f}}), "", kGold, false);
+    fill.shape = platform::Image::Shape::Rectangle;
+    fill.filled = true;
+    auto& slider = timer.AddComponent<platform::Slider>();
+    slider.fill = &fill;
+    slider.SetValue(1.0f);
+
+    gameManager.*offer.popup = &card;
+    gameManager.*offer.slider = &slider;
+    card.SetActive(false);
+}
+
+}  // namespace
+
+void BuildBoostScreen(GameObject& canvas, PlayerController& player, GameManager& gameManager,
+                      const std::vector<SceneValues::BoostOption>& options) {
+    for (std::size_t i = 0; i < options.size(); ++i) BuildBoostOption(canvas, i, options[i]);
+
+    GameObject& countDowns =
+        Element(canvas, "Boosts", {{0.0f, 1.0f}, {kColumnLeft, -kCountDownsTop}, kCountDownsSize});
+    countDowns.AddComponent<VerticalStack>().spacing = kChipSpacing;
+    player.boostCountDownObj = &countDowns;
+    player.boostCountDownPref = CountDownItem();
+
+    for (const Offer& offer : kOffers) BuildOfferCard(canvas, gameManager, offer);
+}
