@@ -34,8 +34,8 @@ constexpr float kButtonsTop = 70.0f;
 constexpr float kButtonSize = 50.0f;
 constexpr float kButtonPitch = 60.0f;
 constexpr float kCountDownsTop = 190.0f;
-constexpr Vec2 kCountDownsSize{110.0f, 140.0f};
-constexpr Vec2 kChipSize{110.0f, 40.0f};
+constexpr Vec2 kCountDownsSize{120.0f, 140.0f};
+constexpr Vec2 kChipSize{120.0f, 40.0f};
 constexpr float kChipSpacing = 4.0f;
 // The offer card sits between the columns above the character, clear of where the player taps.
 constexpr float kCardTop = 68.0f;
@@ -58,25 +58,20 @@ constexpr Offer kOffers[] = {
      &GameManager::x5AutoClickPopup, &GameManager::x5AutoClickSlider},
 };
 
-// The boost's picture in a round badge: two weights for double hand, the strength bolt marked
-// "AUTO" or "x5" for the auto clicks.
+// The boost's picture in a round badge: the weight marked "x2" for double hand, the strength
+// bolt marked "AUTO" or "x5" for the auto clicks.
 void BoostIcon(GameObject& box, int type, float size) {
     AddImage(box, "", kIconBack, false).shape = platform::Image::Shape::Circle;
-    if (type == Consts::BoostKey::TwoHand) {
-        for (const float y : {0.22f, -0.22f}) {
-            AddImage(
-                Element(box, "Weight", {{0.5f, 0.5f}, {0.0f, y * size}, Vec2{0.52f, 0.52f} * size}),
-                "dumbbell", {1.0f, 1.0f, 1.0f, 1.0f}, false);
-        }
-        return;
-    }
-    AddImage(Element(box, "Bolt", {{0.5f, 0.5f}, {0.0f, 0.1f * size}, Vec2{0.62f, 0.62f} * size}),
-             "strength", {1.0f, 1.0f, 1.0f, 1.0f}, false);
+    const bool twoHand = type == Consts::BoostKey::TwoHand;
+    AddImage(
+        Element(box, "Picture", {{0.5f, 0.5f}, {0.0f, 0.1f * size}, Vec2{0.62f, 0.62f} * size}),
+        twoHand ? "dumbbell" : "strength", {1.0f, 1.0f, 1.0f, 1.0f}, false);
     GameObject& badge =
         Element(box, "Badge", {{0.5f, 0.0f}, {0.0f, 0.0f}, Vec2{0.8f, 0.32f} * size});
     AddImage(badge, "", kGold, false);
-    AddText(Element(badge, "Label", {{0.5f, 0.5f}, {}, Vec2{0.8f, 0.32f} * size}),
-            type == Consts::BoostKey::X5AutoClick ? "x5" : "AUTO", static_cast<int>(0.24f * size))
+    const char* label = twoHand ? "x2" : type == Consts::BoostKey::X5AutoClick ? "x5" : "AUTO";
+    AddText(Element(badge, "Label", {{0.5f, 0.5f}, {}, Vec2{0.8f, 0.32f} * size}), label,
+            static_cast<int>(0.24f * size))
         .color = kInk;
 }
 
@@ -90,7 +85,7 @@ platform::ViewTemplate CountDownItem() {
         AddImage(time, "", kGold, false).shape = platform::Image::Shape::Circle;
         AddText(Element(time, "Seconds", {{0.5f, 0.5f}, {}, {34.0f, 34.0f}}), "\u2026", 15).color =
             kInk;
-        AddText(Element(item, "Name", {{0.0f, 0.5f}, {7.0f, 0.0f}, {70.0f, 36.0f}}), "", 11,
+        AddText(Element(item, "Name", {{0.0f, 0.5f}, {7.0f, 0.0f}, {78.0f, 36.0f}}), "", 11,
                 platform::Text::Align::Left);
     };
 }

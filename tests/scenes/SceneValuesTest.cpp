@@ -69,6 +69,12 @@ INSTANTIATE_TEST_SUITE_P(
                     BrokenCase{"/money/amountToPool", 1001, "money.amountToPool"},
                     BrokenCase{"/popups/amountToPool", -1, "popups.amountToPool"},
                     BrokenCase{"/popups/moveUpHeight", 1e39, "popups.moveUpHeight"},
-                    BrokenCase{"/money", nullptr, "\"money\""}));
+                    BrokenCase{"/money", nullptr, "\"money\""},
+                    BrokenCase{"/boostOptions/0/type", 4, "boostOptions[0].type"},
+                    BrokenCase{"/boostOptions/1/duration", 0, "boostOptions[1].duration"},
+                    BrokenCase{"/boostOptions/0/otherDelay", -1, "boostOptions[0].otherDelay"},
+                    BrokenCase{"/boostOptions/1", 3, "boostOptions[1]"},
+                    BrokenCase{"/boostOptions/2", nlohmann::json::object(), "\"boostOptions\""},
+                    BrokenCase{"/boostOptions", nullptr, "\"boostOptions\""}));
 
 }  // namespace
