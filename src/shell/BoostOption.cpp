@@ -23,7 +23,8 @@ void BoostOption::Click(int type) {
     BoostAd::Request(type, *this, &BoostOption::ClickCallBack);
 }
 
-// A reward that comes after the button is back hides it again until its next tap.
+// A reward that comes after the button is back hides it again, and with no show pending it
+// stays hidden.
 void BoostOption::ClickCallBack(bool success) {
     if (success) playerControllerScript->Boost(_boostType, mainObj, duration);
 }
