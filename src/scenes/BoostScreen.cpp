@@ -120,8 +120,8 @@ void BuildOfferCard(GameObject& canvas, GameManager& gameManager, const Offer& o
     AddImage(card, "", kCard);
     BoostIcon(Element(card, "Icon", {{0.0f, 0.5f}, {12.0f, 6.0f}, {60.0f, 60.0f}}), offer.type,
               60.0f);
-    AddText(Element(card, "Name", {{0.0f, 1.0f}, {84.0f, -10.0f}, {140.0f, 28.0f}}),
-            std::string(offer.name), 20, platform::Text::Align::Left);
+    AddText(Element(card, "Name", {{0.0f, 1.0f}, {84.0f, -10.0f}, {132.0f, 28.0f}}),
+            std::string(offer.name), 17, platform::Text::Align::Left);
     platform::Text& line =
         AddText(Element(card, "Line", {{0.0f, 1.0f}, {84.0f, -36.0f}, {170.0f, 20.0f}}),
                 std::string(offer.line), 13, platform::Text::Align::Left);
