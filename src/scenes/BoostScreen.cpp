@@ -79,7 +79,10 @@ void BoostIcon(GameObject& box, int type, float size) {
 // 1 the boost's name.
 platform::ViewTemplate CountDownItem() {
     return [](GameObject& item) {
-        item.transform().AddRect().sizeDelta = kChipSize;
+        // At the container's top until its stack places it.
+        platform::RectTransform& rect = item.transform().AddRect();
+        rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
+        rect.sizeDelta = kChipSize;
         AddImage(item, "", kChip, false);
         GameObject& time = Element(item, "Time", {{1.0f, 0.5f}, {-3.0f, 0.0f}, {34.0f, 34.0f}});
         AddImage(time, "", kGold, false).shape = platform::Image::Shape::Circle;

@@ -296,6 +296,21 @@ TEST_F(BoostsTest, WithNoAdReadyNothingChangesAndTheButtonStillComesBack) {
     EXPECT_TRUE(Button().activeSelf());
 }
 
+// An ad closed without its reward leaves its request waiting; the next reward answers both, and
+// both grant the offer taken last.
+TEST_F(BoostsTest, ALateRewardGrantsTheOfferTakenLast) {
+    Start();
+    Run(0.5);
+    gameManager().ClickBoost(2);
+    world->ads.Fire(AdEvent::Kind::RewardedClosed, "watch_ads_x1auto_click");
+    EXPECT_TRUE(NoBoostInForce());
+    TakeOffer(1);
+    world->driver.RunFrames(1);
+    EXPECT_TRUE(player().twoHand);
+    EXPECT_FALSE(player().x1AutoClick);
+    EXPECT_EQ(Chips(), (std::vector<Chip>{{"Double hand", "\u2026"}}));
+}
+
 TEST_F(BoostsTest, AnUnknownTypeAsksForTheAutoClickAdAndGrantsNothing) {
     StartWithButton(3, 20.0f, 0.0f, 5.0f);
     Run(0.5);
