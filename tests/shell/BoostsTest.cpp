@@ -213,7 +213,7 @@ TEST_F(BoostsTest, DoubleHandTakenTwiceRestartsWithOneItemAndAFreshLeftHandWeigh
     EXPECT_EQ(leftHand.child(0).name(), "Pink Dumbbell");
     const platform::ObjectRef firstModel = leftHand.child(0).ref();
     world->TapWorld();
-    EXPECT_EQ(player().playerAnim->triggers().back(), "TwoHand");
+    EXPECT_EQ(player().playerAnim->lastTrigger(), "TwoHand");
     EXPECT_EQ(PopupsShown(), 2u);
 
     Run(10.0);
@@ -234,7 +234,7 @@ TEST_F(BoostsTest, DoubleHandTakenTwiceRestartsWithOneItemAndAFreshLeftHandWeigh
     EXPECT_EQ(leftHand.childCount(), 0u);
     EXPECT_TRUE(Chips().empty());
     world->TapWorld();
-    EXPECT_EQ(player().playerAnim->triggers().back(), "Action");
+    EXPECT_EQ(player().playerAnim->lastTrigger(), "Action");
 }
 
 TEST_F(BoostsTest, DoubleHandWithX5CountsTenTimesAndShowsTwoItems) {
