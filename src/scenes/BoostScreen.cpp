@@ -26,7 +26,6 @@ constexpr Color kWatch{0.25f, 0.72f, 0.35f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.25f};
 constexpr Color kInk{0.1f, 0.1f, 0.16f, 1.0f};
-constexpr Color kFaint{1.0f, 1.0f, 1.0f, 0.75f};
 
 // The left column, in pixels from the screen's top: the buttons, then the countdowns.
 constexpr float kColumnLeft = 10.0f;
@@ -37,25 +36,25 @@ constexpr float kCountDownsTop = 190.0f;
 constexpr Vec2 kCountDownsSize{120.0f, 140.0f};
 constexpr Vec2 kChipSize{120.0f, 40.0f};
 constexpr float kChipSpacing = 4.0f;
-// The offer card sits between the columns above the character, clear of where the player taps.
-constexpr float kCardTop = 68.0f;
-constexpr Vec2 kCardSize{265.0f, 120.0f};
+// The offer card sits between the columns, under the height and above the countdowns and the
+// character, clear of where the player taps.
+constexpr float kCardTop = 100.0f;
+constexpr Vec2 kCardSize{265.0f, 88.0f};
 
 struct Offer {
     int type;
     std::string_view name;
-    std::string_view line;
     GameObject* GameManager::*popup;
     platform::Slider* GameManager::*slider;
 };
 
 constexpr Offer kOffers[] = {
-    {Consts::BoostKey::X1AutoClick, Consts::BoostName::X1AutoClick, "Automatic lifts, 30 s",
-     &GameManager::x1AutoClickPopup, &GameManager::x1AutoClickSlider},
-    {Consts::BoostKey::TwoHand, Consts::BoostName::TwoHand, "Twice the strength, 30 s",
-     &GameManager::doubleHandPopup, &GameManager::doubleHandPopupSlider},
-    {Consts::BoostKey::X5AutoClick, Consts::BoostName::X5AutoClick, "Auto lifts x5, 30 s",
-     &GameManager::x5AutoClickPopup, &GameManager::x5AutoClickSlider},
+    {Consts::BoostKey::X1AutoClick, Consts::BoostName::X1AutoClick, &GameManager::x1AutoClickPopup,
+     &GameManager::x1AutoClickSlider},
+    {Consts::BoostKey::TwoHand, Consts::BoostName::TwoHand, &GameManager::doubleHandPopup,
+     &GameManager::doubleHandPopupSlider},
+    {Consts::BoostKey::X5AutoClick, Consts::BoostName::X5AutoClick, &GameManager::x5AutoClickPopup,
+     &GameManager::x5AutoClickSlider},
 };
 
 // The boost's picture in a round badge: the weight marked "x2" for double hand, the strength
@@ -121,17 +120,11 @@ void BuildOfferCard(GameObject& canvas, GameManager& gameManager, const Offer& o
     GameObject& card = Element(canvas, std::string(offer.name) + " Offer",
                                {{0.5f, 1.0f}, {0.0f, -kCardTop}, kCardSize});
     AddImage(card, "", kCard);
-    BoostIcon(Element(card, "Icon", {{0.0f, 0.5f}, {12.0f, 6.0f}, {60.0f, 60.0f}}), offer.type,
-              60.0f);
-    AddText(Element(card, "Name", {{0.0f, 1.0f}, {84.0f, -10.0f}, {132.0f, 28.0f}}),
+    BoostIcon(Element(card, "Icon", {{0.0f, 0.5f}, {12.0f, 4.0f}, {56.0f, 56.0f}}), offer.type,
+              56.0f);
+    AddText(Element(card, "Name", {{0.0f, 1.0f}, {84.0f, -6.0f}, {132.0f, 26.0f}}),
             std::string(offer.name), 17, platform::Text::Align::Left);
-    platform::Text& line =
-        AddText(Element(card, "Line", {{0.0f, 1.0f}, {84.0f, -36.0f}, {170.0f, 20.0f}}),
-                std::string(offer.line), 13, platform::Text::Align::Left);
-    line.bold = false;
-    line.color = kFaint;
-
-    LabelledButton(card, "Watch Ad", {{0.0f, 0.0f}, {84.0f, 22.0f}, {130.0f, 44.0f}}, kWatch,
+    LabelledButton(card, "Watch Ad", {{0.0f, 0.0f}, {84.0f, 18.0f}, {130.0f, 40.0f}}, kWatch,
                    "Watch ad")
         .AddListener([&gameManager, type = offer.type] { gameManager.ClickBoost(type); });
 
@@ -141,10 +134,10 @@ void BuildOfferCard(GameObject& canvas, GameManager& gameManager, const Offer& o
     AddText(Element(close, "Label", {{0.5f, 0.5f}, {}, {44.0f, 44.0f}}), "\u00d7", 24);
     close.AddComponent<platform::Button>().AddListener([&card] { card.SetActive(false); });
 
-    GameObject& timer = Element(card, "Timer", {{0.5f, 0.0f}, {0.0f, 8.0f}, {241.0f, 8.0f}});
+    GameObject& timer = Element(card, "Timer", {{0.5f, 0.0f}, {0.0f, 6.0f}, {241.0f, 7.0f}});
     AddImage(timer, "", kTrack, false);
     platform::Image& fill =
-        AddImage(Element(timer, "Fill", {{0.0f, 0.5f}, {}, {241.0f, 8.0f}}), "", kGold, false);
+        AddImage(Element(timer, "Fill", {{0.0f, 0.5f}, {}, {241.0f, 7.0f}}), "", kGold, false);
     fill.shape = platform::Image::Shape::Rectangle;
     fill.filled = true;
     auto& slider = timer.AddComponent<platform::Slider>();
