@@ -25,6 +25,7 @@ constexpr Color kButton{0.62f, 0.36f, 0.9f, 1.0f};
 constexpr Color kWatch{0.25f, 0.72f, 0.35f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.25f};
+constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kInk{0.1f, 0.1f, 0.16f, 1.0f};
 
 // The left column, in pixels from the screen's top: the buttons, then the countdowns.
@@ -57,14 +58,14 @@ constexpr Offer kOffers[] = {
      &GameManager::x5AutoClickSlider},
 };
 
-// The boost's picture in a round badge: the weight marked "x2" for double hand, the strength
+// The boost's picture in a round badge: the hand marked "x2" for double hand, the strength
 // bolt marked "AUTO" or "x5" for the auto clicks.
 void BoostIcon(GameObject& box, int type, float size) {
     AddImage(box, "", kIconBack, false).shape = platform::Image::Shape::Circle;
     const bool twoHand = type == Consts::BoostKey::TwoHand;
     AddImage(
         Element(box, "Picture", {{0.5f, 0.5f}, {0.0f, 0.1f * size}, Vec2{0.62f, 0.62f} * size}),
-        twoHand ? "dumbbell" : "strength", {1.0f, 1.0f, 1.0f, 1.0f}, false);
+        twoHand ? "hand" : "strength", kWhite, false);
     GameObject& badge =
         Element(box, "Badge", {{0.5f, 0.0f}, {0.0f, 0.0f}, Vec2{0.8f, 0.32f} * size});
     AddImage(badge, "", kGold, false);
