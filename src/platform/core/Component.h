@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <type_traits>
 
 #include "platform/time/Routine.h"
 
@@ -58,12 +59,22 @@ class Component {
     friend class Engine;
     friend class Scheduler;
 
+    static constexpr std::size_t kNoFrameHooks = static_cast<std::size_t>(-1);
+
     GameObject* gameObject_ = nullptr;
     std::size_t index_ = 0;  // the place in the engine's component list
+    // The place in the engine's list of components with frame hooks; none without such hooks.
+    std::size_t frameIndex_ = kNoFrameHooks;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
     bool destroyed_ = false;
 };
+
+// Whether a component type declares a Start or an Update of its own. The frame passes visit only
+// those components: most are views and data that never run per frame.
+template <class T>
+constexpr bool kHasFrameHooks = !std::is_same_v<decltype(&T::Start), void (Component::*)()> ||
+                                !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
 
 }  // namespace platform

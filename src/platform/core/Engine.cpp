@@ -139,9 +139,13 @@ GameObject* Engine::Resolve(ObjectRef ref) const {
     return it == objects_.end() ? nullptr : it->second;
 }
 
-void Engine::AddComponent(Component& component) {
+void Engine::AddComponent(Component& component, bool frameHooks) {
     component.index_ = components_.size();
     components_.push_back(&component);
+    if (frameHooks) {
+        component.frameIndex_ = framed_.size();
+        framed_.push_back(&component);
+    }
     if (building_ == 0 && component.gameObject().activeInHierarchy()) {
         CurrentScope scope(*this);
         component.awoken_ = true;
@@ -217,6 +221,7 @@ void Engine::Teardown(GameObject& object) {
             c->destroyed_ = true;
             o.lookups_.clear();
             components_[c->index_] = nullptr;
+            if (c->frameIndex_ != Component::kNoFrameHooks) framed_[c->frameIndex_] = nullptr;
             componentsRemoved_ = true;
         }
     };
@@ -279,16 +284,26 @@ bool Engine::ApplySceneLoad() {
     return true;
 }
 
+namespace {
+
+// Closes the gaps left by removed components, renumbering the rest in place.
+void Compact(std::vector<Component*>& list, std::size_t Component::*index) {
+    std::size_t kept = 0;
+    for (Component* c : list) {
+        if (!c) continue;
+        c->*index = kept;
+        list[kept++] = c;
+    }
+    list.resize(kept);
+}
+
+}  // namespace
+
 void Engine::CompactComponents() {
     if (!componentsRemoved_) return;
     componentsRemoved_ = false;
-    std::size_t kept = 0;
-    for (Component* c : components_) {
-        if (!c) continue;
-        c->index_ = kept;
-        components_[kept++] = c;
-    }
-    components_.resize(kept);
+    Compact(components_, &Component::index_);
+    Compact(framed_, &Component::frameIndex_);
 }
 
 void Engine::ReportRoutineFailures() {
@@ -324,9 +339,9 @@ bool Engine::Ready(const Component* c) {
 }
 
 void Engine::StartPending() {
-    const std::size_t count = components_.size();
+    const std::size_t count = framed_.size();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = framed_[i];
         if (Ready(c) && !c->started_) {
             c->started_ = true;
             c->Start();
@@ -343,10 +358,10 @@ void Engine::Tick(float deltaTime) {
     if (services_.mainThread) services_.mainThread->Drain();
     pointerRouter_->Route(input_);
 
-    const std::size_t count = components_.size();
+    const std::size_t count = framed_.size();
     StartPending();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = components_[i];
+        Component* c = framed_[i];
         if (Ready(c) && c->started_) c->Update();
     }
     scheduler_.ResumeRoutines();

@@ -120,7 +120,7 @@ class Engine {
     void Register(GameObject& object) { objects_[object.id()] = &object; }
     void Unregister(GameObject& object) { objects_.erase(object.id()); }
     std::uint64_t NextObjectId() { return nextObjectId_++; }
-    void AddComponent(Component& component);
+    void AddComponent(Component& component, bool frameHooks);
     // Queues the components under root that have not woken yet, in tree order.
     void QueueWaking(GameObject& root);
     // Wakes the components queued from base on, then enables those still active.
@@ -158,6 +158,7 @@ class Engine {
     std::unordered_map<std::uint64_t, GameObject*> objects_;
     std::uint64_t nextObjectId_ = 1;
     std::vector<Component*> components_;  // insertion order; removed ones become null
+    std::vector<Component*> framed_;      // those with a Start or Update, the same way
     bool componentsRemoved_ = false;
     // Components whose hooks are about to run, used as a stack so nested activations share it
     // and a frame's activations allocate nothing once it has grown.

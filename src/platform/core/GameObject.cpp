@@ -52,12 +52,12 @@ GameObject* GameObject::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool frameHooks) {
     component->gameObject_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
     lookups_.clear();
-    engine_->AddComponent(ref);
+    engine_->AddComponent(ref, frameHooks);
 }
 
 }  // namespace platform
