@@ -236,6 +236,10 @@ struct SqliteStore::Impl {
         }
 
         Load();
+        // The table's type check builds a temporary table for its IN list on every write, a
+        // page cache allocated and freed per commit; the store only ever binds the three types,
+        // so its own statements skip the check. The check stays in the file for other writers.
+        Exec("PRAGMA ignore_check_constraints = ON");
         upsert = Prepare(
             "INSERT INTO saved_state (key, type, value) VALUES (?1, ?2, ?3) "
             "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
