@@ -156,12 +156,17 @@ void AppServices::AdvanceWallClock(double seconds) {
     elapsed_ += seconds;
     const auto utc = startUtc_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
                                      std::chrono::duration<double>(elapsed_));
-    // The local reading keeps its fraction of a second, as a real clock's does.
-    platform::LocalDateTime start = startLocal_;
-    const double since = start.nanosecond * 1e-9 + elapsed_;
-    start.nanosecond = 0;
-    platform::LocalDateTime local =
-        platform::AddSeconds(start, static_cast<std::int64_t>(std::floor(since)));
+    // The local reading keeps its fraction of a second, as a real clock's does; the calendar
+    // step runs once a second, not every frame.
+    const double since = startLocal_.nanosecond * 1e-9 + elapsed_;
+    const auto second = static_cast<std::int64_t>(std::floor(since));
+    if (second != localSecond_) {
+        localSecond_ = second;
+        platform::LocalDateTime start = startLocal_;
+        start.nanosecond = 0;
+        localWhole_ = platform::AddSeconds(start, second);
+    }
+    platform::LocalDateTime local = localWhole_;
     local.nanosecond = static_cast<int>((since - std::floor(since)) * 1e9);
     fakeClock_->Set(local, utc);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,6 +71,9 @@ class AppServices {
     platform::LocalDateTime startLocal_;
     std::chrono::system_clock::time_point startUtc_;
     double elapsed_ = 0.0;
+    // The whole second the local time is in, counted from the start, and its calendar time.
+    std::int64_t localSecond_ = std::numeric_limits<std::int64_t>::min();
+    platform::LocalDateTime localWhole_;
     std::unique_ptr<platform::IcuCulture> culture_;
     std::unique_ptr<platform::PlayerNotices> notices_;
     std::unique_ptr<platform::SaveBackups> backups_;

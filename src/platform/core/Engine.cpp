@@ -334,15 +334,19 @@ void Engine::Broadcast(Call call) {
     }
 }
 
-bool Engine::Ready(const Component* c) {
-    return c && c->awoken_ && c->isActiveAndEnabled() && !c->gameObject().destroyPending();
+bool Engine::Ready(const Component& c) {
+    const GameObject& object = *c.gameObject_;
+    return c.awoken_ && c.enabled_ && !c.destroyed_ && object.activeInHierarchy() &&
+           !object.destroyPending();
 }
 
 void Engine::StartPending() {
     const std::size_t count = framed_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = framed_[i];
-        if (Ready(c) && !c->started_) {
+        // The started flag first: pooled objects that never showed are passed over without a
+        // look at their objects.
+        if (c && !c->started_ && Ready(*c)) {
             c->started_ = true;
             c->Start();
         }
@@ -362,7 +366,7 @@ void Engine::Tick(float deltaTime) {
     StartPending();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = framed_[i];
-        if (Ready(c) && c->started_) c->Update();
+        if (c && c->started_ && Ready(*c)) c->Update();
     }
     scheduler_.ResumeRoutines();
     tweener_.Advance(clock_.deltaTime(), clock_.unscaledDeltaTime());

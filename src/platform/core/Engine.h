@@ -133,7 +133,7 @@ class Engine {
     // True when a scene was loaded.
     bool ApplySceneLoad();
     // Awake, active and not on its way out: the components that get first-frame and frame hooks.
-    static bool Ready(const Component* c);
+    static bool Ready(const Component& c);
     // The first-frame hook of every awake, active component that has not had it.
     void StartPending();
     void CompactComponents();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <mutex>
 #include <vector>
@@ -17,6 +18,8 @@ class MainThreadQueue {
   private:
     std::mutex mutex_;
     std::vector<std::function<void()>> tasks_;
+    // Set with the first task after a drain, so a frame with nothing posted takes no lock.
+    std::atomic<bool> posted_ = false;
 };
 
 }  // namespace platform

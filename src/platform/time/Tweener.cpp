@@ -119,13 +119,19 @@ std::size_t Tweener::activeCount() const {
 }
 
 void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
+    // Most frames end no tween: the list is only swept after one that did (or after a kill).
+    bool ended = false;
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
-        if (e.dead) continue;
+        if (e.dead) {
+            ended = true;
+            continue;
+        }
         GameObject* object = e.object.Get(engine_);
         if (!object || object->destroyPending()) {
             e.dead = true;
+            ended = true;
             continue;
         }
         e.elapsed += e.unscaled ? unscaledDeltaTime : deltaTime;
@@ -133,11 +139,13 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
         e.apply(Evaluate(e.ease, t));
         if (t >= 1.0f) {
             e.dead = true;
+            ended = true;
             // The callback may make new tweens; take it out of the entry first.
             auto onComplete = std::move(e.onComplete);
             if (onComplete) onComplete();
         }
     }
+    if (!ended) return;
     entries_.erase(
         std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
         entries_.end());
