@@ -65,6 +65,11 @@ void LiftPose::Update() {
 
     rightRaise_ = Follow(rightRaise_, since, lift, delta);
     leftRaise_ = Follow(leftRaise_, both ? since : -1.0, lift, delta);
-    Place(right, rightRaise_);
-    Place(left, leftRaise_);
+    auto place = [](const Arm& arm, float raise, float& placed) {
+        if (raise == placed) return;
+        placed = raise;
+        Place(arm, raise);
+    };
+    place(right, rightRaise_, rightPlaced_);
+    place(left, leftRaise_, leftPlaced_);
 }

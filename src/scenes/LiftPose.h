@@ -37,4 +37,7 @@ class LiftPose : public platform::Component {
   private:
     float rightRaise_ = 0.0f;
     float leftRaise_ = 0.0f;
+    // The raises the arms were last placed at: an arm at rest is not placed again every frame.
+    float rightPlaced_ = -1.0f;
+    float leftPlaced_ = -1.0f;
 };

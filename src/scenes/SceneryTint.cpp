@@ -27,6 +27,8 @@ void SceneryTint::Start() {
 void SceneryTint::Update() {
     const float exposure = std::clamp(sky->GetFloat("_Exposure", 1.0f), 0.0f, 1.0f);
     const float light = kNightLight + (1.0f - kNightLight) * exposure;
+    if (light == light_) return;
+    light_ = light;
     for (const Tinted& tinted : shapes_) {
         const platform::Color day = tinted.day;
         // Blue fades a little slower: night light is bluish.

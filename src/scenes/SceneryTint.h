@@ -25,4 +25,5 @@ class SceneryTint : public platform::Component {
         platform::Color day;
     };
     std::vector<Tinted> shapes_;
+    float light_ = -1.0f;  // the light the shapes show; none before the first frame
 };
