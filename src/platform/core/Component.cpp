@@ -18,6 +18,7 @@ Services& Component::services() const {
 void Component::SetEnabled(bool enabled) {
     if (enabled == enabled_) return;
     enabled_ = enabled;
+    if (enabled) engine().startsPending_ = true;
     if (!awoken_ || !gameObject_->activeInHierarchy()) return;
     Engine::CurrentScope scope(engine());
     if (enabled) {

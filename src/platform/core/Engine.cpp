@@ -145,6 +145,7 @@ void Engine::AddComponent(Component& component, bool frameHooks) {
     if (frameHooks) {
         component.frameIndex_ = framed_.size();
         framed_.push_back(&component);
+        startsPending_ = true;
     }
     if (building_ == 0 && component.gameObject().activeInHierarchy()) {
         CurrentScope scope(*this);
@@ -167,6 +168,7 @@ void Engine::QueueWaking(GameObject& root) {
 void Engine::WakeQueued(std::size_t base) {
     // By index and up to the end fixed here: a hook may queue more above it for itself.
     const std::size_t end = hookQueue_.size();
+    startsPending_ = startsPending_ || end > base;
     for (std::size_t i = base; i < end; ++i) {
         Component* c = hookQueue_[i];
         // An earlier Awake may already have woken it, by hiding and showing its object.
@@ -200,6 +202,7 @@ void Engine::Activate(GameObject& object, bool becameActive) {
         for (std::size_t i = awake.base(); i < end; ++i) hookQueue_[i]->OnDisable();
         return;
     }
+    startsPending_ = true;
     // Components that never woke (made under an inactive parent) wake now, with OnEnable.
     {
         QueueMark waking(hookQueue_);
@@ -341,6 +344,8 @@ bool Engine::Ready(const Component& c) {
 }
 
 void Engine::StartPending() {
+    if (!startsPending_) return;
+    startsPending_ = false;
     const std::size_t count = framed_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = framed_[i];

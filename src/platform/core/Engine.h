@@ -115,6 +115,7 @@ class Engine {
     void Quit();
 
   private:
+    friend class Component;
     friend class GameObject;
 
     void Register(GameObject& object) { objects_[object.id()] = &object; }
@@ -159,6 +160,9 @@ class Engine {
     std::uint64_t nextObjectId_ = 1;
     std::vector<Component*> components_;  // insertion order; removed ones become null
     std::vector<Component*> framed_;      // those with a Start or Update, the same way
+    // Whether a component with a Start may have become ready to start since the last frame's
+    // start pass: set by every waking, enabling and showing, so most frames skip that pass.
+    bool startsPending_ = false;
     bool componentsRemoved_ = false;
     // Components whose hooks are about to run, used as a stack so nested activations share it
     // and a frame's activations allocate nothing once it has grown.

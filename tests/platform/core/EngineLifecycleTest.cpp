@@ -48,6 +48,34 @@ TEST_F(EngineFixture, InactiveObjectsGetNoStartOrUpdateUntilActivated) {
                                              "h:OnDisable"}));
 }
 
+namespace {
+
+// Frame hooks that come from a base class, not from the type added.
+class InheritedJournal : public Journal {
+  public:
+    using Journal::Journal;
+};
+
+}  // namespace
+
+TEST_F(EngineFixture, ComponentsStartOnceReadyAfterQuietFrames) {
+    platform::Component* disabled = nullptr;
+    Boot([&](Engine& e) {
+        e.CreateObject("inherited").AddComponent<InheritedJournal>(log, "i");
+        auto& journal = e.CreateObject("disabled").AddComponent<Journal>(log, "d");
+        journal.SetEnabled(false);
+        disabled = &journal;
+    });
+    driver.RunFrames(3);
+    log.clear();
+
+    // Frames in which nothing woke or showed; then one that enables a component.
+    disabled->SetEnabled(true);
+    driver.RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"d:OnEnable", "d:Start", "i:Update", "d:Update",
+                                             "i:Update", "d:Update"}));
+}
+
 TEST_F(EngineFixture, DestroyIsDeferredToTheEndOfTheFrame) {
     GameObject* parent = nullptr;
     Boot([&](Engine& e) {
