@@ -46,10 +46,15 @@ Vec3 Transform::lossyScale() const {
     return parent ? parent->lossyScale() * localScale_ : localScale_;
 }
 
-Vec3 Transform::position() const {
+Transform::World Transform::world() const {
     const Transform* parent = ParentTransform();
-    if (!parent) return localPosition();
-    return parent->position() + parent->lossyScale() * localPosition();
+    if (!parent) return {localPosition(), localScale_};
+    const World above = parent->world();
+    return {above.position + above.scale * localPosition(), above.scale * localScale_};
+}
+
+Vec3 Transform::position() const {
+    return world().position;
 }
 
 void Transform::SetPosition(Vec3 worldPosition) {
@@ -58,9 +63,10 @@ void Transform::SetPosition(Vec3 worldPosition) {
         SetLocalPosition(worldPosition);
         return;
     }
-    Vec3 scale = parent->lossyScale();
+    const World above = parent->world();
+    const Vec3 scale = above.scale;
     auto safe = [](float s) { return s == 0.0f ? 1.0f : s; };
-    Vec3 offset = worldPosition - parent->position();
+    Vec3 offset = worldPosition - above.position;
     SetLocalPosition(
         {offset.x / safe(scale.x), offset.y / safe(scale.y), offset.z / safe(scale.z)});
 }

@@ -42,7 +42,14 @@ class Transform {
     GameObject& gameObject() const { return *owner_; }
 
   private:
+    struct World {
+        Vec3 position;
+        Vec3 scale;
+    };
+
     const Transform* ParentTransform() const;
+    // The world position and scale together, in one walk up the parents.
+    World world() const;
 
     GameObject* owner_;
     Vec3 localPosition_;
