@@ -22,7 +22,9 @@ class Log;
 //   gives the reader's default. Ints are SQLite integers, strings SQLite text (any bytes,
 //   embedded NULs kept), floats SQLite reals: a float widens to a double exactly, so it reads
 //   back bit for bit (including -0 and infinities); NaN is kept as SQL NULL and reads back as a
-//   quiet NaN.
+//   quiet NaN. The type column's check stays in the file for other writers; the store's own
+//   writes, which only bind the three types, skip it (SQLite builds a temporary table for its
+//   list on every commit).
 // * The rows are mirrored in memory at opening: a read never touches SQLite. A write of the value
 //   a key already holds commits nothing (it is durable already); any other write is its own
 //   autocommitted transaction through one prepared upsert with bound parameters (keys never

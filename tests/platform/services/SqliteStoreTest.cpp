@@ -102,6 +102,23 @@ TEST(SqliteStoreTest, WritesAreVisibleToAnotherConnectionAtOnce) {
     EXPECT_EQ(RawQuery(file, "SELECT value FROM saved_state WHERE key = 'money'"), "2.5");
 }
 
+TEST(SqliteStoreTest, TheTypeCheckStaysInTheFileForOtherWriters) {
+    // The store's own writes skip the check; the rows still carry the three types, and any
+    // other connection is held to it.
+    TempDir dir;
+    const auto file = dir / "s.db";
+    SqliteStore store(file);
+    store.SetInt("level", 3);
+    store.SetFloat("money", 2.5f);
+    store.SetString("currentWeight", "Dumbbell");
+    EXPECT_EQ(RawQuery(file,
+                       "SELECT group_concat(type, ',') FROM "
+                       "(SELECT type FROM saved_state ORDER BY key)"),
+              "3,1,2");
+    EXPECT_EQ(RawQuery(file, "INSERT INTO saved_state VALUES ('odd', 4, 1)"), "(error)");
+    EXPECT_EQ(RawQuery(file, "INSERT INTO saved_state VALUES ('even', 1, 2)"), "(no row)");
+}
+
 TEST(SqliteStoreTest, UsesWalAndTheChosenSynchronousMode) {
     TempDir dir;
     SqliteStore normal(dir / "normal.db");
