@@ -63,8 +63,10 @@ class Component {
 
     GameObject* gameObject_ = nullptr;
     std::size_t index_ = 0;  // the place in the engine's component list
-    // The place in the engine's list of components with frame hooks; none without such hooks.
+    // The places in the engine's lists of components with frame hooks (a Start or an Update)
+    // and with an Update; none for a component without.
     std::size_t frameIndex_ = kNoFrameHooks;
+    std::size_t updateIndex_ = kNoFrameHooks;
     bool enabled_ = true;
     bool awoken_ = false;
     bool started_ = false;
@@ -74,7 +76,9 @@ class Component {
 // Whether a component type declares a Start or an Update of its own. The frame passes visit only
 // those components: most are views and data that never run per frame.
 template <class T>
-constexpr bool kHasFrameHooks = !std::is_same_v<decltype(&T::Start), void (Component::*)()> ||
-                                !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+constexpr bool kHasUpdate = !std::is_same_v<decltype(&T::Update), void (Component::*)()>;
+template <class T>
+constexpr bool kHasFrameHooks =
+    kHasUpdate<T> || !std::is_same_v<decltype(&T::Start), void (Component::*)()>;
 
 }  // namespace platform

@@ -139,13 +139,17 @@ GameObject* Engine::Resolve(ObjectRef ref) const {
     return it == objects_.end() ? nullptr : it->second;
 }
 
-void Engine::AddComponent(Component& component, bool frameHooks) {
+void Engine::AddComponent(Component& component, bool frameHooks, bool update) {
     component.index_ = components_.size();
     components_.push_back(&component);
     if (frameHooks) {
         component.frameIndex_ = framed_.size();
         framed_.push_back(&component);
         startsPending_ = true;
+    }
+    if (update) {
+        component.updateIndex_ = updated_.size();
+        updated_.push_back(&component);
     }
     if (building_ == 0 && component.gameObject().activeInHierarchy()) {
         CurrentScope scope(*this);
@@ -225,6 +229,7 @@ void Engine::Teardown(GameObject& object) {
             o.lookups_.clear();
             components_[c->index_] = nullptr;
             if (c->frameIndex_ != Component::kNoFrameHooks) framed_[c->frameIndex_] = nullptr;
+            if (c->updateIndex_ != Component::kNoFrameHooks) updated_[c->updateIndex_] = nullptr;
             componentsRemoved_ = true;
         }
     };
@@ -307,6 +312,7 @@ void Engine::CompactComponents() {
     componentsRemoved_ = false;
     Compact(components_, &Component::index_);
     Compact(framed_, &Component::frameIndex_);
+    Compact(updated_, &Component::updateIndex_);
 }
 
 void Engine::ReportRoutineFailures() {
@@ -367,10 +373,12 @@ void Engine::Tick(float deltaTime) {
     if (services_.mainThread) services_.mainThread->Drain();
     pointerRouter_->Route(input_);
 
-    const std::size_t count = framed_.size();
+    // Components added by a Start wait for the next frame's update pass; those with only a
+    // Start are not in it at all.
+    const std::size_t count = updated_.size();
     StartPending();
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = framed_[i];
+        Component* c = updated_[i];
         if (c && c->started_ && Ready(*c)) c->Update();
     }
     scheduler_.ResumeRoutines();

@@ -121,7 +121,7 @@ class Engine {
     void Register(GameObject& object) { objects_[object.id()] = &object; }
     void Unregister(GameObject& object) { objects_.erase(object.id()); }
     std::uint64_t NextObjectId() { return nextObjectId_++; }
-    void AddComponent(Component& component, bool frameHooks);
+    void AddComponent(Component& component, bool frameHooks, bool update);
     // Queues the components under root that have not woken yet, in tree order.
     void QueueWaking(GameObject& root);
     // Wakes the components queued from base on, then enables those still active.
@@ -160,6 +160,7 @@ class Engine {
     std::uint64_t nextObjectId_ = 1;
     std::vector<Component*> components_;  // insertion order; removed ones become null
     std::vector<Component*> framed_;      // those with a Start or Update, the same way
+    std::vector<Component*> updated_;     // those with an Update, the same way
     // Whether a component with a Start may have become ready to start since the last frame's
     // start pass: set by every waking, enabling and showing, so most frames skip that pass.
     bool startsPending_ = false;

@@ -52,12 +52,12 @@ GameObject* GameObject::FindDescendant(std::string_view name) const {
     return nullptr;
 }
 
-void GameObject::Attach(std::unique_ptr<Component> component, bool frameHooks) {
+void GameObject::Attach(std::unique_ptr<Component> component, bool frameHooks, bool update) {
     component->gameObject_ = this;
     Component& ref = *component;
     components_.push_back(std::move(component));
     lookups_.clear();
-    engine_->AddComponent(ref, frameHooks);
+    engine_->AddComponent(ref, frameHooks, update);
 }
 
 }  // namespace platform

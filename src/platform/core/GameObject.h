@@ -47,7 +47,7 @@ class GameObject {
     T& AddComponent(Args&&... args) {
         auto component = std::make_unique<T>(std::forward<Args>(args)...);
         T& ref = *component;
-        Attach(std::move(component), kHasFrameHooks<T>);
+        Attach(std::move(component), kHasFrameHooks<T>, kHasUpdate<T>);
         return ref;
     }
 
@@ -100,7 +100,7 @@ class GameObject {
     template <class T>
     static constexpr char kLookupKey = 0;
 
-    void Attach(std::unique_ptr<Component> component, bool frameHooks);
+    void Attach(std::unique_ptr<Component> component, bool frameHooks, bool update);
     void SetHierarchyActive(bool active);
 
     Engine* engine_;
