@@ -4,42 +4,12 @@
 
 #include <benchmark/benchmark.h>
 
-#include <atomic>
 #include <cstddef>
 #include <string>
 
+#include "AllocationCounter.h"
 #include "model/FormatHeight.h"
 #include "platform/services/IcuCulture.h"
-
-// glibc's own entry points, which the counting replacements below forward to.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-void __libc_free(void* p);
-}
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-extern "C" {
-void* malloc(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* p, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
-}
-void free(void* p) {
-    __libc_free(p);
-}
-}
 
 namespace {
 
@@ -48,9 +18,9 @@ template <typename Format>
 void Measure(benchmark::State& state, Format format) {
     std::size_t allocated = 0;
     for (auto _ : state) {
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        const std::size_t before = bench::Allocations();
         format();
-        allocated += allocations.load(std::memory_order_relaxed) - before;
+        allocated += bench::Allocations() - before;
     }
     state.counters["allocs_per_format"] =
         static_cast<double>(allocated) / static_cast<double>(state.iterations());

@@ -6,55 +6,16 @@
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
-#include <atomic>
-#include <cerrno>
 #include <chrono>
 #include <cstdlib>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "AllocationCounter.h"
 #include "lifting/PlayerController.h"
 #include "platform/services/MemoryStore.h"
 #include "support/GameWorld.h"
-
-namespace {
-std::atomic<std::size_t> allocations{0};
-}  // namespace
-
-// The C allocator counted in front of glibc's own entry points.
-extern "C" {
-void* __libc_malloc(std::size_t size);
-void* __libc_calloc(std::size_t count, std::size_t size);
-void* __libc_realloc(void* p, std::size_t size);
-void* __libc_memalign(std::size_t alignment, std::size_t size);
-
-void* malloc(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_malloc(size);
-}
-void* calloc(std::size_t count, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_calloc(count, size);
-}
-void* realloc(void* p, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_realloc(p, size);
-}
-void* aligned_alloc(std::size_t alignment, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_memalign(alignment, size);
-}
-void* memalign(std::size_t alignment, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    return __libc_memalign(alignment, size);
-}
-int posix_memalign(void** out, std::size_t alignment, std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    *out = __libc_memalign(alignment, size);
-    return *out != nullptr ? 0 : ENOMEM;
-}
-}
 
 namespace {
 
@@ -78,11 +39,11 @@ void BM_GameplayFramePeakLoad(benchmark::State& state) {
     for (auto& frames : {&lift, &still}) frames->ns.reserve(state.max_iterations);
     for (auto _ : state) {
         const float strength = player.currentStrength;
-        const std::size_t before = allocations.load(std::memory_order_relaxed);
+        const std::size_t before = bench::Allocations();
         const auto start = std::chrono::steady_clock::now();
         world.driver.RunFrames(1);
         const auto end = std::chrono::steady_clock::now();
-        const std::size_t allocated = allocations.load(std::memory_order_relaxed) - before;
+        const std::size_t allocated = bench::Allocations() - before;
         Frames& frames = player.currentStrength != strength ? lift : still;
         frames.allocated += allocated;
         frames.ns.push_back(std::chrono::duration<double, std::nano>(end - start).count());
