@@ -9,6 +9,7 @@
 #include "app/AppServices.h"
 #include "app/OffscreenGame.h"
 #include "app/SaveTransfer.h"
+#include "app/SimulationCommand.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlSession.h"
@@ -37,6 +38,8 @@ int App::Run() {
             return RunExport();
         case AppOptions::Mode::Import:
             return RunImport();
+        case AppOptions::Mode::Simulate:
+            return RunSimulationCommand(options_);
     }
     return 1;
 }

@@ -7,7 +7,7 @@
 #include "app/InputScript.h"
 
 // The `skylift` command once its flags are read: the window, a headless run, a screenshot, an
-// export or an import of the saved state.
+// export or an import of the saved state, or the balance simulator.
 class App {
   public:
     // The exit code a missing display gives, with its one line of advice.

@@ -36,6 +36,7 @@ CLI::Validator FiniteWithin(double low, double high) {
 AppOptions::Mode AppOptions::mode() const {
     if (exportFile) return Mode::Export;
     if (importFile) return Mode::Import;
+    if (simulate) return Mode::Simulate;
     if (screenshot) return Mode::Screenshot;
     if (headless) return Mode::Headless;
     return Mode::Window;
@@ -95,4 +96,22 @@ void AppOptions::Declare(CLI::App& app) {
         "it is over (reward earned); left alone it closes by itself with the reward.\n"
         "A headless summary gives wall seconds (the frames stepped) and game seconds (the "
         "game clock, which stands still while an ad covers the game).");
+    auto* simulateFlag = app.add_flag(
+        "--simulate", simulate,
+        "Balance simulator: model players play the real game fast-forwarded and write a "
+        "timeline, a milestone table and plots");
+    simulateFlag->excludes(headlessFlag)
+        ->excludes(shot)
+        ->excludes(exportOption)
+        ->excludes(importOption);
+    app.add_option("--days", days, "Calendar days a simulation covers")
+        ->check(CLI::Range(1, 3650))
+        ->needs(simulateFlag);
+    app.add_option("--player", player,
+                   "Model player of a simulation: a profile of assets/players.json (casual, "
+                   "engaged, idle) or all")
+        ->needs(simulateFlag);
+    app.add_option("--out", out, "Folder a simulation writes to (one subfolder per player)")
+        ->needs(simulateFlag);
+    app.add_flag("--quiet", quiet, "No progress bar while a simulation runs")->needs(simulateFlag);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -11,7 +12,7 @@ class App;
 
 // The `skylift` command's flags.
 struct AppOptions {
-    enum class Mode { Window, Headless, Screenshot, Export, Import };
+    enum class Mode { Window, Headless, Screenshot, Export, Import, Simulate };
 
     bool headless = false;
     double seconds = 60.0;
@@ -27,6 +28,15 @@ struct AppOptions {
     // The saved state to a JSON document, or from one.
     std::optional<std::filesystem::path> exportFile;
     std::optional<std::filesystem::path> importFile;
+    // The balance simulator's flags.
+    bool simulate = false;
+    int days = 30;
+    std::string player = "all";
+    std::filesystem::path out = "simulation";
+    bool quiet = false;
+    // Where the clock of a run without a window starts; now unless set (the simulator keeps one
+    // calendar across its app starts). Not a flag.
+    std::optional<std::chrono::system_clock::time_point> clockStart;
 
     Mode mode() const;
     // Runs without a window: a headless run, a screenshot, an export or an import.

@@ -69,9 +69,9 @@ AppServices::AppServices(const AppOptions& options)
         settings_->GetNumber("backups.everyMinutes", 5.0, 0.1, 24.0 * 60.0);
 
     if (options.offscreen()) {
-        // Starts at the real time once, so saved stamps stay meaningful, then moves only with
-        // the frames.
-        startUtc_ = std::chrono::system_clock::now();
+        // Starts at the real time once (or where told), so saved stamps stay meaningful, then
+        // moves only with the frames.
+        startUtc_ = options.clockStart.value_or(std::chrono::system_clock::now());
         startLocal_ = platform::SystemClock::ToLocal(startUtc_);
         auto fake = std::make_unique<platform::FakeClock>(startLocal_, startUtc_);
         fakeClock_ = fake.get();

@@ -8,6 +8,7 @@ namespace platform {
 class Engine;
 struct Services;
 }  // namespace platform
+struct Catalogs;
 
 // What the command runs: the scenes it registers, the one it opens on, and the lines a headless
 // run adds to its summary.
@@ -22,6 +23,7 @@ struct GameEntry {
     // the player had been away that long.
     Backdate backdateQuit;
 
-    // The game.
+    // The game, on the shipped catalogs or on the given ones (which outlive every engine).
     static GameEntry Skylift();
+    static GameEntry Skylift(const Catalogs& catalogs);
 };

@@ -50,5 +50,11 @@ std::vector<std::string> GameSummary(platform::Engine& engine) {
 }  // namespace
 
 GameEntry GameEntry::Skylift() {
-    return {RegisterGameScenes, std::string(kFirstScene), GameSummary, GameManager::StampQuitedAt};
+    return {[](platform::Engine& engine) { RegisterGameScenes(engine); }, std::string(kFirstScene),
+            GameSummary, GameManager::StampQuitedAt};
+}
+
+GameEntry GameEntry::Skylift(const Catalogs& catalogs) {
+    return {[&catalogs](platform::Engine& engine) { RegisterGameScenes(engine, catalogs); },
+            std::string(kFirstScene), GameSummary, GameManager::StampQuitedAt};
 }

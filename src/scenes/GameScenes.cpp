@@ -5,8 +5,16 @@
 #include "platform/core/Engine.h"
 #include "scenes/GameplayScene.h"
 #include "scenes/LoadingScene.h"
+#include "scenes/SceneValues.h"
 
 void RegisterGameScenes(platform::Engine& engine) {
     engine.RegisterScene(std::string(kFirstScene), BuildLoadingScene);
     engine.RegisterScene("Gameplay", BuildGameplayScene);
+}
+
+void RegisterGameScenes(platform::Engine& engine, const Catalogs& catalogs) {
+    engine.RegisterScene(std::string(kFirstScene), BuildLoadingScene);
+    engine.RegisterScene("Gameplay", [&catalogs](platform::Engine& e) {
+        BuildGameplaySceneWith(e, SceneValues::Shipped(), catalogs);
+    });
 }

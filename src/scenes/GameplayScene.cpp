@@ -14,8 +14,11 @@ void BuildGameplayScene(platform::Engine& engine) {
 }
 
 void BuildGameplaySceneWith(platform::Engine& engine, const SceneValues& values) {
-    const Catalogs& catalogs = GameCatalogs();
+    BuildGameplaySceneWith(engine, values, GameCatalogs());
+}
 
+void BuildGameplaySceneWith(platform::Engine& engine, const SceneValues& values,
+                            const Catalogs& catalogs) {
     auto& gameManager = engine.CreateObject("Game Manager").AddComponent<GameManager>();
     gameManager.cam = &BuildCamera(engine, values.camera);
     gameManager.minFov = values.camera.minFov;

@@ -5,8 +5,12 @@ class Engine;
 }  // namespace platform
 
 class SceneValues;
+struct Catalogs;
 
 // "Gameplay": the character, its camera and sky, the game manager and the main screen, with the
-// shipped scene values or the given ones.
+// shipped scene values or the given ones, and the shipped catalogs or the given ones (which
+// outlive the scene).
 void BuildGameplayScene(platform::Engine& engine);
 void BuildGameplaySceneWith(platform::Engine& engine, const SceneValues& values);
+void BuildGameplaySceneWith(platform::Engine& engine, const SceneValues& values,
+                            const Catalogs& catalogs);

@@ -1,0 +1,213 @@
+#include "app/ModelSession.h"
+
+#include "platform/core/Engine.h"
+#include "platform/core/GameObject.h"
+#include "platform/core/Transform.h"
+#include "platform/headless/HeadlessDriver.h"
+#include "platform/ui/PointerRouter.h"
+#include "shell/GameManager.h"
+
+namespace {
+
+using platform::GameObject;
+
+// Over the character, clear of the interface.
+constexpr platform::Vec2 kTapPoint{202.5f, 420.0f};
+// A person looks at the shop about once a second and needs a moment between two presses.
+constexpr double kDecisionSeconds = 1.0;
+constexpr double kPressGap = 0.25;
+
+platform::Vec2 MiddleOf(const GameObject& object) {
+    const platform::Transform& t = object.transform();
+    const platform::Vec3 p = t.position();
+    const platform::Vec3 s = t.lossyScale();
+    const platform::Vec2 size = t.RectSize() * platform::Vec2{s.x, s.y};
+    const platform::Vec2 pivot = t.RectPivot();
+    return {p.x + (0.5f - pivot.x) * size.x, p.y + (0.5f - pivot.y) * size.y};
+}
+
+bool IsWithin(const GameObject* object, const GameObject& ancestor) {
+    for (; object; object = object->parent()) {
+        if (object == &ancestor) return true;
+    }
+    return false;
+}
+
+GameManager* GameManagerOf(platform::Engine& engine) {
+    GameObject* object = engine.Find("Game Manager");
+    return object ? object->GetComponent<GameManager>() : nullptr;
+}
+
+// The next weight's cell of the ladder: child 1 buys it with money, child 4 for an ad.
+GameObject* NextWeightButton(platform::Engine& engine, std::size_t child) {
+    GameManager* game = GameManagerOf(engine);
+    GameObject* cell = game && game->parent ? game->parent->FindDescendant("Next Weight") : nullptr;
+    if (!cell || cell->destroyPending() || cell->childCount() <= child) return nullptr;
+    GameObject& button = cell->child(child);
+    return button.activeInHierarchy() ? &button : nullptr;
+}
+
+// Row `index` of the open upgrade screen: child 5 is its purchase area, whose child 0 buys.
+GameObject* UpgradeBuyButton(platform::Engine& engine, int index) {
+    GameManager* game = GameManagerOf(engine);
+    GameObject* rows =
+        game && game->upgradeScreen ? game->upgradeScreen->FindDescendant("Upgrade") : nullptr;
+    if (!rows || rows->childCount() <= static_cast<std::size_t>(index)) return nullptr;
+    GameObject& row = rows->child(static_cast<std::size_t>(index));
+    if (row.childCount() <= 5 || row.child(5).childCount() == 0) return nullptr;
+    GameObject& buy = row.child(5).child(0);
+    return buy.activeInHierarchy() ? &buy : nullptr;
+}
+
+GameObject* UpgradeScreenClose(platform::Engine& engine) {
+    GameManager* game = GameManagerOf(engine);
+    if (!game || !game->upgradeScreen || !game->upgradeScreen->activeInHierarchy()) return nullptr;
+    return game->upgradeScreen->FindDescendant("Close");
+}
+
+int UpgradeRow(Purchase item) {
+    switch (item) {
+        case Purchase::LiftSpeed:
+            return 0;
+        case Purchase::Earning:
+            return 1;
+        default:
+            return 2;
+    }
+}
+
+}  // namespace
+
+ModelSession::ModelSession(platform::HeadlessDriver& driver, const ModelPlayer& model,
+                           const PlayerProfile& profile, std::mt19937& random)
+    : driver_(driver), model_(model), profile_(profile), random_(random) {}
+
+void ModelSession::Frame() {
+    driver_.RunFrames(1);
+    seconds_ += driver_.frameSeconds();
+}
+
+bool ModelSession::PressPoint(platform::Vec2 point) {
+    driver_.Press(point);
+    release_ = point;
+    return true;
+}
+
+bool ModelSession::Press(GameObject& button) {
+    const platform::Vec2 point = MiddleOf(button);
+    if (!IsWithin(driver_.engine().pointerRouter().HitTest(point), button)) return false;
+    return PressPoint(point);
+}
+
+bool ModelSession::TakesAd() {
+    return std::uniform_real_distribution<double>(0.0, 1.0)(random_) < profile_.adTakeRate;
+}
+
+void ModelSession::PlanPurchase(const ModelPlayer::Choice& choice, const GameReading& reading) {
+    platform::Engine& engine = driver_.engine();
+    if (reading.shop.money < choice.price) {
+        plan_.push_back([&engine]() { return engine.Find("Sell"); });
+    }
+    if (choice.item == Purchase::Weight) {
+        plan_.push_back([&engine]() { return NextWeightButton(engine, 1); });
+        return;
+    }
+    const int row = UpgradeRow(choice.item);
+    plan_.push_back([&engine]() { return engine.Find("Upgrade Button"); });
+    plan_.push_back([&engine, row]() { return UpgradeBuyButton(engine, row); });
+    plan_.push_back([&engine]() { return UpgradeScreenClose(engine); });
+}
+
+bool ModelSession::Plan(const GameReading& reading) {
+    platform::Engine& engine = driver_.engine();
+    GameObject* boostedSell = engine.Find("Selling Boost");
+    const bool sellOffer = boostedSell != nullptr && reading.shop.strength > 0.0f;
+    if (sellOffer && !sellOfferSeen_ && TakesAd()) {
+        sellOfferSeen_ = true;
+        plan_.push_back([&engine]() { return engine.Find("Selling Boost"); });
+        return true;
+    }
+    sellOfferSeen_ = sellOfferSeen_ && boostedSell != nullptr;
+    if (sellOffer) sellOfferSeen_ = true;
+
+    if (NextWeightButton(engine, 4) && weightOfferSeen_ != reading.shop.weight) {
+        weightOfferSeen_ = reading.shop.weight;
+        if (TakesAd()) {
+            plan_.push_back([&engine]() { return NextWeightButton(engine, 4); });
+            return true;
+        }
+    }
+
+    const std::optional<ModelPlayer::Choice> choice = model_.Decide(reading.shop);
+    if (!choice) return false;
+    PlanPurchase(*choice, reading);
+    return true;
+}
+
+void ModelSession::Act(const GameReading& reading) {
+    if (!plan_.empty()) {
+        if (seconds_ < nextStep_) return;
+        GameObject* button = plan_.front()();
+        // A step whose button is gone or covered is dropped; the next look at the shop plans
+        // afresh.
+        if (!button || !Press(*button)) {
+            plan_.clear();
+            return;
+        }
+        if (button->name() == "Sell" || button->name() == "Selling Boost") ++sales_;
+        plan_.pop_front();
+        nextStep_ = seconds_ + kPressGap;
+        return;
+    }
+    if (seconds_ >= nextDecision_) {
+        nextDecision_ = seconds_ + kDecisionSeconds;
+        if (Plan(reading)) return;
+    }
+    if (profile_.tapsPerSecond > 0.0 && seconds_ >= nextTap_) {
+        nextTap_ += 1.0 / profile_.tapsPerSecond;
+        PressPoint(kTapPoint);
+    }
+}
+
+void ModelSession::Play(double seconds, const Observer& observe) {
+    platform::Engine& engine = driver_.engine();
+    double nextObservation = 0.0;
+    while (seconds_ < seconds) {
+        if (release_) {
+            driver_.Release(*release_);
+            release_.reset();
+        } else if (!engine.Find("Ad Panel")) {
+            // While an ad covers the game the player waits for it to end.
+            if (const std::optional<GameReading> reading = GameReading::Read(engine)) {
+                Act(*reading);
+                if (seconds_ >= nextObservation) {
+                    observe(seconds_, *reading);
+                    nextObservation += 1.0;
+                }
+            }
+        }
+        if (nextTap_ < seconds_) nextTap_ = seconds_;
+        Frame();
+    }
+    SellAndQuit();
+}
+
+void ModelSession::SellAndQuit() {
+    platform::Engine& engine = driver_.engine();
+    if (release_) {
+        driver_.Release(*release_);
+        Frame();
+        release_.reset();
+    }
+    const std::optional<GameReading> reading = GameReading::Read(engine);
+    GameObject* sell = engine.Find("Sell");
+    if (reading && reading->shop.strength > 0.0f && sell && !engine.Find("Ad Panel") &&
+        Press(*sell)) {
+        ++sales_;
+        Frame();
+        driver_.Release(*release_);
+        release_.reset();
+        Frame();
+    }
+    driver_.Quit();
+}

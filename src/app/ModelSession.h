@@ -1,0 +1,66 @@
+#pragma once
+
+#include <cstddef>
+#include <deque>
+#include <functional>
+#include <optional>
+#include <random>
+
+#include "app/GameReading.h"
+#include "app/ModelPlayer.h"
+#include "app/PlayerProfile.h"
+#include "platform/core/Vector.h"
+
+namespace platform {
+class GameObject;
+class HeadlessDriver;
+}  // namespace platform
+
+// One session of a model player on a freshly started app, played through the driver as a
+// finger would: it taps the character at its profile's rate, presses the ladder's and the
+// upgrade screen's buttons to buy what its model picks (selling first when the sale pays for
+// it), takes offers of a rewarded ad at its profile's rate and lets the ads play out, and at
+// the end sells what is left and quits.
+class ModelSession {
+  public:
+    // Sees each whole second of the session once the gameplay scene is up.
+    using Observer = std::function<void(double sessionSeconds, const GameReading& reading)>;
+
+    ModelSession(platform::HeadlessDriver& driver, const ModelPlayer& model,
+                 const PlayerProfile& profile, std::mt19937& random);
+
+    // Plays the session's seconds, then sells and quits.
+    void Play(double seconds, const Observer& observe);
+    // Sales made so far, boosted ones included.
+    int sales() const { return sales_; }
+
+  private:
+    // A button to press, looked up when its turn comes; none skips the step.
+    using Step = std::function<platform::GameObject*()>;
+
+    void Frame();
+    void Act(const GameReading& reading);
+    // Plans a purchase or an ad offer; false when there is nothing to do.
+    bool Plan(const GameReading& reading);
+    void PlanPurchase(const ModelPlayer::Choice& choice, const GameReading& reading);
+    // Whether the player takes an offer of a rewarded ad, rolled once per offer.
+    bool TakesAd();
+    // A press on the button's middle, released next frame; false when something covers it.
+    bool Press(platform::GameObject& button);
+    bool PressPoint(platform::Vec2 point);
+    void SellAndQuit();
+
+    platform::HeadlessDriver& driver_;
+    const ModelPlayer& model_;
+    const PlayerProfile& profile_;
+    std::mt19937& random_;
+    std::deque<Step> plan_;
+    std::optional<platform::Vec2> release_;
+    double seconds_ = 0.0;
+    double nextTap_ = 0.0;
+    double nextStep_ = 0.0;
+    double nextDecision_ = 0.0;
+    bool sellOfferSeen_ = false;
+    std::optional<std::size_t> weightOfferSeen_;
+    int sales_ = 0;
+};

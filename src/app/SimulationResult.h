@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+// One minute of play in a simulation's timeline.
+struct TimelineRow {
+    double playMinutes = 0.0;
+    double calendarDays = 0.0;
+    float strength = 0.0f;
+    float money = 0.0f;
+    float heightFt = 0.0f;
+    float highScoreFt = 0.0f;
+    std::size_t weight = 0;  // catalog position of the weight in hand
+    int liftSpeedLevel = 1;
+    int earningLevel = 1;
+    int offlineIncomeLevel = 1;
+    int sales = 0;
+};
+
+// A point of progress and when the player first reached it, if they did.
+struct Milestone {
+    std::string name;
+    std::optional<double> playSeconds;
+    std::optional<double> calendarSeconds;
+};
+
+// What one model player's simulation found.
+struct SimulationResult {
+    std::string player;
+    int days = 0;
+    int sessions = 0;
+    double playSeconds = 0.0;
+    std::vector<TimelineRow> timeline;
+    std::vector<Milestone> milestones;
+    // The sky fade's heights, for the plots.
+    float skyFadeStartFt = 0.0f;
+    float skyFadeEndFt = 0.0f;
+};
