@@ -4,32 +4,27 @@
 
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
-#include "platform/core/Engine.h"
-#include "platform/core/GameObject.h"
 #include "platform/services/SavedStateStore.h"
+#include "platform/services/Services.h"
 #include "shell/GameManager.h"
 
-std::optional<GameReading> GameReading::Read(platform::Engine& engine) {
-    platform::GameObject* object = engine.Find("Player");
-    const PlayerController* player = object ? object->GetComponent<PlayerController>() : nullptr;
-    if (!player || !player->gameManager || !engine.services().store) return std::nullopt;
-    const GameManager& game = *player->gameManager;
-
+GameReading GameReading::Of(const PlayerController& player) {
+    const GameManager& game = *player.gameManager;
     GameReading r;
     const std::string current =
-        engine.services().store->GetString(Consts::PlayerPrefsKey::CurrentWeight, "");
+        player.services().store->GetString(Consts::PlayerPrefsKey::CurrentWeight, "");
     const auto& weights = game.weightData->weight;
     for (std::size_t i = 0; i < weights.size(); ++i) {
         if (weights[i].name == current) r.shop.weight = i;
     }
-    r.shop.liftSpeedLevel = player->liftSpeedUpgradeLevel;
-    r.shop.earningLevel = player->earningUpgradeLevel;
-    r.shop.offlineIncomeLevel = player->offlineIncomeUpgradeLevel;
-    r.shop.money = player->money;
-    r.shop.strength = player->currentStrength;
-    r.heightFt = game.CalculateHeight(player->currentStrength);
-    r.highScoreFt = game.CalculateHeight(player->highScore);
-    r.switchEnvMinHgt = player->switchEnvMinHgt;
-    r.switchEnvMaxHgt = player->switchEnvMaxHgt;
+    r.shop.liftSpeedLevel = player.liftSpeedUpgradeLevel;
+    r.shop.earningLevel = player.earningUpgradeLevel;
+    r.shop.offlineIncomeLevel = player.offlineIncomeUpgradeLevel;
+    r.shop.money = player.money;
+    r.shop.strength = player.currentStrength;
+    r.heightFt = game.CalculateHeight(player.currentStrength);
+    r.highScoreFt = game.CalculateHeight(player.highScore);
+    r.switchEnvMinHgt = player.switchEnvMinHgt;
+    r.switchEnvMaxHgt = player.switchEnvMaxHgt;
     return r;
 }

@@ -1,12 +1,8 @@
 #pragma once
 
-#include <optional>
-
 #include "app/ModelPlayer.h"
 
-namespace platform {
-class Engine;
-}
+class PlayerController;
 
 // What a player of the gameplay scene can see of their progress, read from the running game.
 struct GameReading {
@@ -16,6 +12,5 @@ struct GameReading {
     float switchEnvMinHgt = 0.0f;
     float switchEnvMaxHgt = 0.0f;
 
-    // None while the gameplay scene is not up (the loading scene).
-    static std::optional<GameReading> Read(platform::Engine& engine);
+    static GameReading Of(const PlayerController& player);
 };

@@ -1,7 +1,9 @@
 #include "app/ModelSession.h"
 
+#include "lifting/PlayerController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/Scene.h"
 #include "platform/core/Transform.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/ui/PointerRouter.h"
@@ -33,38 +35,6 @@ bool IsWithin(const GameObject* object, const GameObject& ancestor) {
     return false;
 }
 
-GameManager* GameManagerOf(platform::Engine& engine) {
-    GameObject* object = engine.Find("Game Manager");
-    return object ? object->GetComponent<GameManager>() : nullptr;
-}
-
-// The next weight's cell of the ladder: child 1 buys it with money, child 4 for an ad.
-GameObject* NextWeightButton(platform::Engine& engine, std::size_t child) {
-    GameManager* game = GameManagerOf(engine);
-    GameObject* cell = game && game->parent ? game->parent->FindDescendant("Next Weight") : nullptr;
-    if (!cell || cell->destroyPending() || cell->childCount() <= child) return nullptr;
-    GameObject& button = cell->child(child);
-    return button.activeInHierarchy() ? &button : nullptr;
-}
-
-// Row `index` of the open upgrade screen: child 5 is its purchase area, whose child 0 buys.
-GameObject* UpgradeBuyButton(platform::Engine& engine, int index) {
-    GameManager* game = GameManagerOf(engine);
-    GameObject* rows =
-        game && game->upgradeScreen ? game->upgradeScreen->FindDescendant("Upgrade") : nullptr;
-    if (!rows || rows->childCount() <= static_cast<std::size_t>(index)) return nullptr;
-    GameObject& row = rows->child(static_cast<std::size_t>(index));
-    if (row.childCount() <= 5 || row.child(5).childCount() == 0) return nullptr;
-    GameObject& buy = row.child(5).child(0);
-    return buy.activeInHierarchy() ? &buy : nullptr;
-}
-
-GameObject* UpgradeScreenClose(platform::Engine& engine) {
-    GameManager* game = GameManagerOf(engine);
-    if (!game || !game->upgradeScreen || !game->upgradeScreen->activeInHierarchy()) return nullptr;
-    return game->upgradeScreen->FindDescendant("Close");
-}
-
 int UpgradeRow(Purchase item) {
     switch (item) {
         case Purchase::LiftSpeed:
@@ -81,6 +51,52 @@ int UpgradeRow(Purchase item) {
 ModelSession::ModelSession(platform::HeadlessDriver& driver, const ModelPlayer& model,
                            const PlayerProfile& profile, std::mt19937& random)
     : driver_(driver), model_(model), profile_(profile), random_(random) {}
+
+bool ModelSession::See() {
+    platform::Engine& engine = driver_.engine();
+    // The loading scene has no player; the gameplay scene may take its place at its address.
+    if (engine.activeScene() != scene_ || !player_) {
+        scene_ = engine.activeScene();
+        adPanel_ = engine.persistentScene().Find("Ad Panel");
+        GameObject* player = scene_ ? scene_->Find("Player") : nullptr;
+        player_ = player ? player->GetComponent<PlayerController>() : nullptr;
+        sell_ = scene_ ? scene_->Find("Sell") : nullptr;
+        upgradeButton_ = scene_ ? scene_->Find("Upgrade Button") : nullptr;
+    }
+    // The player finds its game manager at its first frame.
+    if (!player_ || !player_->gameManager || !sell_) return false;
+    game_ = player_->gameManager;
+    boostedSell_ = player_->sellingBoost;
+    return true;
+}
+
+bool ModelSession::AdShowing() const {
+    return adPanel_ && adPanel_->activeInHierarchy();
+}
+
+// The next weight's cell of the ladder: child 1 buys it with money, child 4 for an ad.
+GameObject* ModelSession::NextWeightButton(std::size_t child) const {
+    GameObject* cell = game_->parent ? game_->parent->FindDescendant("Next Weight") : nullptr;
+    if (!cell || cell->destroyPending() || cell->childCount() <= child) return nullptr;
+    GameObject& button = cell->child(child);
+    return button.activeInHierarchy() ? &button : nullptr;
+}
+
+// Row `index` of the open upgrade screen: child 5 is its purchase area, whose child 0 buys.
+GameObject* ModelSession::UpgradeBuyButton(int index) const {
+    GameObject* rows =
+        game_->upgradeScreen ? game_->upgradeScreen->FindDescendant("Upgrade") : nullptr;
+    if (!rows || rows->childCount() <= static_cast<std::size_t>(index)) return nullptr;
+    GameObject& row = rows->child(static_cast<std::size_t>(index));
+    if (row.childCount() <= 5 || row.child(5).childCount() == 0) return nullptr;
+    GameObject& buy = row.child(5).child(0);
+    return buy.activeInHierarchy() ? &buy : nullptr;
+}
+
+GameObject* ModelSession::UpgradeScreenClose() const {
+    if (!game_->upgradeScreen || !game_->upgradeScreen->activeInHierarchy()) return nullptr;
+    return game_->upgradeScreen->FindDescendant("Close");
+}
 
 void ModelSession::Frame() {
     driver_.RunFrames(1);
@@ -104,36 +120,38 @@ bool ModelSession::TakesAd() {
 }
 
 void ModelSession::PlanPurchase(const ModelPlayer::Choice& choice, const GameReading& reading) {
-    platform::Engine& engine = driver_.engine();
-    if (reading.shop.money < choice.price) {
-        plan_.push_back([&engine]() { return engine.Find("Sell"); });
-    }
+    if (reading.shop.money < choice.price) plan_.push_back([this] { return sell_; });
     if (choice.item == Purchase::Weight) {
-        plan_.push_back([&engine]() { return NextWeightButton(engine, 1); });
+        plan_.push_back([this] { return NextWeightButton(1); });
         return;
     }
     const int row = UpgradeRow(choice.item);
-    plan_.push_back([&engine]() { return engine.Find("Upgrade Button"); });
-    plan_.push_back([&engine, row]() { return UpgradeBuyButton(engine, row); });
-    plan_.push_back([&engine]() { return UpgradeScreenClose(engine); });
+    plan_.push_back([this] { return upgradeButton_; });
+    plan_.push_back([this, row] { return UpgradeBuyButton(row); });
+    plan_.push_back([this] { return UpgradeScreenClose(); });
 }
 
 bool ModelSession::Plan(const GameReading& reading) {
-    platform::Engine& engine = driver_.engine();
-    GameObject* boostedSell = engine.Find("Selling Boost");
-    const bool sellOffer = boostedSell != nullptr && reading.shop.strength > 0.0f;
-    if (sellOffer && !sellOfferSeen_ && TakesAd()) {
-        sellOfferSeen_ = true;
-        plan_.push_back([&engine]() { return engine.Find("Selling Boost"); });
+    // A screen left open by a purchase that fell through is closed first.
+    if (UpgradeScreenClose()) {
+        plan_.push_back([this] { return UpgradeScreenClose(); });
         return true;
     }
-    sellOfferSeen_ = sellOfferSeen_ && boostedSell != nullptr;
-    if (sellOffer) sellOfferSeen_ = true;
+    // Each offer is rolled for once, when it shows.
+    const bool sellOffer = boostedSell_->activeInHierarchy() && reading.shop.strength > 0.0f;
+    if (sellOffer && !sellOfferSeen_) {
+        sellOfferSeen_ = true;
+        if (TakesAd()) {
+            plan_.push_back([this] { return boostedSell_; });
+            return true;
+        }
+    }
+    if (!boostedSell_->activeInHierarchy()) sellOfferSeen_ = false;
 
-    if (NextWeightButton(engine, 4) && weightOfferSeen_ != reading.shop.weight) {
+    if (NextWeightButton(4) && weightOfferSeen_ != reading.shop.weight) {
         weightOfferSeen_ = reading.shop.weight;
         if (TakesAd()) {
-            plan_.push_back([&engine]() { return NextWeightButton(engine, 4); });
+            plan_.push_back([this] { return NextWeightButton(4); });
             return true;
         }
     }
@@ -154,7 +172,7 @@ void ModelSession::Act(const GameReading& reading) {
             plan_.clear();
             return;
         }
-        if (button->name() == "Sell" || button->name() == "Selling Boost") ++sales_;
+        if (button == sell_ || button == boostedSell_) ++sales_;
         plan_.pop_front();
         nextStep_ = seconds_ + kPressGap;
         return;
@@ -170,20 +188,18 @@ void ModelSession::Act(const GameReading& reading) {
 }
 
 void ModelSession::Play(double seconds, const Observer& observe) {
-    platform::Engine& engine = driver_.engine();
     double nextObservation = 0.0;
     while (seconds_ < seconds) {
         if (release_) {
             driver_.Release(*release_);
             release_.reset();
-        } else if (!engine.Find("Ad Panel")) {
+        } else if (See() && !AdShowing()) {
             // While an ad covers the game the player waits for it to end.
-            if (const std::optional<GameReading> reading = GameReading::Read(engine)) {
-                Act(*reading);
-                if (seconds_ >= nextObservation) {
-                    observe(seconds_, *reading);
-                    nextObservation += 1.0;
-                }
+            const GameReading reading = GameReading::Of(*player_);
+            Act(reading);
+            if (seconds_ >= nextObservation) {
+                observe(seconds_, reading);
+                nextObservation += 1.0;
             }
         }
         if (nextTap_ < seconds_) nextTap_ = seconds_;
@@ -193,16 +209,12 @@ void ModelSession::Play(double seconds, const Observer& observe) {
 }
 
 void ModelSession::SellAndQuit() {
-    platform::Engine& engine = driver_.engine();
     if (release_) {
         driver_.Release(*release_);
         Frame();
         release_.reset();
     }
-    const std::optional<GameReading> reading = GameReading::Read(engine);
-    GameObject* sell = engine.Find("Sell");
-    if (reading && reading->shop.strength > 0.0f && sell && !engine.Find("Ad Panel") &&
-        Press(*sell)) {
+    if (See() && !AdShowing() && player_->currentStrength > 0.0f && Press(*sell_)) {
         ++sales_;
         Frame();
         driver_.Release(*release_);

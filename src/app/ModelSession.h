@@ -11,9 +11,13 @@
 #include "app/PlayerProfile.h"
 #include "platform/core/Vector.h"
 
+class GameManager;
+class PlayerController;
+
 namespace platform {
 class GameObject;
 class HeadlessDriver;
+class Scene;
 }  // namespace platform
 
 // One session of a model player on a freshly started app, played through the driver as a
@@ -38,6 +42,10 @@ class ModelSession {
     // A button to press, looked up when its turn comes; none skips the step.
     using Step = std::function<platform::GameObject*()>;
 
+    // The objects the player looks at, found again when the scene changes; false while the
+    // gameplay scene is not up.
+    bool See();
+    bool AdShowing() const;
     void Frame();
     void Act(const GameReading& reading);
     // Plans a purchase or an ad offer; false when there is nothing to do.
@@ -50,10 +58,22 @@ class ModelSession {
     bool PressPoint(platform::Vec2 point);
     void SellAndQuit();
 
+    // The buttons of the open scene a step may press, the upgrade screen's looked up as it opens.
+    platform::GameObject* NextWeightButton(std::size_t child) const;
+    platform::GameObject* UpgradeBuyButton(int row) const;
+    platform::GameObject* UpgradeScreenClose() const;
+
     platform::HeadlessDriver& driver_;
     const ModelPlayer& model_;
     const PlayerProfile& profile_;
     std::mt19937& random_;
+    const platform::Scene* scene_ = nullptr;
+    PlayerController* player_ = nullptr;
+    GameManager* game_ = nullptr;
+    platform::GameObject* adPanel_ = nullptr;
+    platform::GameObject* sell_ = nullptr;
+    platform::GameObject* boostedSell_ = nullptr;
+    platform::GameObject* upgradeButton_ = nullptr;
     std::deque<Step> plan_;
     std::optional<platform::Vec2> release_;
     double seconds_ = 0.0;
