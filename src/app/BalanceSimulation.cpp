@@ -51,6 +51,7 @@ SimulationResult BalanceSimulation::Run(int days, std::uint32_t seed, const Prog
     MilestoneTracker milestones(catalogs_);
     std::mt19937 random(seed);
     int sales = 0;
+    float lastStrength = 0.0f;
     double nextRow = 60.0;
     const int sessions = days * profile_.sessionsPerDay;
     const double length = profile_.sessionMinutes * 60.0;
@@ -81,6 +82,8 @@ SimulationResult BalanceSimulation::Run(int days, std::uint32_t seed, const Prog
             result.skyFadeStartFt = reading.switchEnvMinHgt;
             result.skyFadeEndFt = reading.switchEnvMaxHgt;
         });
+        if (session > 0) result.offlineCredits.push_back(play.startStrength() - lastStrength);
+        lastStrength = play.endStrength();
         sales += play.sales();
         result.playSeconds += length;
         ++result.sessions;

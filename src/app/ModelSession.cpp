@@ -1,5 +1,6 @@
 #include "app/ModelSession.h"
 
+#include "app/HeadlessRun.h"
 #include "lifting/PlayerController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -13,8 +14,6 @@ namespace {
 
 using platform::GameObject;
 
-// Over the character, clear of the interface.
-constexpr platform::Vec2 kTapPoint{202.5f, 420.0f};
 // A person looks at the shop about once a second and needs a moment between two presses.
 constexpr double kDecisionSeconds = 1.0;
 constexpr double kPressGap = 0.25;
@@ -183,7 +182,7 @@ void ModelSession::Act(const GameReading& reading) {
     }
     if (profile_.tapsPerSecond > 0.0 && seconds_ >= nextTap_) {
         nextTap_ += 1.0 / profile_.tapsPerSecond;
-        PressPoint(kTapPoint);
+        PressPoint(HeadlessRun::kTapPoint);
     }
 }
 
@@ -196,6 +195,7 @@ void ModelSession::Play(double seconds, const Observer& observe) {
         } else if (See() && !AdShowing()) {
             // While an ad covers the game the player waits for it to end.
             const GameReading reading = GameReading::Of(*player_);
+            if (!startStrength_) startStrength_ = reading.shop.strength;
             Act(reading);
             if (seconds_ >= nextObservation) {
                 observe(seconds_, reading);
@@ -221,5 +221,6 @@ void ModelSession::SellAndQuit() {
         release_.reset();
         Frame();
     }
+    if (player_) endStrength_ = player_->currentStrength;
     driver_.Quit();
 }

@@ -37,6 +37,10 @@ class ModelSession {
     void Play(double seconds, const Observer& observe);
     // Sales made so far, boosted ones included.
     int sales() const { return sales_; }
+    // Unsold strength when the gameplay scene first showed (the offline credit is in it), and
+    // when the session ended.
+    float startStrength() const { return startStrength_.value_or(0.0f); }
+    float endStrength() const { return endStrength_; }
 
   private:
     // A button to press, looked up when its turn comes; none skips the step.
@@ -83,4 +87,6 @@ class ModelSession {
     bool sellOfferSeen_ = false;
     std::optional<std::size_t> weightOfferSeen_;
     int sales_ = 0;
+    std::optional<float> startStrength_;
+    float endStrength_ = 0.0f;
 };

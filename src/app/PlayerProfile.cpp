@@ -43,8 +43,8 @@ class ProfileReader {
                              (lowOpen ? v.get<double>() > low : v.get<double>() >= low) &&
                              v.get<double>() <= high;
         if (!inRange) {
-            Fail(field, fmt::format("must be a number {} {} and at most {}",
-                                    lowOpen ? "above" : "from", low, high));
+            Fail(field, lowOpen ? fmt::format("must be a number above {} and at most {}", low, high)
+                                : fmt::format("must be a number from {} to {}", low, high));
         }
         return v.get<double>();
     }

@@ -27,9 +27,15 @@ std::string MilestoneTable(const SimulationResult& result) {
     std::string table = fmt::format(
         "# Milestones: {} player, {} days\n\n"
         "{} sessions, {} of play. Play time counts from the first start of the app; calendar "
-        "days from the same moment.\n\n"
-        "| milestone | play time | calendar days |\n|---|---:|---:|\n",
+        "days from the same moment.\n\n",
         result.player, result.days, result.sessions, PlayTime(result.playSeconds));
+    if (!result.offlineCredits.empty()) {
+        table += fmt::format(
+            "Offline credit on return: {:.0f} strength the first time, {:.0f} the "
+            "last.\n\n",
+            result.offlineCredits.front(), result.offlineCredits.back());
+    }
+    table += "| milestone | play time | calendar days |\n|---|---:|---:|\n";
     for (const Milestone& m : result.milestones) {
         if (m.playSeconds) {
             table += fmt::format("| {} | {} | {:.2f} |\n", m.name, PlayTime(*m.playSeconds),

@@ -34,6 +34,8 @@ struct SimulationResult {
     double playSeconds = 0.0;
     std::vector<TimelineRow> timeline;
     std::vector<Milestone> milestones;
+    // The strength credited at each return: at the start of every session after the first.
+    std::vector<float> offlineCredits;
     // The sky fade's heights, for the plots.
     float skyFadeStartFt = 0.0f;
     float skyFadeEndFt = 0.0f;
