@@ -1,0 +1,50 @@
+// The balance simulator's goal: thirty calendar days of the casual model player (three
+// ten-minute sessions a day, each a fresh start of the app on a SQLite save) in under a minute
+// on one core. Runs the whole simulation once and reports its wall time, the play it covered
+// and how many times faster than real play that is. The save goes to a fresh directory under
+// $TMPDIR (default /tmp).
+
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+
+#include "app/BalanceSimulation.h"
+#include "app/PlayerProfile.h"
+#include "platform/core/Assets.h"
+#include "scenes/GameCatalogs.h"
+
+namespace {
+
+constexpr int kDays = 30;
+
+std::filesystem::path FreshDirectory() {
+    std::string pattern =
+        (std::filesystem::temp_directory_path() / "skylift-simulation-XXXXXX").string();
+    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
+    return pattern;
+}
+
+void BM_CasualMonth(benchmark::State& state) {
+    const PlayerProfile casual = LoadPlayerProfiles(platform::AssetPath("players.json"))[0];
+    SimulationResult result;
+    for (auto _ : state) {
+        const std::filesystem::path dir = FreshDirectory();
+        result = BalanceSimulation(GameCatalogs(), casual, dir).Run(kDays, 1);
+        state.PauseTiming();
+        std::filesystem::remove_all(dir);
+        state.ResumeTiming();
+    }
+    state.counters["play_hours"] = result.playSeconds / 3600.0;
+    state.counters["sessions"] = result.sessions;
+    state.counters["x_real_play"] = benchmark::Counter(
+        result.playSeconds * static_cast<double>(state.iterations()), benchmark::Counter::kIsRate);
+}
+
+BENCHMARK(BM_CasualMonth)->Unit(benchmark::kSecond)->Iterations(1)->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();
