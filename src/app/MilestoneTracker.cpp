@@ -25,6 +25,10 @@ MilestoneTracker::MilestoneTracker(const Catalogs& catalogs) {
         {"Lift speed", catalogs.upgrades.liftSpeed, &ShopState::liftSpeedLevel},
         {"Earning", catalogs.upgrades.earning, &ShopState::earningLevel},
         {"Offline income", catalogs.upgrades.offlineIncome, &ShopState::offlineIncomeLevel}};
+    Add("First upgrade", [](const GameReading& r) {
+        return r.shop.liftSpeedLevel > 1 || r.shop.earningLevel > 1 ||
+               r.shop.offlineIncomeLevel > 1;
+    });
     for (const auto& upgrade : upgrades) {
         for (int mark : kLevelMarks) {
             if (mark > static_cast<int>(upgrade.table.size())) break;

@@ -7,8 +7,8 @@
 #include "app/SimulationResult.h"
 #include "model/CatalogLoader.h"
 
-// Notes when a player first reaches each weight of the ladder, levels 5, 10 and 20 of each
-// upgrade, each height band and the start and the end of the sky fade.
+// Notes when a player first reaches each weight of the ladder, a first upgrade, levels 5, 10
+// and 20 of each upgrade, each height band and the start and the end of the sky fade.
 class MilestoneTracker {
   public:
     explicit MilestoneTracker(const Catalogs& catalogs);

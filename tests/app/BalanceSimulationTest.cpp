@@ -55,6 +55,9 @@ TEST(BalanceSimulationTest, TheReturnIsCreditedByTheGamesOwnOfflinePath) {
     // 120 s), comes back 12 h after its start, and the player starts after the loading
     // scene's 3 s and a frame (43203 s): 43083 s away, 14361 lifts, 14361 strength.
     Catalogs catalogs = TinyCatalogs();
+    catalogs.weights.weight[0].strengthToLift = 10.0f;
+    catalogs.upgrades.liftSpeed[0].value = 3.0f;
+    catalogs.upgrades.offlineIncome[0].value = 0.1f;
     for (std::size_t i = 1; i < catalogs.weights.weight.size(); ++i) {
         catalogs.weights.weight[i].unlockMoney = 1e12f;
     }
