@@ -102,16 +102,16 @@ void ModelSession::Frame() {
     seconds_ += driver_.frameSeconds();
 }
 
-bool ModelSession::PressPoint(platform::Vec2 point) {
+void ModelSession::PressPoint(platform::Vec2 point) {
     driver_.Press(point);
     release_ = point;
-    return true;
 }
 
 bool ModelSession::Press(GameObject& button) {
     const platform::Vec2 point = MiddleOf(button);
     if (!IsWithin(driver_.engine().pointerRouter().HitTest(point), button)) return false;
-    return PressPoint(point);
+    PressPoint(point);
+    return true;
 }
 
 bool ModelSession::TakesAd() {

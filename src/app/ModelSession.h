@@ -59,7 +59,7 @@ class ModelSession {
     bool TakesAd();
     // A press on the button's middle, released next frame; false when something covers it.
     bool Press(platform::GameObject& button);
-    bool PressPoint(platform::Vec2 point);
+    void PressPoint(platform::Vec2 point);
     void SellAndQuit();
 
     // The buttons of the open scene a step may press, the upgrade screen's looked up as it opens.
