@@ -20,7 +20,8 @@ std::string Quoted(const std::filesystem::path& file) {
     return quoted + "'";
 }
 
-// A chart's common look: white background, light grid, a title and axis labels.
+// A chart's common look: white background, light grid, a title and axis labels. Lines are
+// steps: between two sessions nothing changes until the next start-up.
 void Begin(Gnuplot& gp, const std::filesystem::path& file, std::string_view title,
            std::string_view ylabel) {
     gp << "set terminal pngcairo size 1000,560 font 'DejaVu Sans,11' linewidth 1.5\n"
@@ -62,9 +63,9 @@ void Draw(const SimulationResult& result, const HeightDataSO& heights,
         Gnuplot gp("gnuplot");
         Begin(gp, dir / "money-strength.png",
               fmt::format("Money and strength: {} player", result.player), "amount (log)");
-        gp << "set logscale y\nset format y '10^{%L}'\n"
-           << "plot '-' using 1:2 with lines lc rgb '#e0a100' lw 2 title 'money', "
-           << "'-' using 1:3 with lines lc rgb '#2f66d0' title 'unsold strength'\n";
+        gp << "set logscale y\nset format y '%.0s%c'\n"
+           << "plot '-' using 1:2 with steps lc rgb '#e0a100' lw 2 title 'money', "
+           << "'-' using 1:3 with steps lc rgb '#2f66d0' title 'unsold strength'\n";
         gp.send1d(money);
         gp.send1d(money);
     }
@@ -72,7 +73,7 @@ void Draw(const SimulationResult& result, const HeightDataSO& heights,
         Gnuplot gp("gnuplot");
         Begin(gp, dir / "height.png", fmt::format("Height: {} player", result.player),
               "height in feet (log)");
-        gp << "set logscale y\nset yrange [1:*]\n";
+        gp << "set logscale y\nset format y '%.0s%c'\nset yrange [1:*]\n";
         // The height bands in alternating shades, each labelled with its start; the sky fade
         // in blue.
         const auto& bands = heights.height;
@@ -93,8 +94,11 @@ void Draw(const SimulationResult& result, const HeightDataSO& heights,
             "'#9fd8ff' fs transparent pattern 4 noborder\n",
             bands.size() + 1, std::max(1.0f, result.skyFadeStartFt),
             std::max(1.0f, result.skyFadeEndFt));
-        gp << "plot '-' using 1:3 with lines lc rgb '#c0392b' lw 2 title 'best height', "
-           << "'-' using 1:2 with lines lc rgb '#7f8c8d' lw 0.7 title 'height now'\n";
+        gp << fmt::format(
+            "set label {} 'sky fade' at graph 0.01, first {} left tc rgb '#3a7ca5' font ',9'\n",
+            bands.size() + 1, std::max(1.0f, result.skyFadeStartFt) * 1.15f);
+        gp << "plot '-' using 1:3 with steps lc rgb '#c0392b' lw 2 title 'best height', "
+           << "'-' using 1:2 with steps lc rgb '#7f8c8d' lw 0.7 title 'height now'\n";
         gp.send1d(height);
         gp.send1d(height);
     }
@@ -103,7 +107,7 @@ void Draw(const SimulationResult& result, const HeightDataSO& heights,
 void DrawWeights(const std::vector<SimulationResult>& results, const std::filesystem::path& dir) {
     Gnuplot gp("gnuplot");
     Begin(gp, dir / "weights.png", "Weight in hand by player", "weight (ladder position)");
-    gp << "set ytics 1\nset yrange [0.5:*]\n";
+    gp << "set ytics 1\nset yrange [0.5:*]\nset key bottom right\n";
     std::string plot = "plot ";
     for (std::size_t i = 0; i < results.size(); ++i) {
         plot += fmt::format("{}'-' using 1:2 with steps lw 2 title '{}'", i ? ", " : "",
