@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -44,9 +43,11 @@ TEST(BalanceSimulationTest, OneDayWithAFixedSeedRepeatsItsMilestones) {
     EXPECT_EQ(first.sessions, 2);
     EXPECT_EQ(first.timeline.size(), 3u);  // minutes 1 to 3 of four minutes' play
     EXPECT_EQ(SimulationReport::MilestoneTable(first), SimulationReport::MilestoneTable(second));
-    // The day got somewhere, so the two tables agree on times, not only on "not reached".
-    const auto reached = [](const Milestone& m) { return m.playSeconds.has_value(); };
-    EXPECT_GE(std::count_if(first.milestones.begin(), first.milestones.end(), reached), 4);
+    // The day got somewhere, so the two tables agree on times, not only on "not reached": at
+    // five taps a second the second weight comes within the first session.
+    ASSERT_EQ(first.milestones[0].name, "Weight 2: Blue Dumbbell");
+    ASSERT_TRUE(first.milestones[0].playSeconds);
+    EXPECT_LT(*first.milestones[0].playSeconds, 120.0);
 }
 
 TEST(BalanceSimulationTest, TheReturnIsCreditedByTheGamesOwnOfflinePath) {
