@@ -1,6 +1,7 @@
 #include "app/ModelSession.h"
 
 #include "app/HeadlessRun.h"
+#include "lifting/OfflineIncomePanel.h"
 #include "lifting/PlayerController.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
@@ -61,6 +62,8 @@ bool ModelSession::See() {
         player_ = player ? player->GetComponent<PlayerController>() : nullptr;
         sell_ = scene_ ? scene_->Find("Sell") : nullptr;
         upgradeButton_ = scene_ ? scene_->Find("Upgrade Button") : nullptr;
+        GameObject* card = scene_ ? scene_->Find(OfflineIncomePanel::ObjectName) : nullptr;
+        awayCard_ = card ? card->GetComponent<OfflineIncomePanel>() : nullptr;
     }
     // The player finds its game manager at its first frame.
     if (!player_ || !player_->gameManager || !sell_) return false;
@@ -134,6 +137,20 @@ bool ModelSession::Plan(const GameReading& reading) {
     // A screen left open by a purchase that fell through is closed first.
     if (UpgradeScreenClose()) {
         plan_.push_back([this] { return UpgradeScreenClose(); });
+        return true;
+    }
+    // The card of the time away covers the character: the credit is doubled for an ad when the
+    // player takes the offer, then the card is collected.
+    if (awayCard_ && awayCard_->gameObject().activeInHierarchy()) {
+        GameObject* twice = awayCard_->doubleButton;
+        if (!awayOfferSeen_ && twice && twice->activeInHierarchy()) {
+            awayOfferSeen_ = true;
+            if (TakesAd()) {
+                plan_.push_back([twice] { return twice; });
+                return true;
+            }
+        }
+        plan_.push_back([this] { return awayCard_->gameObject().FindDescendant("Collect"); });
         return true;
     }
     // Each offer is rolled for once, when it shows.

@@ -12,6 +12,7 @@
 #include "platform/core/Vector.h"
 
 class GameManager;
+class OfflineIncomePanel;
 class PlayerController;
 
 namespace platform {
@@ -78,6 +79,8 @@ class ModelSession {
     platform::GameObject* sell_ = nullptr;
     platform::GameObject* boostedSell_ = nullptr;
     platform::GameObject* upgradeButton_ = nullptr;
+    OfflineIncomePanel* awayCard_ = nullptr;
+    bool awayOfferSeen_ = false;
     std::deque<Step> plan_;
     std::optional<platform::Vec2> release_;
     double seconds_ = 0.0;
