@@ -1,8 +1,14 @@
 #include "app/ModelSession.h"
 
+#include <fmt/format.h>
+
+#include <string>
+#include <string_view>
+
 #include "app/HeadlessRun.h"
 #include "lifting/OfflineIncomePanel.h"
 #include "lifting/PlayerController.h"
+#include "model/Consts.h"
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Scene.h"
@@ -64,6 +70,19 @@ bool ModelSession::See() {
         upgradeButton_ = scene_ ? scene_->Find("Upgrade Button") : nullptr;
         GameObject* card = scene_ ? scene_->Find(OfflineIncomePanel::ObjectName) : nullptr;
         awayCard_ = card ? card->GetComponent<OfflineIncomePanel>() : nullptr;
+        boostOffers_.clear();
+        for (int i = 1; GameObject* holder =
+                            scene_ ? scene_->Find(fmt::format("Boost Option {}", i)) : nullptr;
+             ++i) {
+            if (holder->childCount() > 0) boostOffers_.emplace_back(&holder->child(0), false);
+        }
+        for (std::string_view boost : {Consts::BoostName::TwoHand, Consts::BoostName::X1AutoClick,
+                                       Consts::BoostName::X5AutoClick}) {
+            GameObject* offer = scene_ ? scene_->Find(std::string(boost) + " Offer") : nullptr;
+            if (GameObject* watch = offer ? offer->FindDescendant("Watch Ad") : nullptr) {
+                boostOffers_.emplace_back(watch, false);
+            }
+        }
     }
     // The player finds its game manager at its first frame.
     if (!player_ || !player_->gameManager || !sell_) return false;
@@ -154,6 +173,17 @@ bool ModelSession::Plan(const GameReading& reading) {
         return true;
     }
     // Each offer is rolled for once, when it shows.
+    for (auto& [button, seen] : boostOffers_) {
+        const bool showing = button->activeInHierarchy();
+        if (showing && !seen) {
+            seen = true;
+            if (TakesAd()) {
+                plan_.push_back([boost = button] { return boost; });
+                return true;
+            }
+        }
+        if (!showing) seen = false;
+    }
     const bool sellOffer = boostedSell_->activeInHierarchy() && reading.shop.strength > 0.0f;
     if (sellOffer && !sellOfferSeen_) {
         sellOfferSeen_ = true;

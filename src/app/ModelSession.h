@@ -5,6 +5,8 @@
 #include <functional>
 #include <optional>
 #include <random>
+#include <utility>
+#include <vector>
 
 #include "app/GameReading.h"
 #include "app/ModelPlayer.h"
@@ -24,7 +26,8 @@ class Scene;
 // One session of a model player on a freshly started app, played through the driver as a
 // finger would: it taps the character at its profile's rate, presses the ladder's and the
 // upgrade screen's buttons to buy what its model picks (selling first when the sale pays for
-// it), takes offers of a rewarded ad at its profile's rate and lets the ads play out, and at
+// it), takes offers of a rewarded ad (boosts, a boosted sale, a weight, a doubled offline
+// credit) at its profile's rate and lets the ads play out, and at
 // the end sells what is left and quits.
 class ModelSession {
   public:
@@ -80,6 +83,9 @@ class ModelSession {
     platform::GameObject* boostedSell_ = nullptr;
     platform::GameObject* upgradeButton_ = nullptr;
     OfflineIncomePanel* awayCard_ = nullptr;
+    // The boost buttons and the boost offer cards' "Watch ad", each with whether the player
+    // has rolled for its showing.
+    std::vector<std::pair<platform::GameObject*, bool>> boostOffers_;
     bool awayOfferSeen_ = false;
     std::deque<Step> plan_;
     std::optional<platform::Vec2> release_;
