@@ -5,6 +5,8 @@
 #include <exception>
 #include <utility>
 
+#include "platform/time/RoutineFramePool.h"
+
 namespace platform {
 
 class Scheduler;
@@ -31,6 +33,12 @@ class Routine {
         RoutineWait wait;
         Scheduler* scheduler = nullptr;
         std::exception_ptr error;
+
+        // Routines start on every lift: their frames come from the pool of ended ones.
+        static void* operator new(std::size_t size) { return RoutineFramePool::Allocate(size); }
+        static void operator delete(void* frame, std::size_t size) noexcept {
+            RoutineFramePool::Free(frame, size);
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

@@ -33,6 +33,13 @@ class Worker : public platform::Component {
         log_.push_back("frames:eof");
     }
 
+    // Tells where its frame lies: a local kept across a wait lives in the frame.
+    Routine Where(const void*& at) {
+        const char here = 0;
+        at = &here;
+        co_await NextFrame{};
+    }
+
   private:
     std::vector<std::string>& log_;
 };
@@ -73,6 +80,27 @@ TEST_F(RoutineTest, NextFrameResumesAfterThatFramesUpdatesAndEndOfFrameLast) {
     worker->StartCoroutine(worker->Frames());
     driver.RunFrames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"frames:0", "update", "frames:1", "frames:eof"}));
+}
+
+TEST_F(RoutineTest, AnEndedRoutinesFrameIsReusedAndTheNextRoutineStartsClean) {
+    const void* first = nullptr;
+    const void* second = nullptr;
+    const void* third = nullptr;
+    worker->StartCoroutine(worker->Where(first));
+    driver.RunFrames(1);
+    worker->StartCoroutine(worker->Where(second));
+    worker->StartCoroutine(worker->Where(third));
+    EXPECT_EQ(second, first);  // the ended routine's frame
+    EXPECT_NE(third, first);   // while that one is alive, another frame
+
+    log.clear();
+    worker->StartCoroutine(worker->Wait(0.015f, "a"));
+    driver.RunFrames(3);
+    worker->StartCoroutine(worker->Wait(0.015f, "second routine"));
+    driver.RunFrames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a:begin", "update", "update", "a:end@4", "update",
+                                             "second routine:begin", "update", "update",
+                                             "second routine:end@7"}));
 }
 
 TEST_F(RoutineTest, StoppedRoutinesAndThoseOfADestroyedOwnerNeverResume) {
