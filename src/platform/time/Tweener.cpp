@@ -26,23 +26,21 @@ Tweener::Tween& Tweener::Tween::SetUnscaled(bool unscaled) {
 
 Tweener::Entry* Tweener::FindEntry(std::uint64_t id) {
     // New tweens are at the back, and settings follow right after making one.
-    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
-        if (it->id == id) return &*it;
+    for (std::size_t i = live_; i > 0; --i) {
+        if (entries_[i - 1].id == id) return &entries_[i - 1];
     }
     return nullptr;
 }
 
-Tweener::Tween Tweener::Add(GameObject& object, const void* target,
-                            std::function<void(float)> apply, float duration) {
-    std::uint64_t id = nextId_++;
-    Entry entry;
-    entry.id = id;
+Tweener::Tween Tweener::Add(GameObject& object, const void* target, Apply apply, float duration) {
+    if (live_ == entries_.size()) entries_.emplace_back();
+    Entry& entry = entries_[live_++];
+    entry.id = nextId_++;
     entry.object = object.ref();
     entry.target = target;
     entry.apply = std::move(apply);
     entry.duration = duration;
-    entries_.push_back(std::move(entry));
-    return Tween(*this, id);
+    return Tween(*this, entry.id);
 }
 
 Tweener::Tween Tweener::Custom(GameObject& object, const void* target,
@@ -104,24 +102,26 @@ Tweener::Tween Tweener::SliderValue(Slider& target, float to, float duration) {
 }
 
 void Tweener::Kill(const void* target) {
-    for (auto& e : entries_) {
-        if (e.target == target) e.dead = true;
+    const auto live = entries_.begin() + static_cast<std::ptrdiff_t>(live_);
+    for (auto it = entries_.begin(); it != live; ++it) {
+        if (it->target == target) it->dead = true;
     }
 }
 
 bool Tweener::IsTweening(const void* target) const {
-    return std::any_of(entries_.begin(), entries_.end(),
+    return std::any_of(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(live_),
                        [&](const Entry& e) { return e.target == target && !e.dead; });
 }
 
 std::size_t Tweener::activeCount() const {
-    return std::count_if(entries_.begin(), entries_.end(), [](const Entry& e) { return !e.dead; });
+    return std::count_if(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(live_),
+                         [](const Entry& e) { return !e.dead; });
 }
 
 void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
     // Most frames end no tween: the list is only swept after one that did (or after a kill).
     bool ended = false;
-    const std::size_t count = entries_.size();
+    const std::size_t count = live_;
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (e.dead) {
@@ -146,9 +146,11 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
         }
     }
     if (!ended) return;
-    entries_.erase(
-        std::remove_if(entries_.begin(), entries_.end(), [](const Entry& e) { return e.dead; }),
-        entries_.end());
+    // Ended entries go behind the live ones, their callbacks let go of what they hold.
+    const auto live = entries_.begin() + static_cast<std::ptrdiff_t>(live_);
+    const auto kept = std::remove_if(entries_.begin(), live, [](const Entry& e) { return e.dead; });
+    for (auto it = kept; it != live; ++it) *it = Entry{};
+    live_ = static_cast<std::size_t>(kept - entries_.begin());
 }
 
 }  // namespace platform

@@ -7,6 +7,7 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Vector.h"
 #include "platform/time/Ease.h"
+#include "platform/time/InlineFunction.h"
 
 namespace platform {
 
@@ -61,11 +62,13 @@ class Tweener {
     void Advance(float deltaTime, float unscaledDeltaTime);
 
   private:
+    // Holds the start and end values of the widest tween (colors) with their setter.
+    using Apply = InlineFunction<void(float), 48>;
     struct Entry {
         std::uint64_t id = 0;
         ObjectRef object;
         const void* target = nullptr;
-        std::function<void(float)> apply;
+        Apply apply;
         float duration = 0.0f;
         float elapsed = 0.0f;
         Ease ease = kDefaultEase;
@@ -75,8 +78,7 @@ class Tweener {
     };
 
     Entry* FindEntry(std::uint64_t id);
-    Tween Add(GameObject& object, const void* target, std::function<void(float)> apply,
-              float duration);
+    Tween Add(GameObject& object, const void* target, Apply apply, float duration);
     // A tween of a value from its start to its end, written back through set.
     template <class T, class Set>
     Tween Between(GameObject& object, const void* target, T from, T to, Set set, float duration) {
@@ -85,7 +87,10 @@ class Tweener {
     }
 
     const Engine& engine_;
+    // The live tweens are the first live_ entries; ended ones past them are kept to be reused,
+    // so making a tween does not allocate once the list has been as long.
     std::deque<Entry> entries_;
+    std::size_t live_ = 0;
     std::uint64_t nextId_ = 1;
 };
 

@@ -1,3 +1,5 @@
+#include <memory>
+
 #include "platform/core/EngineFixture.h"
 #include "platform/ui/Image.h"
 
@@ -84,4 +86,34 @@ TEST_F(TweenTest, ACompletionMayStartTheNextTween) {
     EXPECT_FLOAT_EQ(object->transform().position().y, 1.0f);
     driver.RunSeconds(0.2);
     EXPECT_FLOAT_EQ(object->transform().position().y, 0.0f);
+}
+
+// An ended tween's entry is kept for the next tween: the new one starts from its own values, and
+// the dead one's callback lets go of its capture and never runs.
+TEST_F(TweenTest, ATweenMadeAfterItsTargetDiedReusesTheEntryCleanly) {
+    GameObject& other = engine.CreateObject("other");
+    auto deadCapture = std::make_shared<int>(0);
+    engine.tweener().Move(object->transform(), {9, 9, 9}, 1.0f).OnComplete([deadCapture] {
+        ++*deadCapture;
+    });
+    engine.tweener().MoveY(other.transform(), 4.0f, 1.0f).SetEase(Ease::Linear);
+    driver.RunFrames(1);
+    engine.Destroy(*object);
+    driver.RunFrames(1);  // the dead tween is swept; its entry stays for reuse
+    EXPECT_EQ(deadCapture.use_count(), 1);
+
+    int completed = 0;
+    engine.tweener()
+        .Scale(other.transform(), {2, 2, 2}, 0.5f)
+        .SetEase(Ease::Linear)
+        .OnComplete([&] { ++completed; });
+    EXPECT_EQ(engine.tweener().activeCount(), 2u);
+    driver.RunSeconds(0.25);
+    EXPECT_NEAR(other.transform().localScale().x, 1.5f, 1e-4);
+    driver.RunSeconds(1.0);
+    EXPECT_FLOAT_EQ(other.transform().localScale().x, 2.0f);
+    EXPECT_FLOAT_EQ(other.transform().position().y, 4.0f);
+    EXPECT_EQ(completed, 1);
+    EXPECT_EQ(*deadCapture, 0);
+    EXPECT_EQ(engine.tweener().activeCount(), 0u);
 }
