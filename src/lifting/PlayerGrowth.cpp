@@ -51,8 +51,11 @@ void PlayerController::LoadHighScore() {
 }
 
 void PlayerController::ShowHighScoreOnMarker() {
-    if (platform::Shape* label = LabelOf(*highScoreBox))
-        label->label = "HIGH SCORE:\n" + HeightText(gameManager->CalculateHeight(highScore));
+    // Written into the label's own text: a new high score comes with nearly every lift.
+    if (platform::Shape* label = LabelOf(*highScoreBox)) {
+        FormatHeight(gameManager->CalculateHeight(highScore), *services().culture, label->label);
+        label->label.insert(0, "HIGH SCORE:\n");
+    }
 }
 
 void PlayerController::HighScore(bool count) {
