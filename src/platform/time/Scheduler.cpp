@@ -38,15 +38,16 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
 }
 
 Scheduler::~Scheduler() {
-    for (auto& entry : routines_) entry.handle.destroy();
+    for (auto& entry : LiveRoutines(*this)) entry.handle.destroy();
 }
 
 RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
     handle.promise().scheduler = this;
-    routines_.push_back({nextId_++, owner, handle, frame_});
-    RoutineEntry& entry = routines_.back();
+    if (liveRoutines_ == routines_.size()) routines_.emplace_back();
+    RoutineEntry& entry = routines_[liveRoutines_++];
+    entry = {nextId_++, owner, handle, frame_};
     const std::uint64_t id = entry.id;
     bool running = false;
     {
@@ -87,20 +88,20 @@ void Scheduler::StepInPass(RoutineEntry& entry) {
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
-    for (auto& entry : routines_) {
+    for (auto& entry : LiveRoutines(*this)) {
         if (entry.id == handle.id) entry.dead = true;
     }
     Compact();
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
-    return std::any_of(routines_.begin(), routines_.end(),
-                       [&](const RoutineEntry& e) { return e.id == handle.id && !e.dead; });
+    return std::ranges::any_of(LiveRoutines(*this),
+                               [&](const RoutineEntry& e) { return e.id == handle.id && !e.dead; });
 }
 
 std::size_t Scheduler::routineCount() const {
-    return std::count_if(routines_.begin(), routines_.end(),
-                         [](const RoutineEntry& e) { return !e.dead; });
+    return static_cast<std::size_t>(
+        std::ranges::count_if(LiveRoutines(*this), [](const RoutineEntry& e) { return !e.dead; }));
 }
 
 void Scheduler::Invoke(Component* owner, std::function<void()> call, float delay, float period) {
@@ -108,7 +109,7 @@ void Scheduler::Invoke(Component* owner, std::function<void()> call, float delay
 }
 
 void Scheduler::StopAll(Component* owner) {
-    for (auto& entry : routines_) {
+    for (auto& entry : LiveRoutines(*this)) {
         if (entry.owner == owner) entry.dead = true;
     }
     CancelInvokes(owner);
@@ -117,7 +118,7 @@ void Scheduler::StopAll(Component* owner) {
 
 void Scheduler::StopTornDownOwners() {
     auto tornDown = [](const Component* owner) { return owner != nullptr && owner->destroyed_; };
-    for (auto& entry : routines_) {
+    for (auto& entry : LiveRoutines(*this)) {
         if (tornDown(entry.owner)) entry.dead = true;
     }
     for (auto& timer : timers_) {
@@ -135,7 +136,7 @@ void Scheduler::CancelInvokes(Component* owner) {
 void Scheduler::ResumeRoutines() {
     {
         PassScope pass(passDepth_);
-        const std::size_t count = routines_.size();
+        const std::size_t count = liveRoutines_;
         for (std::size_t i = 0; i < count; ++i) {
             RoutineEntry& entry = routines_[i];
             if (entry.dead || entry.suspendedInFrame >= frame_ || OwnerGone(entry.owner)) continue;
@@ -152,7 +153,7 @@ void Scheduler::ResumeRoutines() {
 void Scheduler::ResumeEndOfFrame() {
     {
         PassScope pass(passDepth_);
-        const std::size_t count = routines_.size();
+        const std::size_t count = liveRoutines_;
         for (std::size_t i = 0; i < count; ++i) {
             RoutineEntry& entry = routines_[i];
             if (entry.dead || entry.handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame ||
@@ -194,15 +195,17 @@ void Scheduler::RunTimers() {
 
 void Scheduler::Compact() {
     if (passDepth_ > 0) return;
-    for (auto& entry : routines_) {
+    for (auto& entry : LiveRoutines(*this)) {
         if (entry.dead && entry.handle) {
             entry.handle.destroy();
             entry.handle = {};
         }
     }
-    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
-                                   [](const RoutineEntry& e) { return e.dead; }),
-                    routines_.end());
+    // Ended entries stay behind the live ones, to be reused without allocating.
+    auto kept =
+        std::ranges::remove_if(LiveRoutines(*this), [](const RoutineEntry& e) { return e.dead; });
+    for (auto& entry : kept) entry = {};
+    liveRoutines_ -= kept.size();
 }
 
 }  // namespace platform

@@ -103,6 +103,20 @@ TEST_F(RoutineTest, AnEndedRoutinesFrameIsReusedAndTheNextRoutineStartsClean) {
                                              "second routine:end@7"}));
 }
 
+// A routine started after another ended takes its place in the scheduler; the old handle still
+// names only the old routine.
+TEST_F(RoutineTest, AnEndedRoutinesHandleLeavesTheRoutineInItsPlaceAlone) {
+    auto ended = worker->StartCoroutine(worker->Wait(0.005f, "ended"));
+    driver.RunFrames(1);
+    auto next = worker->StartCoroutine(worker->Wait(0.015f, "next"));
+    EXPECT_FALSE(engine.scheduler().IsRunning(ended));
+    worker->StopCoroutine(ended);
+    EXPECT_TRUE(engine.scheduler().IsRunning(next));
+    driver.RunFrames(2);
+    EXPECT_EQ(log.back(), "next:end@4");
+    EXPECT_EQ(engine.scheduler().routineCount(), 0u);
+}
+
 TEST_F(RoutineTest, StoppedRoutinesAndThoseOfADestroyedOwnerNeverResume) {
     auto handle = worker->StartCoroutine(worker->Wait(0.1f, "stopped"));
     worker->StopCoroutine(handle);
