@@ -5,29 +5,19 @@
 // made. Boot is not timed. The save goes to a fresh directory under $TMPDIR (default /tmp).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
 
 #include <chrono>
-#include <filesystem>
-#include <stdexcept>
-#include <string>
 
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
 #include "app/GameEntry.h"
 #include "app/OffscreenGame.h"
 #include "platform/services/SqliteStore.h"
+#include "support/ServicesTestSupport.h"
 
 namespace {
 
 constexpr double kGameHour = 3600.0;
-
-std::filesystem::path FreshDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "skylift-fast-forward-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
 
 void BM_GameHour(benchmark::State& state) {
     const double tapsPerSecond = static_cast<double>(state.range(0));
@@ -35,13 +25,13 @@ void BM_GameHour(benchmark::State& state) {
     double commits = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
-        const std::filesystem::path dir = FreshDirectory();
         {
+            const platform::services_test::TempDir dir;
             AppOptions options;
             options.headless = true;
             options.seconds = kGameHour;
             options.tapsPerSecond = tapsPerSecond;
-            options.dataDir = dir;
+            options.dataDir = dir.path();
             options.locale = "en-US";
             options.seed = 1;
             AppServices services(options);
@@ -58,7 +48,6 @@ void BM_GameHour(benchmark::State& state) {
             state.PauseTiming();
             commits += static_cast<double>(store.Commits() - bootCommits);
         }
-        std::filesystem::remove_all(dir);
         state.ResumeTiming();
     }
     const auto runs = static_cast<double>(state.iterations());

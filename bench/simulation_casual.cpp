@@ -5,36 +5,26 @@
 // $TMPDIR (default /tmp).
 
 #include <benchmark/benchmark.h>
-#include <unistd.h>
-
-#include <filesystem>
-#include <stdexcept>
-#include <string>
 
 #include "app/BalanceSimulation.h"
 #include "app/PlayerProfile.h"
 #include "platform/core/Assets.h"
 #include "scenes/GameCatalogs.h"
+#include "support/ServicesTestSupport.h"
 
 namespace {
 
 constexpr int kDays = 30;
 
-std::filesystem::path FreshDirectory() {
-    std::string pattern =
-        (std::filesystem::temp_directory_path() / "skylift-simulation-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("mkdtemp failed");
-    return pattern;
-}
-
 void BM_CasualMonth(benchmark::State& state) {
     const PlayerProfile casual = LoadPlayerProfiles(platform::AssetPath("players.json"))[0];
     SimulationResult result;
     for (auto _ : state) {
-        const std::filesystem::path dir = FreshDirectory();
-        result = BalanceSimulation(GameCatalogs(), casual, dir).Run(kDays, 1);
-        state.PauseTiming();
-        std::filesystem::remove_all(dir);
+        {
+            const platform::services_test::TempDir dir;
+            result = BalanceSimulation(GameCatalogs(), casual, dir.path()).Run(kDays, 1);
+            state.PauseTiming();  // the save's removal is not timed
+        }
         state.ResumeTiming();
     }
     state.counters["play_hours"] = result.playSeconds / 3600.0;
