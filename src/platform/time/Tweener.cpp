@@ -102,20 +102,19 @@ Tweener::Tween Tweener::SliderValue(Slider& target, float to, float duration) {
 }
 
 void Tweener::Kill(const void* target) {
-    const auto live = entries_.begin() + static_cast<std::ptrdiff_t>(live_);
-    for (auto it = entries_.begin(); it != live; ++it) {
-        if (it->target == target) it->dead = true;
+    for (auto& e : LiveEntries(*this)) {
+        if (e.target == target) e.dead = true;
     }
 }
 
 bool Tweener::IsTweening(const void* target) const {
-    return std::any_of(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(live_),
-                       [&](const Entry& e) { return e.target == target && !e.dead; });
+    return std::ranges::any_of(LiveEntries(*this),
+                               [&](const Entry& e) { return e.target == target && !e.dead; });
 }
 
 std::size_t Tweener::activeCount() const {
-    return std::count_if(entries_.begin(), entries_.begin() + static_cast<std::ptrdiff_t>(live_),
-                         [](const Entry& e) { return !e.dead; });
+    return static_cast<std::size_t>(
+        std::ranges::count_if(LiveEntries(*this), [](const Entry& e) { return !e.dead; }));
 }
 
 void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
@@ -147,10 +146,10 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
     }
     if (!ended) return;
     // Ended entries go behind the live ones, their callbacks let go of what they hold.
-    const auto live = entries_.begin() + static_cast<std::ptrdiff_t>(live_);
-    const auto kept = std::remove_if(entries_.begin(), live, [](const Entry& e) { return e.dead; });
-    for (auto it = kept; it != live; ++it) *it = Entry{};
-    live_ = static_cast<std::size_t>(kept - entries_.begin());
+    const auto kept =
+        std::ranges::remove_if(LiveEntries(*this), [](const Entry& e) { return e.dead; });
+    for (auto& e : kept) e = Entry{};
+    live_ -= kept.size();
 }
 
 }  // namespace platform

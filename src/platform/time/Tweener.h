@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <deque>
 #include <functional>
+#include <ranges>
 
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Vector.h"
@@ -84,6 +85,11 @@ class Tweener {
     Tween Between(GameObject& object, const void* target, T from, T to, Set set, float duration) {
         return Add(
             object, target, [from, to, set](float t) { set(Lerp(from, to, t)); }, duration);
+    }
+    template <class Self>
+    static auto LiveEntries(Self& self) {
+        const auto begin = self.entries_.begin();
+        return std::ranges::subrange(begin, begin + static_cast<std::ptrdiff_t>(self.live_));
     }
 
     const Engine& engine_;
