@@ -129,6 +129,12 @@ void ModelSession::PressPoint(platform::Vec2 point) {
     release_ = point;
 }
 
+void ModelSession::ReleaseHeld() {
+    if (!release_) return;
+    driver_.Release(*release_);
+    release_.reset();
+}
+
 bool ModelSession::Press(GameObject& button) {
     const platform::Vec2 point = MiddleOf(button);
     if (!IsWithin(driver_.engine().pointerRouter().HitTest(point), button)) return false;
@@ -237,8 +243,7 @@ void ModelSession::Play(double seconds, const Observer& observe) {
     double nextObservation = 0.0;
     while (seconds_ < seconds) {
         if (release_) {
-            driver_.Release(*release_);
-            release_.reset();
+            ReleaseHeld();
         } else if (See() && !AdShowing()) {
             // While an ad covers the game the player waits for it to end.
             const GameReading reading = GameReading::Of(*player_);
@@ -257,15 +262,13 @@ void ModelSession::Play(double seconds, const Observer& observe) {
 
 void ModelSession::SellAndQuit() {
     if (release_) {
-        driver_.Release(*release_);
+        ReleaseHeld();
         Frame();
-        release_.reset();
     }
     if (See() && !AdShowing() && player_->currentStrength > 0.0f && Press(*sell_)) {
         ++sales_;
         Frame();
-        driver_.Release(*release_);
-        release_.reset();
+        ReleaseHeld();
         Frame();
     }
     if (player_) endStrength_ = player_->currentStrength;

@@ -64,6 +64,8 @@ class ModelSession {
     // A press on the button's middle, released next frame; false when something covers it.
     bool Press(platform::GameObject& button);
     void PressPoint(platform::Vec2 point);
+    // Lets go of the point pressed last, if any.
+    void ReleaseHeld();
     void SellAndQuit();
 
     // The buttons of the open scene a step may press, the upgrade screen's looked up as it opens.
