@@ -20,7 +20,6 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
 constexpr Color kCard{0.1f, 0.12f, 0.26f, 0.98f};

@@ -21,11 +21,8 @@ using platform::Vec2;
 constexpr Color kCard{0.08f, 0.1f, 0.2f, 0.92f};
 constexpr Color kChip{0.08f, 0.1f, 0.2f, 0.75f};
 constexpr Color kIconBack{0.97f, 0.96f, 1.0f, 1.0f};
-constexpr Color kButton{0.62f, 0.36f, 0.9f, 1.0f};
-constexpr Color kWatch{0.25f, 0.72f, 0.35f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.25f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kInk{0.1f, 0.1f, 0.16f, 1.0f};
 
 // The left column, in pixels from the screen's top: the buttons, then the countdowns.
@@ -108,7 +105,7 @@ void BuildBoostOption(GameObject& canvas, std::size_t index,
     option.otherDelay = values.otherDelay;
 
     GameObject& button = Element(holder, "Button", {{0.5f, 0.5f}, {}, {kButtonSize, kButtonSize}});
-    AddImage(button, "", kButton);
+    AddImage(button, "", kAdPurple);
     BoostIcon(Element(button, "Icon", {{0.5f, 0.5f}, {}, {42.0f, 42.0f}}), values.type, 42.0f);
     button.AddComponent<platform::Button>().AddListener(
         [&option, type = values.type] { option.Click(type); });
@@ -125,7 +122,7 @@ void BuildOfferCard(GameObject& canvas, GameManager& gameManager, const Offer& o
               56.0f);
     AddText(Element(card, "Name", {{0.0f, 1.0f}, {84.0f, -6.0f}, {132.0f, 26.0f}}),
             std::string(offer.name), 17, platform::Text::Align::Left);
-    LabelledButton(card, "Watch Ad", {{0.0f, 0.0f}, {84.0f, 18.0f}, {130.0f, 40.0f}}, kWatch,
+    LabelledButton(card, "Watch Ad", {{0.0f, 0.0f}, {84.0f, 18.0f}, {130.0f, 40.0f}}, kButtonGreen,
                    "Watch ad")
         .AddListener([&gameManager, type = offer.type] { gameManager.ClickBoost(type); });
 

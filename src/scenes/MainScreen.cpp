@@ -35,11 +35,8 @@ constexpr Color kPanel{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kCard{0.08f, 0.1f, 0.2f, 1.0f};
 constexpr Color kGreyed{0.55f, 0.55f, 0.6f, 0.85f};
 constexpr Color kGreyedText{0.93f, 0.93f, 0.95f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kPopupGold{1.0f, 0.93f, 0.55f, 1.0f};
-constexpr Color kSellGreen{0.25f, 0.72f, 0.35f, 1.0f};
-constexpr Color kBoostPurple{0.62f, 0.36f, 0.9f, 1.0f};
 
 // The bottom strip belongs to the banner ad; the sell buttons sit just above it, thumb-sized,
 // with the weight ladder above them.
@@ -146,12 +143,12 @@ void BuildOfflineIncomePanel(GameObject& canvas, PlayerController& player) {
     panel.creditText = &AddText(
         Element(credit, "Amount", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {180.0f, 56.0f}}), "", 40);
     panel.creditText->color = kGold;
-    LabelledButton(object, "Collect", {{0.0f, 0.0f}, {14.0f, 14.0f}, {143.0f, 56.0f}}, kSellGreen,
+    LabelledButton(object, "Collect", {{0.0f, 0.0f}, {14.0f, 14.0f}, {143.0f, 56.0f}}, kButtonGreen,
                    "Collect")
         .AddListener([&panel] { panel.Collect(); });
     platform::Button& doubled =
         LabelledButton(object, "Double By Ad", {{1.0f, 0.0f}, {-14.0f, 14.0f}, {143.0f, 56.0f}},
-                       kBoostPurple, "2× by ad");
+                       kAdPurple, "2× by ad");
     doubled.AddListener([&panel] { panel.DoubleByAd(); });
     panel.doubleButton = &doubled.gameObject();
     object.SetActive(false);
@@ -193,11 +190,11 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     BuildWeightLadder(canvas, gameManager);
 
     LabelledButton(canvas, "Sell", {{0.0f, 0.0f}, {16.0f, kSellBottom}, {196.0f, kSellHeight}},
-                   kSellGreen, "SELL")
+                   kButtonGreen, "SELL")
         .AddListener([&player] { player.ExchangeStrength(1); });
     const Place boostedPlace{{1.0f, 0.0f}, {-16.0f, kSellBottom}, {161.0f, kSellHeight}};
     platform::Button& boosted =
-        LabelledButton(canvas, "Selling Boost", boostedPlace, kBoostPurple, "5x SELL");
+        LabelledButton(canvas, "Selling Boost", boostedPlace, kAdPurple, "5x SELL");
     boosted.AddListener([&player] { player.SellingBoost(); });
     player.sellingBoost = &boosted.gameObject();
     BuildSellingOfferWait(canvas, player, boostedPlace);

@@ -18,7 +18,6 @@ using platform::Color;
 using platform::GameObject;
 
 constexpr Color kGearPanel{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kCard{0.1f, 0.13f, 0.25f, 0.97f};
 constexpr Color kRow{1.0f, 1.0f, 1.0f, 0.08f};

@@ -15,7 +15,6 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
 constexpr Color kCard{0.1f, 0.12f, 0.26f, 0.98f};
 constexpr Color kRibbon{1.0f, 0.55f, 0.2f, 1.0f};
@@ -24,8 +23,6 @@ constexpr Color kChip{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kIconBack{1.0f, 1.0f, 1.0f, 0.12f};
 constexpr Color kCaption{0.72f, 0.76f, 0.9f, 1.0f};
 constexpr Color kValue{1.0f, 0.82f, 0.25f, 1.0f};
-constexpr Color kBuyGreen{0.25f, 0.72f, 0.35f, 1.0f};
-constexpr Color kAdPurple{0.62f, 0.36f, 0.9f, 1.0f};
 constexpr Color kMaxGold{1.0f, 0.75f, 0.15f, 1.0f};
 constexpr Color kCloseRed{0.9f, 0.27f, 0.3f, 1.0f};
 constexpr Color kBadgeRed{0.92f, 0.16f, 0.2f, 1.0f};
@@ -80,7 +77,9 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
     GameObject& purchase =
         Element(row, "Purchase", {{1.0f, 1.0f}, {-10.0f, -8.0f}, {112.0f, 48.0f}});
     GameObject& buy = Stretched(purchase, "Buy");
-    ColouredButton(buy, kBuyGreen).AddListener([&upgrade, index] { upgrade.UpgradeStat(index); });
+    ColouredButton(buy, kButtonGreen).AddListener([&upgrade, index] {
+        upgrade.UpgradeStat(index);
+    });
     AddImage(Element(buy, "Coin", {{0.0f, 0.5f}, {8.0f, 0.0f}, {24.0f, 24.0f}}), "coin", kWhite,
              false);
     AddText(Element(buy, "Price", {{1.0f, 0.5f}, {-6.0f, 0.0f}, {80.0f, 44.0f}}), "", 20);

@@ -15,15 +15,12 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 constexpr Color kInner{0.08f, 0.1f, 0.2f, 0.9f};
 constexpr Color kCurrentFrame{0.3f, 0.75f, 1.0f, 1.0f};
 constexpr Color kNextFrame{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kLockedFrame{0.42f, 0.44f, 0.52f, 1.0f};
 constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.18f};
 constexpr Color kBar{0.3f, 0.75f, 1.0f, 1.0f};
-constexpr Color kBuyGreen{0.25f, 0.72f, 0.35f, 1.0f};
-constexpr Color kAdPurple{0.62f, 0.36f, 0.9f, 1.0f};
 constexpr Color kVeil{0.08f, 0.1f, 0.2f, 0.55f};
 constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 constexpr Color kStronger{1.0f, 1.0f, 1.0f, 0.35f};
@@ -102,7 +99,7 @@ void NextWeightCell(GameObject& cell) {
     AddImage(Element(inner, "Stronger", {{1.0f, 0.0f}, {-11.0f, 7.0f}, {28.0f, 36.0f}}), "upgrade",
              kStronger, false);
     GameObject& buy =
-        FaceButton(cell, "Buy", {{0.0f, 0.0f}, {6.0f, 6.0f}, {88.0f, 44.0f}}, kBuyGreen);
+        FaceButton(cell, "Buy", {{0.0f, 0.0f}, {6.0f, 6.0f}, {88.0f, 44.0f}}, kButtonGreen);
     AddImage(Element(buy, "Coin", {{0.0f, 0.5f}, {5.0f, 0.0f}, {20.0f, 20.0f}}), "coin", kWhite,
              false);
     AddText(Element(buy, "Price", {{1.0f, 0.5f}, {-4.0f, 0.0f}, {60.0f, 40.0f}}), "", 17);
