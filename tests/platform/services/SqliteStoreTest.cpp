@@ -51,22 +51,29 @@ mode_t ModeOf(const std::filesystem::path& file) {
     return info.st_mode & 07777;
 }
 
+// Runs `sql` on `db`, returning the first column of the first row.
+std::string FirstColumn(sqlite3* db, const char* sql) {
+    std::string result = "(error)";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            const auto* text = sqlite3_column_text(statement, 0);
+            result = text != nullptr ? reinterpret_cast<const char*>(text) : "(null)";
+        } else if (rc == SQLITE_DONE) {
+            result = "(no row)";
+        }
+    }
+    sqlite3_finalize(statement);
+    return result;
+}
+
 // Opens the file with plain SQLite and runs `sql`, returning the first column of the first row.
 std::string RawQuery(const std::filesystem::path& file, const char* sql) {
     sqlite3* db = nullptr;
     std::string result = "(error)";
     if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
-            const int rc = sqlite3_step(statement);
-            if (rc == SQLITE_ROW) {
-                const auto* text = sqlite3_column_text(statement, 0);
-                result = text != nullptr ? reinterpret_cast<const char*>(text) : "(null)";
-            } else if (rc == SQLITE_DONE) {
-                result = "(no row)";
-            }
-        }
-        sqlite3_finalize(statement);
+        result = FirstColumn(db, sql);
     }
     sqlite3_close_v2(db);
     return result;
@@ -247,21 +254,7 @@ class Reader {
     Reader(const Reader&) = delete;
     Reader& operator=(const Reader&) = delete;
 
-    std::string Query(const char* sql) const {
-        std::string result = "(error)";
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db_, sql, -1, &statement, nullptr) == SQLITE_OK) {
-            const int rc = sqlite3_step(statement);
-            if (rc == SQLITE_ROW) {
-                const auto* text = sqlite3_column_text(statement, 0);
-                result = text != nullptr ? reinterpret_cast<const char*>(text) : "(null)";
-            } else if (rc == SQLITE_DONE) {
-                result = "(no row)";
-            }
-        }
-        sqlite3_finalize(statement);
-        return result;
-    }
+    std::string Query(const char* sql) const { return FirstColumn(db_, sql); }
     std::string Money() const { return Query("SELECT value FROM saved_state WHERE key = 'money'"); }
     // Moves whenever another connection commits.
     std::string DataVersion() const { return Query("PRAGMA data_version"); }
