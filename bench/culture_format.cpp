@@ -9,7 +9,7 @@
 
 #include "AllocationCounter.h"
 #include "model/FormatHeight.h"
-#include "platform/services/IcuCulture.h"
+#include "platform/culture/IcuCulture.h"
 
 namespace {
 

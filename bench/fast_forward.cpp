@@ -12,7 +12,7 @@
 #include "app/AppServices.h"
 #include "app/GameEntry.h"
 #include "app/OffscreenGame.h"
-#include "platform/services/SqliteStore.h"
+#include "platform/store/SqliteStore.h"
 #include "support/ServicesTestSupport.h"
 
 namespace {

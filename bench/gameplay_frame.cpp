@@ -14,8 +14,8 @@
 
 #include "AllocationCounter.h"
 #include "lifting/PlayerController.h"
-#include "platform/services/MemoryStore.h"
 #include "support/GameWorld.h"
+#include "support/MemoryStore.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <fstream>
 
 #include "app/HeadlessRun.h"
-#include "platform/services/MemoryStore.h"
 #include "support/GameWorld.h"
+#include "support/MemoryStore.h"
 
 namespace {
 

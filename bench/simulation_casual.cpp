@@ -6,10 +6,10 @@
 
 #include <benchmark/benchmark.h>
 
-#include "app/BalanceSimulation.h"
-#include "app/PlayerProfile.h"
 #include "platform/core/Assets.h"
 #include "scenes/GameCatalogs.h"
+#include "simulator/BalanceSimulation.h"
+#include "simulator/PlayerProfile.h"
 #include "support/ServicesTestSupport.h"
 
 namespace {

@@ -17,8 +17,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "platform/services/SaveBackups.h"
-#include "platform/services/SqliteStore.h"
+#include "platform/store/SaveBackups.h"
+#include "platform/store/SqliteStore.h"
 #include "support/ServicesTestSupport.h"
 
 namespace {

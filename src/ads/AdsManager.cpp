@@ -5,10 +5,10 @@
 #include "ads/AdmobManager.h"
 #include "ads/IronSourceManager.h"
 #include "model/Consts.h"
-#include "platform/services/SavedStateStore.h"
 #include "platform/services/Services.h"
 #include "platform/services/Timestamp.h"
 #include "platform/services/WallClock.h"
+#include "platform/store/SavedStateStore.h"
 #include "services/FirebaseController.h"
 
 namespace {

@@ -8,12 +8,12 @@
 
 #include "app/AppServices.h"
 #include "app/OffscreenGame.h"
-#include "app/SaveTransfer.h"
-#include "app/SimulationCommand.h"
+#include "model/SaveTransfer.h"
 #include "platform/core/Engine.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindowApp.h"
+#include "simulator/SimulationCommand.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "model/SavedState.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Culture.h"
-#include "platform/services/SavedStateStore.h"
+#include "platform/store/SavedStateStore.h"
 #include "scenes/GameScenes.h"
 #include "shell/GameManager.h"
 

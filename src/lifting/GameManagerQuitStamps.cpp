@@ -1,10 +1,10 @@
 // The moment the app last left the foreground, kept for the offline credit of the next start.
 #include <cmath>
 
-#include "platform/services/SavedStateStore.h"
 #include "platform/services/Services.h"
 #include "platform/services/Timestamp.h"
 #include "platform/services/WallClock.h"
+#include "platform/store/SavedStateStore.h"
 #include "shell/GameManager.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Vector.h"
 #include "platform/core/ViewTemplate.h"
-#include "platform/services/StoreWatch.h"
+#include "platform/store/StoreWatch.h"
 #include "platform/time/Routine.h"
 #include "platform/world/AudioClip.h"
 #include "shell/BoostRuns.h"

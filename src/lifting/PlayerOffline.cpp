@@ -8,9 +8,9 @@
 #include "platform/core/Engine.h"
 #include "platform/services/Culture.h"
 #include "platform/services/Log.h"
-#include "platform/services/SavedStateStore.h"
 #include "platform/services/Services.h"
 #include "platform/services/Timestamp.h"
+#include "platform/store/SavedStateStore.h"
 #include "platform/ui/Text.h"
 #include "shell/GameManager.h"
 

@@ -2,7 +2,7 @@
 
 #include <string_view>
 
-#include "platform/services/StoreWatch.h"
+#include "platform/store/StoreWatch.h"
 
 namespace platform {
 class SavedStateStore;

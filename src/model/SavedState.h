@@ -6,7 +6,7 @@
 
 #include "model/FashionDataSO.h"
 #include "model/WeightDataSO.h"
-#include "platform/services/SavedStateStore.h"
+#include "platform/store/SavedStateStore.h"
 
 // First-run seeding: gives a fresh install its equipped weight, its strength per lift, its
 // unlocked and worn hat, each only when absent (a present key is never corrected). Returns the

@@ -6,8 +6,8 @@
 
 #include "model/Consts.h"
 #include "model/SavedState.h"
-#include "platform/services/SavedStateStore.h"
 #include "platform/services/Services.h"
+#include "platform/store/SavedStateStore.h"
 #include "progression/Bag.h"
 #include "progression/GridCells.h"
 #include "shell/GameManager.h"

@@ -6,8 +6,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
-#include "platform/services/SavedStateStore.h"
 #include "platform/services/Services.h"
+#include "platform/store/SavedStateStore.h"
 
 namespace {
 

@@ -13,8 +13,8 @@
 #include "platform/services/Log.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/MessageDispatcher.h"
-#include "platform/services/SavedStateStore.h"
 #include "platform/services/Services.h"
+#include "platform/store/SavedStateStore.h"
 #include "services/SecretSetting.h"
 
 namespace {

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "platform/core/GameObject.h"
+#include "platform/notifications/NotificationManager.h"
 #include "platform/services/Log.h"
-#include "platform/services/NotificationManager.h"
 #include "platform/services/Services.h"
 
 namespace Korvalo::Game::Notification {

@@ -8,8 +8,8 @@
 #include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/services/Culture.h"
-#include "platform/services/SavedStateStore.h"
 #include "platform/services/Services.h"
+#include "platform/store/SavedStateStore.h"
 #include "platform/ui/Text.h"
 #include "shell/GameManager.h"
 

@@ -7,8 +7,8 @@
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
 #include "platform/services/PlayerNotices.h"
-#include "platform/services/SaveBackups.h"
-#include "platform/services/SqliteStore.h"
+#include "platform/store/SaveBackups.h"
+#include "platform/store/SqliteStore.h"
 #include "support/ServicesTestSupport.h"
 
 namespace {

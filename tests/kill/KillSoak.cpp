@@ -24,8 +24,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/services/SaveRepair.h"
-#include "platform/services/SqliteStore.h"
+#include "platform/store/SaveRepair.h"
+#include "platform/store/SqliteStore.h"
 
 namespace {
 

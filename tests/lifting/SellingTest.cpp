@@ -7,13 +7,13 @@
 
 #include "lifting/PlayerController.h"
 #include "platform/core/Engine.h"
-#include "platform/services/MemoryStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/Material.h"
 #include "shell/GameManager.h"
 #include "support/GameWorld.h"
+#include "support/MemoryStore.h"
 #include "support/ScriptedAdNetwork.h"
 
 namespace {

@@ -5,7 +5,7 @@
 
 #include "model/FormatHeight.h"
 #include "model/FormatNumber.h"
-#include "platform/services/IcuCulture.h"
+#include "platform/culture/IcuCulture.h"
 
 namespace {
 

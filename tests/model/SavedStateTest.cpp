@@ -7,7 +7,7 @@
 
 #include "model/Consts.h"
 #include "model/SavedState.h"
-#include "platform/services/MemoryStore.h"
+#include "support/MemoryStore.h"
 
 namespace {
 

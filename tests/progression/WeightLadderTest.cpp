@@ -6,10 +6,10 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/CapturingLog.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "support/CapturingLog.h"
 #include "support/GameWorldTest.h"
 #include "support/LoggedEvents.h"
 #include "support/ScriptedAdNetwork.h"

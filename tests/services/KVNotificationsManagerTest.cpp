@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/services/NotificationManager.h"
+#include "platform/notifications/NotificationManager.h"
 #include "services/KVNotificationsManager.h"
 #include "support/ScriptedWorld.h"
 

@@ -2,9 +2,9 @@
 
 #include "model/CatalogError.h"
 #include "platform/core/Assets.h"
-#include "platform/services/CapturingLog.h"
 #include "platform/services/FakeClock.h"
 #include "services/LoadNotificationItems.h"
+#include "support/CapturingLog.h"
 #include "support/ServicesTestSupport.h"
 
 namespace {

@@ -8,7 +8,6 @@
 
 #include "lifting/PlayerController.h"
 #include "platform/core/Engine.h"
-#include "platform/services/MemoryStore.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"
@@ -16,6 +15,7 @@
 #include "shell/BoostOption.h"
 #include "shell/GameManager.h"
 #include "support/GameWorld.h"
+#include "support/MemoryStore.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "platform/services/SqliteStore.h"
+#include "platform/store/SqliteStore.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
 #include "scenes/GameCatalogs.h"

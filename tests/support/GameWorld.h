@@ -6,9 +6,9 @@
 
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
-#include "platform/services/MemoryStore.h"
-#include "platform/services/SavedStateStore.h"
+#include "platform/store/SavedStateStore.h"
 #include "scenes/SceneValues.h"
+#include "support/MemoryStore.h"
 #include "support/TestServices.h"
 
 class GameManager;

@@ -5,9 +5,9 @@
 #include <memory>
 
 #include "lifting/PlayerController.h"
-#include "platform/services/MemoryStore.h"
 #include "shell/GameManager.h"
 #include "support/GameWorld.h"
+#include "support/MemoryStore.h"
 
 // A fixture with one in-memory store and a world booted on it; Restart builds a fresh world on
 // the same store, as a relaunch of the game does.

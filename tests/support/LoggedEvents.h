@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/services/CapturingLog.h"
+#include "support/CapturingLog.h"
 
 // The names of the analytics events on the log, in order.
 inline std::vector<std::string> LoggedEvents(const platform::CapturingLog& log) {

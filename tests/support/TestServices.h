@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/CapturingLog.h"
+#include "platform/culture/IcuCulture.h"
 #include "platform/services/Dispatcher.h"
 #include "platform/services/FakeClock.h"
-#include "platform/services/IcuCulture.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
 #include "platform/simulated/SimulatedPermissions.h"
+#include "support/CapturingLog.h"
 #include "support/RecordingAudio.h"
 #include "support/RecordingNotifications.h"
 #include "support/RecordingVibration.h"

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "EngineFixture.h"
-#include "platform/services/CapturingLog.h"
 #include "platform/time/RoutineFailure.h"
+#include "support/CapturingLog.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlSession.h"
-#include "platform/services/CapturingLog.h"
+#include "support/CapturingLog.h"
 
 namespace {
 

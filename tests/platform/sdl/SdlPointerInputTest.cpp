@@ -7,8 +7,8 @@
 #include "platform/core/Input.h"
 #include "platform/sdl/SdlPointerInput.h"
 #include "platform/sdl/SdlSession.h"
-#include "platform/services/MemoryStore.h"
 #include "support/GameWorld.h"
+#include "support/MemoryStore.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/services/CapturingLog.h"
 #include "platform/services/SpdLog.h"
+#include "support/CapturingLog.h"
 #include "support/ServicesTestSupport.h"
 
 namespace platform {

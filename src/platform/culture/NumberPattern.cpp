@@ -1,0 +1,313 @@
+#include "platform/culture/NumberPattern.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <stdexcept>
+#include <vector>
+
+namespace platform {
+namespace {
+
+enum class TokenKind { Zero, Hash, Point, Comma, Percent, Permille, Literal };
+
+struct Token {
+    TokenKind kind;
+    std::string text;  // For Literal: the literal text (UTF-8).
+};
+
+constexpr std::string_view kPermille = "\xE2\x80\xB0";  // U+2030
+
+[[noreturn]] void Unsupported(std::string_view pattern, std::string_view why) {
+    throw std::invalid_argument(
+        fmt::format("numeric pattern \"{}\" is not supported: {}", pattern, why));
+}
+
+// Length of the UTF-8 sequence starting with byte `lead`.
+std::size_t SequenceLength(unsigned char lead) {
+    if (lead < 0x80) return 1;
+    if ((lead & 0xE0) == 0xC0) return 2;
+    if ((lead & 0xF0) == 0xE0) return 3;
+    if ((lead & 0xF8) == 0xF0) return 4;
+    return 1;
+}
+
+std::vector<Token> Tokenize(std::string_view pattern) {
+    std::vector<Token> tokens;
+    auto literal = [&](std::string_view text) {
+        if (!tokens.empty() && tokens.back().kind == TokenKind::Literal) {
+            tokens.back().text += text;
+        } else {
+            tokens.push_back({TokenKind::Literal, std::string(text)});
+        }
+    };
+    std::size_t i = 0;
+    while (i < pattern.size()) {
+        const char c = pattern[i];
+        switch (c) {
+            case '0':
+                tokens.push_back({TokenKind::Zero, {}});
+                ++i;
+                continue;
+            case '#':
+                tokens.push_back({TokenKind::Hash, {}});
+                ++i;
+                continue;
+            case '.':
+                tokens.push_back({TokenKind::Point, {}});
+                ++i;
+                continue;
+            case ',':
+                tokens.push_back({TokenKind::Comma, {}});
+                ++i;
+                continue;
+            case '%':
+                tokens.push_back({TokenKind::Percent, {}});
+                ++i;
+                continue;
+            case ';':
+                Unsupported(pattern, "sections (\";\")");
+            case '\\': {
+                if (i + 1 >= pattern.size()) {
+                    Unsupported(pattern, "a \"\\\" at the end");
+                }
+                const std::size_t n = SequenceLength(static_cast<unsigned char>(pattern[i + 1]));
+                literal(pattern.substr(i + 1, n));
+                i += 1 + n;
+                continue;
+            }
+            case '\'':
+            case '"': {
+                const std::size_t close = pattern.find(c, i + 1);
+                if (close == std::string_view::npos) {
+                    Unsupported(pattern, "an unterminated quote");
+                }
+                literal(pattern.substr(i + 1, close - i - 1));
+                i = close + 1;
+                continue;
+            }
+            case 'E':
+            case 'e': {
+                const std::size_t next =
+                    i + 1 < pattern.size() && (pattern[i + 1] == '+' || pattern[i + 1] == '-')
+                        ? i + 2
+                        : i + 1;
+                if (next < pattern.size() && pattern[next] == '0') {
+                    Unsupported(pattern, "exponents");
+                }
+                break;
+            }
+            default:
+                break;
+        }
+        if (pattern.substr(i, kPermille.size()) == kPermille) {
+            tokens.push_back({TokenKind::Permille, {}});
+            i += kPermille.size();
+            continue;
+        }
+        const std::size_t n = SequenceLength(static_cast<unsigned char>(c));
+        literal(pattern.substr(i, n));
+        i += n;
+    }
+    return tokens;
+}
+
+bool IsDigit(TokenKind kind) {
+    return kind == TokenKind::Zero || kind == TokenKind::Hash;
+}
+
+// The literal text of the tokens before or after the number; "%" and "‰" scale the value.
+std::string Affix(const std::vector<Token>& tokens, std::size_t begin, std::size_t end,
+                  std::string_view pattern, int& scale) {
+    std::string affix;
+    for (std::size_t i = begin; i < end; ++i) {
+        const Token& token = tokens[i];
+        switch (token.kind) {
+            case TokenKind::Percent:
+                affix += '%';
+                scale += 2;
+                break;
+            case TokenKind::Permille:
+                affix += kPermille;
+                scale += 3;
+                break;
+            case TokenKind::Literal:
+                affix += token.text;
+                break;
+            case TokenKind::Comma:
+                Unsupported(pattern, "\",\" outside the digits (scaling)");
+            default:
+                Unsupported(pattern, "digit placeholders apart from the number");
+        }
+    }
+    return affix;
+}
+
+}  // namespace
+
+NumberPattern NumberPattern::Parse(std::string_view netPattern) {
+    const std::vector<Token> tokens = Tokenize(netPattern);
+    // The number: from the first placeholder or point to the last placeholder (or a point
+    // right after it: "0." prints no point when there are no fraction digits).
+    std::size_t begin = tokens.size();
+    std::size_t last = tokens.size();
+    for (std::size_t i = 0; i < tokens.size(); ++i) {
+        if (begin == tokens.size() &&
+            (IsDigit(tokens[i].kind) || tokens[i].kind == TokenKind::Point)) {
+            begin = i;
+        }
+        if (IsDigit(tokens[i].kind)) {
+            last = i;
+        }
+    }
+    if (last == tokens.size()) {
+        Unsupported(netPattern, "no digit placeholder");
+    }
+    std::size_t end = last + 1;
+    if (end < tokens.size() && tokens[end].kind == TokenKind::Point) {
+        ++end;
+    }
+
+    NumberPattern result;
+    std::size_t point = end;
+    int integerDigits = 0;
+    bool seenZero = false;
+    for (std::size_t i = begin; i < end; ++i) {
+        const TokenKind kind = tokens[i].kind;
+        const bool inFraction = point < i;
+        switch (kind) {
+            case TokenKind::Zero:
+            case TokenKind::Hash:
+                if (inFraction) {
+                    ++result.maxFraction_;
+                    if (kind == TokenKind::Zero) {
+                        // Every place up to the last "0" is shown.
+                        result.minFraction_ = result.maxFraction_;
+                    }
+                } else {
+                    ++integerDigits;
+                    seenZero = seenZero || kind == TokenKind::Zero;
+                    if (seenZero) {
+                        ++result.minInteger_;  // Every place from the first "0" on is shown.
+                    }
+                }
+                break;
+            case TokenKind::Point:
+                if (point != end) {
+                    Unsupported(netPattern, "more than one \".\"");
+                }
+                point = i;
+                break;
+            case TokenKind::Comma:
+                if (inFraction) {
+                    Unsupported(netPattern, "\",\" after the decimal point");
+                }
+                if (integerDigits == 0 || i + 1 >= end || !IsDigit(tokens[i + 1].kind)) {
+                    Unsupported(netPattern, "\",\" not between integer digits (scaling)");
+                }
+                result.grouping_ = true;
+                break;
+            default:
+                Unsupported(netPattern, "text between digit placeholders");
+        }
+    }
+    result.prefix_ = Affix(tokens, 0, begin, netPattern, result.scale_);
+    result.suffix_ = Affix(tokens, end, tokens.size(), netPattern, result.scale_);
+    return result;
+}
+
+void NumberPattern::Format(double value, int significantDigits, const NumberSymbols& symbols,
+                           std::string& out) const {
+    out.clear();
+    if (!std::isfinite(value)) {
+        if (value < 0) {
+            out += symbols.minusSign;
+        }
+        out += prefix_;
+        out += std::isnan(value) ? symbols.nanSymbol : symbols.infinitySymbol;
+        out += suffix_;
+        return;
+    }
+
+    // The significant digits, "d.ddde±x", as plain digits and the place of the point.
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, std::fabs(value),
+                                       std::chars_format::scientific, significantDigits - 1);
+    char digits[24];
+    int count = 0;
+    const char* at = text;
+    for (; at != written.ptr && *at != 'e'; ++at) {
+        if (*at != '.') {
+            digits[count++] = *at;
+        }
+    }
+    int exponent = 0;
+    std::from_chars(at + (at[1] == '+' ? 2 : 1), written.ptr, exponent);
+    int point = exponent + 1 + scale_;  // Digits before the point.
+
+    // Keep the digits down to the last fraction place; the next one rounds half up, which is
+    // away from zero on the magnitude.
+    const int keep = point + maxFraction_;
+    int used = std::clamp(keep, 0, count);
+    const bool roundUp = value != 0.0 && keep >= 0 && keep < count && digits[keep] >= '5';
+    if (value == 0.0) {
+        used = 0;
+    }
+    if (roundUp) {
+        int i = used - 1;
+        while (i >= 0 && digits[i] == '9') {
+            digits[i--] = '0';
+        }
+        if (i >= 0) {
+            ++digits[i];
+        } else {
+            std::copy_backward(digits, digits + used, digits + used + 1);
+            digits[0] = '1';
+            ++used;
+            ++point;
+        }
+    }
+    const bool zero = std::all_of(digits, digits + used, [](char c) { return c == '0'; });
+    if (zero) {
+        used = 0;
+    }
+    const auto digitAt = [&](int place) {
+        return place >= 0 && place < used ? digits[place] : '0';
+    };
+
+    int integerCount = std::max(zero ? 0 : point, minInteger_);
+    int fractionCount = maxFraction_;
+    while (fractionCount > minFraction_ && digitAt(point + fractionCount - 1) == '0') {
+        --fractionCount;
+    }
+    if (integerCount == 0 && fractionCount == 0) {
+        integerCount = 1;
+    }
+
+    if (value < 0 && !zero) {
+        out += symbols.minusSign;
+    }
+    out += prefix_;
+    const int primary = symbols.groupingSize;
+    const int secondary =
+        symbols.secondaryGroupingSize > 0 ? symbols.secondaryGroupingSize : primary;
+    for (int k = 0; k < integerCount; ++k) {
+        out += digitAt(point - integerCount + k);
+        const int right = integerCount - 1 - k;  // Digits still to come before the point.
+        if (grouping_ && right > 0 &&
+            (right == primary || (right > primary && (right - primary) % secondary == 0))) {
+            out += symbols.groupSeparator;
+        }
+    }
+    if (fractionCount > 0) {
+        out += symbols.decimalSeparator;
+        for (int k = 0; k < fractionCount; ++k) {
+            out += digitAt(point + k);
+        }
+    }
+    out += suffix_;
+}
+
+}  // namespace platform

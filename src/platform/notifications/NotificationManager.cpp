@@ -1,0 +1,43 @@
+#include "platform/notifications/NotificationManager.h"
+
+#include "platform/services/Services.h"
+#include "platform/services/WallClock.h"
+
+namespace platform {
+
+Notifications* NotificationManager::service() const {
+    return services().notifications;
+}
+
+void NotificationManager::Initialize(const std::vector<NotificationChannel>& channels) {
+    if (Notifications* s = service()) s->Initialize(channels);
+}
+
+bool NotificationManager::Initialized() const {
+    return service() && service()->Initialized();
+}
+
+std::optional<GameNotification> NotificationManager::CreateNotification() {
+    if (Notifications* s = service()) return s->CreateNotification();
+    return std::nullopt;
+}
+
+// Only reached with a notification from CreateNotification, so the service exists.
+PendingNotification& NotificationManager::ScheduleNotification(GameNotification notification) {
+    return service()->ScheduleNotification(std::move(notification));
+}
+
+void NotificationManager::CancelNotification(int id) {
+    if (Notifications* s = service()) s->CancelNotification(id);
+}
+
+void NotificationManager::CancelAllNotifications() {
+    if (Notifications* s = service()) s->CancelAllNotifications();
+}
+
+void NotificationManager::Update() {
+    if (inBackground_ && service() && services().clock)
+        service()->DeliverDue(services().clock->LocalNow());
+}
+
+}  // namespace platform

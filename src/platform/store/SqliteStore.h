@@ -1,0 +1,123 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/store/SavedStateStore.h"
+#include "platform/store/SqliteValue.h"
+
+namespace platform {
+
+class Log;
+
+// The saved-state store in one SQLite file.
+//
+// * One table, saved_state(key TEXT PRIMARY KEY, type INTEGER, value): a key holds exactly one
+//   typed value; a write of another type replaces value and type; a read under another type
+//   gives the reader's default. Ints are SQLite integers, strings SQLite text (any bytes,
+//   embedded NULs kept), floats SQLite reals: a float widens to a double exactly, so it reads
+//   back bit for bit (including -0 and infinities); NaN is kept as SQL NULL and reads back as a
+//   quiet NaN. The type column's check stays in the file for other writers; the store's own
+//   writes, which only bind the three types, skip it (SQLite builds a temporary table for its
+//   list on every commit).
+// * The rows are mirrored in memory at opening: a read never touches SQLite. A write of the value
+//   a key already holds commits nothing (it is durable already); any other write is its own
+//   autocommitted transaction through one prepared upsert with bound parameters (keys never
+//   become SQL text), on the one connection the store keeps open. Journal: WAL. Synchronous
+//   NORMAL by default: a write survives the death of the process the moment it returns; only a
+//   power loss or OS crash may lose the last writes (never corrupts). Synchronous FULL also
+//   syncs the WAL on each commit.
+// * Another process may read the file at any time and sees every returned write; the game is
+//   its only writer while it runs (another writer's changes are seen at the next opening).
+// * The file has mode 0600 (as do the -wal and -shm files SQLite keeps beside it).
+// * Opening never overwrites or deletes an existing file, and writes nothing to it before every
+//   check has passed (see CheckSaveFile): one that is not a SQLite database, belongs to another
+//   application (its id, or tables of its own and no id), has a saved_state table of another
+//   layout or was written by a newer schema is refused with a std::runtime_error naming the path
+//   and the reason, and left as it was; one of this game's that SQLite finds damaged is refused
+//   with SaveDamaged. A file that cannot be read fails the opening, so the game never mistakes a
+//   failure for a fresh install and overwrites progress.
+// * A key stored under another type than its reader's reads as the reader's default; the first
+//   such read of each key logs one line naming the key and the type it holds.
+// * A failed write (I/O error, disk full, database locked past the busy timeout) does not end
+//   the game: the value stays in the mirror, so the game reads what it wrote, the key is kept as
+//   unsaved and one line is logged. The next write, or CommitUnsaved between frames, commits
+//   every unsaved key together with it in one transaction; what was committed before stays.
+//
+// One instance per file and process, used from one thread (the connection is opened without
+// SQLite's mutexes). After fork(), the child must open its own store.
+class SqliteStore final : public SavedStateStore {
+  public:
+    enum class Synchronous { Normal, Full };
+    struct Options {
+        Synchronous synchronous = Synchronous::Normal;
+        int busyTimeoutMs = 5000;  // Waiting for another process that holds the write lock.
+        // Wrong-typed reads and failed writes; none: not logged.
+        Log* log = nullptr;
+        // The SQLite VFS to open the file through; none: SQLite's default (tests pass theirs).
+        const char* vfs = nullptr;
+    };
+
+    // Opens `file`, creating it (mode 0600) when absent; its directory must exist.
+    explicit SqliteStore(const std::filesystem::path& file);
+    SqliteStore(const std::filesystem::path& file, Options options);
+    ~SqliteStore() override;
+
+    SqliteStore(const SqliteStore&) = delete;
+    SqliteStore& operator=(const SqliteStore&) = delete;
+
+    // The store's file in a data directory: <dataDir>/saved-state.db.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataDirectory);
+
+    int GetInt(std::string_view key, int defaultValue = 0) const override;
+    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+
+    bool HasKey(std::string_view key) const override;
+
+    const std::filesystem::path& Path() const;
+    // SQLite's journal mode in force: "wal", unless the file system cannot hold WAL's shared
+    // memory, in which case SQLite keeps its rollback journal ("delete"), equally durable.
+    const std::string& JournalMode() const;
+    Synchronous SynchronousMode() const;
+    // Whether this opening made the file a new, empty save.
+    bool Created() const;
+    // The writes this store has committed since it opened, for measuring the game's traffic.
+    std::uint64_t Commits() const;
+
+    // Keys whose last write is held in memory only, because committing it failed.
+    std::size_t UnsavedWrites() const;
+    // Why the last commit failed ("the disk is full"); empty once a commit succeeds again.
+    const std::string& WriteFailure() const;
+    // Commits every unsaved key in one transaction; true when none is left unsaved.
+    bool CommitUnsaved();
+
+    using Entries = std::map<std::string, SqliteValue, std::less<>>;
+    // Every key with its value, as the readers see them.
+    const Entries& AllEntries() const;
+    // Replaces every key with `entries` in one transaction: all of them, or (on a failure,
+    // thrown as std::runtime_error naming the path and the reason) none.
+    void ReplaceAll(const Entries& entries);
+
+    // Copies the committed state into a new database file at `file` through SQLite's online
+    // backup, written under a temporary name (mode 0600) and renamed into place, so `file` is
+    // either absent or whole. Throws std::runtime_error naming the file and the reason.
+    void BackupTo(const std::filesystem::path& file);
+
+  protected:
+    void WriteInt(std::string_view key, int value) override;
+    void WriteFloat(std::string_view key, float value) override;
+    void WriteString(std::string_view key, std::string_view value) override;
+    void Delete(std::string_view key) override;
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace platform

@@ -1,0 +1,63 @@
+#include "simulator/SimulationReport.h"
+
+#include <fmt/format.h>
+
+#include <fstream>
+#include <stdexcept>
+
+namespace SimulationReport {
+
+namespace {
+
+std::ofstream Open(const std::filesystem::path& file) {
+    std::ofstream out(file);
+    if (!out) throw std::runtime_error("cannot write " + file.string());
+    return out;
+}
+
+}  // namespace
+
+std::string PlayTime(double seconds) {
+    if (seconds < 60.0) return fmt::format("{:.0f} s", seconds);
+    if (seconds < 3600.0) return fmt::format("{:.1f} min", seconds / 60.0);
+    return fmt::format("{:.1f} h", seconds / 3600.0);
+}
+
+std::string MilestoneTable(const SimulationResult& result) {
+    std::string table = fmt::format(
+        "# Milestones: {} player, {} days\n\n"
+        "{} sessions, {} of play. Play time counts from the first start of the app; calendar "
+        "days from the same moment.\n\n",
+        result.player, result.days, result.sessions, PlayTime(result.playSeconds));
+    if (!result.offlineCredits.empty()) {
+        table += fmt::format(
+            "Offline credit on return: {:.0f} strength the first time, {:.0f} the "
+            "last.\n\n",
+            result.offlineCredits.front(), result.offlineCredits.back());
+    }
+    table += "| milestone | play time | calendar days |\n|---|---:|---:|\n";
+    for (const Milestone& m : result.milestones) {
+        if (m.playSeconds) {
+            table += fmt::format("| {} | {} | {:.2f} |\n", m.name, PlayTime(*m.playSeconds),
+                                 *m.calendarSeconds / 86400.0);
+        } else {
+            table += fmt::format("| {} | not reached | not reached |\n", m.name);
+        }
+    }
+    return table;
+}
+
+void Write(const SimulationResult& result, const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    std::ofstream csv = Open(dir / "timeline.csv");
+    csv << kTimelineHeader << '\n';
+    for (const TimelineRow& r : result.timeline) {
+        csv << fmt::format("{:.0f},{:.4f},{:.0f},{:.0f},{:.2f},{:.2f},{},{},{},{},{}\n",
+                           r.playMinutes, r.calendarDays, r.strength, r.money, r.heightFt,
+                           r.highScoreFt, r.weight, r.liftSpeedLevel, r.earningLevel,
+                           r.offlineIncomeLevel, r.sales);
+    }
+    Open(dir / "milestones.md") << MilestoneTable(result);
+}
+
+}  // namespace SimulationReport

@@ -1,0 +1,133 @@
+// A damaged save of the game is set aside and restored from its newest good backup; anything
+// else is refused as before.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <string>
+
+#include "platform/store/SaveBackups.h"
+#include "platform/store/SaveDamaged.h"
+#include "platform/store/SaveRepair.h"
+#include "platform/store/SqliteStore.h"
+#include "support/CapturingLog.h"
+#include "support/ServicesTestSupport.h"
+
+namespace platform {
+namespace {
+
+using services_test::ReadBytes;
+using services_test::TempDir;
+using services_test::WriteBytes;
+using ::testing::HasSubstr;
+
+constexpr LocalDateTime kNow{2026, 12, 24, 10, 0, 0};
+constexpr LocalDateTime kOlder{2026, 12, 24, 9, 30, 0};
+constexpr LocalDateTime kNewer{2026, 12, 24, 9, 55, 0};
+
+// Garbage over every page after the first: the header still names the game.
+void Scramble(const std::filesystem::path& file) {
+    std::string bytes = ReadBytes(file);
+    for (std::size_t i = 1100; i < bytes.size(); ++i) bytes[i] = static_cast<char>(i * 31 + 7);
+    WriteBytes(file, bytes);
+}
+
+void Truncate(const std::filesystem::path& file) {
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
+}
+
+// A save of a few pages with money in it, closed (so it is one file).
+void MakeSave(const std::filesystem::path& file, float money) {
+    SqliteStore store(file);
+    for (int i = 0; i < 40; ++i) store.SetString("s" + std::to_string(i), std::string(80, 'x'));
+    store.SetFloat("money", money);
+}
+
+class SaveRepairTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        file = SqliteStore::FileIn(dir.path());
+        // Two backups: an older one of 10 money, a newer one of 20.
+        MakeSave(file, 10.0f);
+        SqliteStore store(file);
+        backups.Take(store, kOlder);
+        store.SetFloat("money", 20.0f);
+        backups.Take(store, kNewer);
+        store.SetFloat("money", 30.0f);
+    }
+
+    OpenedSave Open() { return OpenSaveRepairing(file, {}, backups, kNow, log); }
+
+    TempDir dir;
+    std::filesystem::path file;
+    SaveBackups backups{SaveBackups::FolderIn(dir.path()), 5};
+    CapturingLog log;
+};
+
+TEST_F(SaveRepairTest, AGoodSaveOpensAsItIs) {
+    const OpenedSave save = Open();
+    EXPECT_FALSE(save.restoredFrom);
+    EXPECT_EQ(save.store->GetFloat("money"), 30.0f);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
+TEST_F(SaveRepairTest, ADamagedSaveIsMovedAsideAndTheNewestBackupRestored) {
+    for (const auto damage : {&Scramble, &Truncate}) {
+        SCOPED_TRACE(damage == &Scramble ? "scrambled" : "truncated");
+        { SqliteStore reset(file); }
+        MakeSave(file, 30.0f);
+        damage(file);
+        const std::string damaged = ReadBytes(file);
+        log.Clear();
+
+        const OpenedSave save = Open();
+        ASSERT_TRUE(save.restoredFrom);
+        EXPECT_EQ(save.restoredFrom->time, kNewer);
+        EXPECT_EQ(save.store->GetFloat("money"), 20.0f);
+        // Kept, byte for byte, under a dated name.
+        const auto aside = dir / "saved-state-damaged-20261224-100000.db";
+        EXPECT_EQ(ReadBytes(aside), damaged);
+        EXPECT_THAT(log.Texts(CapturingLog::Level::Error).back(),
+                    AllOf(HasSubstr("damaged"), HasSubstr(aside.string()),
+                          HasSubstr("saved-state-20261224-095500.db")));
+        std::filesystem::remove(aside);
+    }
+}
+
+TEST_F(SaveRepairTest, ABackupThatFailsTheCheckIsPassedOverForAnOlderGoodOne) {
+    Scramble(backups.List().front().file);
+    { SqliteStore close(file); }
+    Scramble(file);
+    const OpenedSave save = Open();
+    ASSERT_TRUE(save.restoredFrom);
+    EXPECT_EQ(save.restoredFrom->time, kOlder);
+    EXPECT_EQ(save.store->GetFloat("money"), 10.0f);
+    EXPECT_TRUE(log.Contains("saved-state-20261224-095500.db' fails the integrity check"));
+}
+
+TEST_F(SaveRepairTest, WithNoGoodBackupTheDamagedSaveIsRefusedAndStays) {
+    for (const auto& backup : backups.List()) Scramble(backup.file);
+    { SqliteStore close(file); }
+    Scramble(file);
+    const std::string damaged = ReadBytes(file);
+    EXPECT_THROW(Open(), SaveDamaged);
+    EXPECT_EQ(ReadBytes(file), damaged);
+    EXPECT_TRUE(log.Contains("no backup in"));
+}
+
+TEST_F(SaveRepairTest, AFileThatIsNotTheGamesIsRefusedUntouchedDespiteTheBackups) {
+    std::string stranger(8192, '\0');
+    for (std::size_t i = 0; i < stranger.size(); ++i) stranger[i] = static_cast<char>(i * 13 + 1);
+    std::filesystem::remove(file.string() + "-wal");
+    std::filesystem::remove(file.string() + "-shm");
+    WriteBytes(file, stranger);
+    EXPECT_THROW(Open(), std::runtime_error);
+    EXPECT_EQ(ReadBytes(file), stranger);
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
+                            std::filesystem::directory_iterator()),
+              2);  // The save and the backups folder: nothing moved aside.
+}
+
+}  // namespace
+}  // namespace platform

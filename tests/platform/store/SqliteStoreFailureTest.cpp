@@ -1,0 +1,159 @@
+// The store on a disk that fills up or fails: the game's writes stay readable in memory, are
+// committed once the disk takes them again, and nothing committed before is lost or damaged.
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <string>
+
+#include "platform/store/SqliteStore.h"
+#include "support/CapturingLog.h"
+#include "support/FailingDisk.h"
+#include "support/ServicesTestSupport.h"
+
+namespace platform {
+namespace {
+
+using services_test::TempDir;
+
+std::string IntegrityOf(const std::filesystem::path& file) {
+    sqlite3* db = nullptr;
+    std::string result = "(cannot open)";
+    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* statement = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) ==
+                SQLITE_OK &&
+            sqlite3_step(statement) == SQLITE_ROW) {
+            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        }
+        sqlite3_finalize(statement);
+    }
+    sqlite3_close_v2(db);
+    return result;
+}
+
+struct FailureCase {
+    const char* name;
+    int code;
+    int nth;  // the write that fails first: 2 cuts a commit part-way (its frame written, not its
+              // end)
+    const char* reason;
+};
+
+const FailureCase kFailures[] = {
+    {"full at once", SQLITE_FULL, 1, "the disk is full"},
+    {"full part-way", SQLITE_FULL, 2, "the disk is full"},
+    {"I/O error at once", SQLITE_IOERR_WRITE, 1, "the disk cannot be written"},
+    {"I/O error part-way", SQLITE_IOERR_WRITE, 2, "the disk cannot be written"},
+};
+
+TEST(SqliteStoreFailureTest, WritesOnAFailingDiskStayInMemoryAndAreCommittedOnceItHeals) {
+    for (const FailureCase& c : kFailures) {
+        FailingDisk disk;
+        CapturingLog log;
+        TempDir dir;
+        const auto file = dir / "saved-state.db";
+        SqliteStore store(file, {.log = &log, .vfs = disk.name()});
+        store.SetFloat("money", 10.0f);
+        store.SetString("currentWeight", "Dumbbell");
+        store.SetInt("gone", 1);
+
+        disk.FailFrom(c.nth, c.code);
+        for (int tap = 1; tap <= 20; ++tap) store.SetFloat("currentStrength", tap * 1.5f);
+        store.SetFloat("money", 99.0f);
+        store.DeleteKey("gone");
+        ASSERT_GT(disk.failures(), 0) << c.name;
+        // The game reads what it wrote; the failure is told once.
+        EXPECT_EQ(store.GetFloat("currentStrength"), 30.0f) << c.name;
+        EXPECT_EQ(store.GetFloat("money"), 99.0f) << c.name;
+        EXPECT_FALSE(store.HasKey("gone")) << c.name;
+        EXPECT_EQ(store.UnsavedWrites(), 3u) << c.name;
+        EXPECT_EQ(store.WriteFailure(), c.reason) << c.name;
+        EXPECT_EQ(log.Texts(CapturingLog::Level::Error).size(), 1u) << c.name;
+        EXPECT_TRUE(log.Contains("cannot save key 'currentStrength'")) << c.name;
+        EXPECT_FALSE(store.CommitUnsaved()) << c.name;
+
+        {
+            // Meanwhile the file holds what was committed before, undamaged.
+            SqliteStore reader(file);
+            EXPECT_EQ(reader.GetFloat("money"), 10.0f) << c.name;
+            EXPECT_EQ(reader.GetString("currentWeight"), "Dumbbell") << c.name;
+            EXPECT_EQ(reader.GetInt("gone"), 1) << c.name;
+            EXPECT_FALSE(reader.HasKey("currentStrength")) << c.name;
+        }
+        EXPECT_EQ(IntegrityOf(file), "ok") << c.name;
+
+        disk.Heal();
+        EXPECT_TRUE(store.CommitUnsaved()) << c.name;
+        EXPECT_EQ(store.UnsavedWrites(), 0u) << c.name;
+        EXPECT_EQ(store.WriteFailure(), "") << c.name;
+        SqliteStore reopened(file);
+        EXPECT_EQ(reopened.GetFloat("currentStrength"), 30.0f) << c.name;
+        EXPECT_EQ(reopened.GetFloat("money"), 99.0f) << c.name;
+        EXPECT_EQ(reopened.GetString("currentWeight"), "Dumbbell") << c.name;
+        EXPECT_FALSE(reopened.HasKey("gone")) << c.name;
+        EXPECT_EQ(IntegrityOf(file), "ok") << c.name;
+    }
+}
+
+TEST(SqliteStoreFailureTest, TheNextWriteAfterTheDiskHealsCommitsTheKeptOnesWithIt) {
+    FailingDisk disk;
+    TempDir dir;
+    const auto file = dir / "saved-state.db";
+    SqliteStore store(file, {.vfs = disk.name()});
+    disk.FailFrom(1, SQLITE_FULL);
+    store.SetFloat("money", 5.0f);
+    store.SetInt("earningUpgradeLevel", 2);
+    disk.Heal();
+    store.SetFloat("currentStrength", 1.0f);
+    EXPECT_EQ(store.UnsavedWrites(), 0u);
+    SqliteStore reopened(file);
+    EXPECT_EQ(reopened.GetFloat("money"), 5.0f);
+    EXPECT_EQ(reopened.GetInt("earningUpgradeLevel"), 2);
+    EXPECT_EQ(reopened.GetFloat("currentStrength"), 1.0f);
+}
+
+TEST(SqliteStoreFailureTest, AGameEndedWhileTheDiskIsFullReopensWithWhatWasCommitted) {
+    for (const FailureCase& c : kFailures) {
+        FailingDisk disk;
+        TempDir dir;
+        const auto file = dir / "saved-state.db";
+        {
+            SqliteStore store(file, {.vfs = disk.name()});
+            store.SetFloat("money", 7.0f);
+            disk.FailFrom(c.nth, c.code);
+            store.SetFloat("money", 8.0f);
+            store.SetString("currentWeight", "Kettlebell");
+        }  // Closed with its writes unsaved; the disk never healed.
+        SqliteStore reopened(file);
+        EXPECT_EQ(reopened.GetFloat("money"), 7.0f) << c.name;
+        EXPECT_FALSE(reopened.HasKey("currentWeight")) << c.name;
+        EXPECT_EQ(IntegrityOf(file), "ok") << c.name;
+    }
+}
+
+// A key stored under another type reads as the default, as always, and says so once.
+TEST(SqliteStoreFailureTest, AWrongTypedKeyIsLoggedOncePerKeyWithTheTypeItHolds) {
+    TempDir dir;
+    const auto file = dir / "saved-state.db";
+    {
+        SqliteStore store(file);
+        store.SetString("currentStrength", "lots");
+        store.SetInt("money", 3);
+    }
+    CapturingLog log;
+    SqliteStore store(file, {.log = &log});
+    EXPECT_EQ(store.GetFloat("currentStrength"), 0.0f);
+    EXPECT_EQ(store.GetFloat("currentStrength", 2.0f), 2.0f);
+    EXPECT_EQ(store.GetFloat("money"), 0.0f);
+    EXPECT_EQ(store.GetInt("money"), 3);  // Its own type: no word.
+    EXPECT_EQ(log.Lines().size(), 2u);
+    EXPECT_TRUE(log.Contains(CapturingLog::Level::Error,
+                             "key 'currentStrength' holds a string, read as a float"));
+    EXPECT_TRUE(
+        log.Contains(CapturingLog::Level::Error, "key 'money' holds an int, read as a float"));
+}
+
+}  // namespace
+}  // namespace platform

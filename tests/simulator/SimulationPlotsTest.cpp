@@ -1,0 +1,52 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "simulator/SimulationPlots.h"
+#include "support/ServicesTestSupport.h"
+
+namespace {
+
+using platform::services_test::ReadBytes;
+using platform::services_test::TempDir;
+
+SimulationResult Player(const char* name, std::size_t lastWeight) {
+    SimulationResult result;
+    result.player = name;
+    result.skyFadeStartFt = 60.0f;
+    result.skyFadeEndFt = 300.0f;
+    for (std::size_t minute = 1; minute <= 30; ++minute) {
+        TimelineRow row;
+        row.playMinutes = static_cast<double>(minute);
+        row.calendarDays = static_cast<double>(minute) / 10.0;
+        row.money = static_cast<float>(minute * minute * 100);
+        row.strength = static_cast<float>(minute % 5) * 40.0f;
+        row.heightFt = static_cast<float>(minute % 5) * 20.0f;
+        row.highScoreFt = static_cast<float>(minute) * 20.0f;
+        row.weight = minute * lastWeight / 30;
+        result.timeline.push_back(row);
+    }
+    return result;
+}
+
+bool IsPng(const std::filesystem::path& file) {
+    return ReadBytes(file).starts_with("\x89PNG\r\n\x1a\n");
+}
+
+TEST(SimulationPlotsTest, EveryChartIsAPngEvenInAFolderWithAQuoteInItsName) {
+    if (!SimulationPlots::Available()) GTEST_SKIP() << SimulationPlots::kMissingAdvice;
+    TempDir root;
+    const std::filesystem::path dir = root / "designer's runs";
+    std::filesystem::create_directories(dir);
+    HeightDataSO heights;
+    heights.height = {{5.0f, 10.0f}, {20.0f, 25.0f}, {100.0f, 100.0f}};
+
+    SimulationPlots::Draw(Player("casual", 6), heights, dir);
+    SimulationPlots::DrawWeights({Player("casual", 6), Player("engaged", 12)}, dir);
+
+    for (const char* chart : {"money-strength.png", "height.png", "weights.png"}) {
+        EXPECT_TRUE(IsPng(dir / chart)) << chart;
+    }
+}
+
+}  // namespace
