@@ -12,6 +12,13 @@ constexpr float kBobsPerSecond = 0.25f;
 constexpr float kBeatsPerSecond = 2.5f;
 constexpr float kBeatDegrees = 18.0f;
 
+// Where a motion of `perSecond` turns a second stands at `time`, as a share of a turn in [0, 1),
+// worked out in double: the clock itself never reaches the float sine, which then stays on its
+// fast small-argument path and keeps its precision however long the game has run.
+float TurnAt(double time, double perSecond, double offset = 0.0) {
+    return static_cast<float>(std::fmod(perSecond * time + offset, 1.0));
+}
+
 }  // namespace
 
 void SceneryMotion::Add(platform::Transform& transform, float speed, float span, float bob) {
@@ -23,18 +30,19 @@ void SceneryMotion::AddWing(platform::Transform& transform) {
 }
 
 void SceneryMotion::Update() {
-    const auto time = static_cast<float>(engine().clock().time());
+    const double time = engine().clock().time();
     constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
     for (std::size_t i = 0; i < movers_.size(); ++i) {
         const Mover& mover = movers_[i];
         // Round the span and back in at the other side; each mover bobs in its own phase.
-        const float travel = std::fmod(mover.speed * time + mover.span, 2.0f * mover.span);
+        const double lap = 2.0 * mover.span;
+        const auto travel = static_cast<float>(std::fmod(mover.speed * time + mover.span, lap));
         const float along = (travel < 0.0f ? travel + 2.0f * mover.span : travel) - mover.span;
-        const float bob =
-            mover.bob * std::sin(kTurn * (kBobsPerSecond * time + static_cast<float>(i) * 0.37f));
+        const float bob = mover.bob * std::sin(kTurn * TurnAt(time, kBobsPerSecond,
+                                                              static_cast<double>(i) * 0.37));
         mover.transform->SetLocalPosition(mover.home + platform::Vec3{along, bob, 0.0f});
     }
-    const float beat = kBeatDegrees * std::sin(kTurn * kBeatsPerSecond * time);
+    const float beat = kBeatDegrees * std::sin(kTurn * TurnAt(time, kBeatsPerSecond));
     for (const Wing& wing : wings_) {
         // Both wings lift together: the left one turns one way, the right one the other.
         const float swing = wing.angle < 0.0f ? -beat : beat;

@@ -47,6 +47,19 @@ TEST_F(SceneryMotionTest, ACloudDriftsOnTheGameClockAndComesRoundAgain) {
     EXPECT_NEAR(CloudX(), -7.0f, 0.05f);
 }
 
+TEST_F(SceneryMotionTest, ACloudStillDriftsSmoothlyAfterWeeksOfPlay) {
+    // Three weeks of game clock: a float clock would only tell time in steps of a quarter second.
+    world.engine.clock().Advance(21.0f * 24.0f * 3600.0f);
+    world.driver.RunFrames(1);
+    for (int frame = 0; frame < 30; ++frame) {
+        const float before = CloudX();
+        world.driver.RunFrames(1);
+        const float step = CloudX() - before;
+        if (step < 0.0f) continue;  // came round again
+        EXPECT_NEAR(step, 2.0f * world.engine.clock().deltaTime(), 1e-3f) << "frame " << frame;
+    }
+}
+
 TEST_F(SceneryMotionTest, AWingBeatsAboutItsRestingAngle) {
     float lowest = 90.0f, highest = -90.0f;
     for (int frame = 0; frame < 60; ++frame) {
