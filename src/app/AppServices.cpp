@@ -24,6 +24,7 @@
 #include "platform/simulated/SimulatedServices.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/SaveBackups.h"
+#include "platform/store/SaveLock.h"
 #include "platform/store/SaveRepair.h"
 #include "platform/store/SaveUpkeep.h"
 #include "platform/store/SqliteStore.h"
@@ -49,7 +50,8 @@ platform::SqliteStore::Options StoreOptions(const platform::Settings& settings,
 }  // namespace
 
 AppServices::AppServices(const AppOptions& options)
-    : dataDir_(platform::DataDirectory::Resolve(options.dataDir)) {
+    : dataDir_(platform::DataDirectory::Resolve(options.dataDir)),
+      lock_(std::make_unique<platform::SaveLock>(dataDir_)) {
     platform::SpdLog::Options logOptions;
     // A headless run keeps its terminal for the summary; the log file still gets every line.
     logOptions.toStderr = !options.offscreen();

@@ -23,6 +23,7 @@ class FakeClock;
 class IcuCulture;
 class PlayerNotices;
 class SaveBackups;
+class SaveLock;
 class SaveUpkeep;
 class SeededRandom;
 class Settings;
@@ -37,10 +38,12 @@ class SqliteStore;
 // the real clock, SDL sound and vibration; a run without a window a clock that moves only with the
 // frames, and silent tallies of sounds and buzzes. The save is backed up at start, before the
 // first write (and restored from the newest good backup when it is found damaged), then looked
-// after between frames. Lives longer than the engine it serves.
+// after between frames. The data folder is locked for the run, so a second game, export or
+// import on it is refused. Lives longer than the engine it serves.
 class AppServices {
   public:
-    // Throws std::runtime_error when the data folder, the store, the log or the locale fails.
+    // Throws std::runtime_error when the data folder, the store, the log or the locale fails,
+    // platform::SaveInUse when another process uses the data folder.
     explicit AppServices(const AppOptions& options);
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
@@ -62,6 +65,8 @@ class AppServices {
 
   private:
     std::filesystem::path dataDir_;
+    // Taken before anything in the folder is opened: one game per data folder.
+    std::unique_ptr<platform::SaveLock> lock_;
     // The log first: the others log until they are gone.
     std::unique_ptr<platform::SpdLog> log_;
     std::unique_ptr<platform::Settings> settings_;

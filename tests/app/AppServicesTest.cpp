@@ -8,6 +8,7 @@
 #include "app/AppServices.h"
 #include "platform/services/PlayerNotices.h"
 #include "platform/store/SaveBackups.h"
+#include "platform/store/SaveLock.h"
 #include "platform/store/SqliteStore.h"
 #include "support/ServicesTestSupport.h"
 
@@ -86,6 +87,38 @@ TEST(AppServicesTest, ADamagedSaveIsRestoredAndThePlayerToldFromWhen) {
     EXPECT_EQ(services.services().store->GetFloat("money"), 75.0f);
     EXPECT_EQ(services.services().notices->Take(),
               "Your save was damaged and has been restored from 5:07 PM");
+}
+
+// One game per data folder: while a game runs, a second start, an export and an import are each
+// refused with the folder named, and neither the save nor the export's file changes.
+TEST(AppServicesTest, WhileAGameRunsASecondStartAnExportAndAnImportAreRefused) {
+    TempDir dir;
+    const auto document = dir / "import.json";
+    WriteBytes(document, R"({"version": 1, "keys": {"money": {"type": "float", "value": 7}}})");
+    AppOptions exporting = HeadlessIn(dir);
+    exporting.headless = false;
+    exporting.exportFile = dir / "export.json";
+    AppOptions importing = HeadlessIn(dir);
+    importing.headless = false;
+    importing.importFile = document;
+
+    AppServices running(HeadlessIn(dir));
+    running.services().store->SetFloat("money", 42.0f);
+    // Each command opens its services before it touches the save or the export's file.
+    const auto refused = [&](const AppOptions& options) {
+        try {
+            AppServices second(options);
+        } catch (const platform::SaveInUse& error) {
+            return std::string(error.what()).find("'" + dir.path().string() + "'") !=
+                   std::string::npos;
+        }
+        return false;
+    };
+    EXPECT_TRUE(refused(HeadlessIn(dir)));
+    EXPECT_TRUE(refused(exporting));
+    EXPECT_TRUE(refused(importing));
+    EXPECT_FALSE(std::filesystem::exists(dir / "export.json"));
+    EXPECT_EQ(SqliteStore(SqliteStore::FileIn(dir.path())).GetFloat("money"), 42.0f);
 }
 
 }  // namespace
