@@ -6,7 +6,6 @@
 #include <string>
 
 #include "platform/core/Engine.h"
-#include "platform/sdl/SdlRenderer.h"
 #include "platform/time/RoutineFailure.h"
 #include "platform/ui/Canvas.h"
 
@@ -31,37 +30,45 @@ bool SdlWindowApp::HasDisplay() {
 SdlWindowApp::SdlWindowApp()
     : window_(SDL_CreateWindow("Skylift", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(Canvas::kScreenSize.x),
-                               static_cast<int>(Canvas::kScreenSize.y), SDL_WINDOW_RESIZABLE)) {
+                               static_cast<int>(Canvas::kScreenSize.y),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
+    drawer_.emplace(renderer_.get());
+    frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
+    last_ = SDL_GetPerformanceCounter();
 }
 
 SdlWindowApp::~SdlWindowApp() = default;
 
 void SdlWindowApp::Run(Engine& engine) {
-    SdlRenderer drawer(renderer_.get());
-    const double frequency = static_cast<double>(SDL_GetPerformanceFrequency());
-    Uint64 last = SDL_GetPerformanceCounter();
-    while (Pump(engine)) {
-        const Uint64 now = SDL_GetPerformanceCounter();
-        const double elapsed = static_cast<double>(now - last) / frequency;
-        last = now;
-        try {
-            engine.Tick(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
-        } catch (const RoutineFailure&) {
-            // The frame completed and the engine logged the failure; a player's window goes on.
-        }
-        drawer.Render(engine);
-        SDL_RenderPresent(renderer_.get());
+    for (;;) {
+        const Uint64 start = SDL_GetPerformanceCounter();
+        if (!Step(engine)) return;
         // Without vsync (a software renderer) hold the loop at 60 Hz.
-        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - now) / frequency;
+        const double spent = static_cast<double>(SDL_GetPerformanceCounter() - start) / frequency_;
         if (spent < kMinFrameSeconds) {
             SDL_Delay(static_cast<Uint32>((kMinFrameSeconds - spent) * 1000.0));
         }
     }
+}
+
+bool SdlWindowApp::Step(Engine& engine) {
+    if (!Pump(engine)) return false;
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed = static_cast<double>(now - last_) / frequency_;
+    last_ = now;
+    try {
+        engine.Tick(static_cast<float>(std::min(elapsed, kMaxFrameSeconds)));
+    } catch (const RoutineFailure&) {
+        // The frame completed and the engine logged the failure; a player's window goes on.
+    }
+    drawer_->Render(engine);
+    SDL_RenderPresent(renderer_.get());
+    return true;
 }
 
 bool SdlWindowApp::Pump(Engine& engine) {
@@ -69,6 +76,10 @@ bool SdlWindowApp::Pump(Engine& engine) {
     while (SDL_PollEvent(&event)) {
         if (pointer_.Handle(event, engine.input())) continue;
         switch (event.type) {
+#ifndef __EMSCRIPTEN__
+            // In a browser the page's visibility is the app's focus and pause and leaving the
+            // page its quit (BrowserPage): the canvas's own events would only arrive with the
+            // next frame, once the page is shown again.
             case SDL_QUIT:
                 engine.Quit();
                 return false;
@@ -92,6 +103,7 @@ bool SdlWindowApp::Pump(Engine& engine) {
                         break;
                 }
                 break;
+#endif
             default:
                 break;
         }

@@ -3,19 +3,21 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 
 #include "platform/sdl/SdlDeleter.h"
 #include "platform/sdl/SdlPointerInput.h"
+#include "platform/sdl/SdlRenderer.h"
 
 namespace platform {
 
 class Engine;
 
-// The game in a 405x720 window titled "Skylift": runs the frame loop at the display's refresh
-// (at most 60 Hz) with the real frame time, clamped to 0.1 s so a stall does not leap the game
-// ahead; a left click or a finger is a tap, the wheel zooms, focus and minimising reach the
-// game. Needs an
-// SdlSession with video.
+// The game in a 405x720 window titled "Skylift": each frame takes the events, ticks the game
+// with the real frame time, clamped to 0.1 s so a stall does not leap the game ahead, and shows
+// the picture; a left click or a finger is a tap, the wheel zooms, focus and minimising reach
+// the game. On the desktop Run holds the frames at the display's refresh (at most 60 Hz); in a
+// browser the page's frame callback calls Step. Needs an SdlSession with video.
 class SdlWindowApp {
   public:
     // Whether a window can be shown at all: a desktop session is running.
@@ -29,6 +31,8 @@ class SdlWindowApp {
 
     // Until the window is closed; the game then gets its quit notification.
     void Run(Engine& engine);
+    // One frame; false, after the game's quit notification, once the player closed the window.
+    bool Step(Engine& engine);
 
   private:
     // False when the player closed the window.
@@ -37,8 +41,13 @@ class SdlWindowApp {
     std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>> window_;
     // Released before the window it draws into.
     std::unique_ptr<SDL_Renderer, SdlDeleter<SDL_DestroyRenderer>> renderer_;
+    std::optional<SdlRenderer> drawer_;
     SdlPointerInput pointer_;
+    double frequency_ = 1.0;
+    Uint64 last_ = 0;
+#ifndef __EMSCRIPTEN__
     bool minimised_ = false;
+#endif
 };
 
 }  // namespace platform
