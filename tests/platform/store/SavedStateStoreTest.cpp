@@ -1,4 +1,5 @@
-// The typed semantics every SavedStateStore keeps, run against MemoryStore and SqliteStore.
+// The typed semantics every SavedStateStore keeps, run against MemoryStore, SqliteStore and the
+// journaled store in front of a SqliteStore.
 
 #include <gtest/gtest.h>
 
@@ -9,8 +10,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/store/JournaledStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreWatch.h"
+#include "support/MemoryJournal.h"
 #include "support/MemoryStore.h"
 #include "support/ServicesTestSupport.h"
 
@@ -30,6 +33,15 @@ struct SqliteFixture {
     }
 };
 
+struct JournaledFixture {
+    TempDir dir;
+    SqliteStore file{SqliteStore::FileIn(dir.path())};
+    MemoryJournal journal;
+    std::unique_ptr<SavedStateStore> Make() {
+        return std::make_unique<JournaledStore>(file, journal);
+    }
+};
+
 template <typename Fixture>
 class SavedStateStoreTest : public ::testing::Test {
   protected:
@@ -37,12 +49,13 @@ class SavedStateStoreTest : public ::testing::Test {
     std::unique_ptr<SavedStateStore> store = fixture.Make();
 };
 
-using Stores = ::testing::Types<MemoryFixture, SqliteFixture>;
+using Stores = ::testing::Types<MemoryFixture, SqliteFixture, JournaledFixture>;
 class StoreNames {
   public:
     template <typename T>
     static std::string GetName(int) {
-        return std::is_same_v<T, MemoryFixture> ? "Memory" : "Sqlite";
+        if (std::is_same_v<T, MemoryFixture>) return "Memory";
+        return std::is_same_v<T, SqliteFixture> ? "Sqlite" : "Journaled";
     }
 };
 TYPED_TEST_SUITE(SavedStateStoreTest, Stores, StoreNames);
