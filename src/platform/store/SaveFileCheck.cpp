@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <array>
 #include <cstring>
 #include <fstream>
@@ -53,6 +54,18 @@ const std::vector<std::vector<std::string>> kLayout = {
     {"value", "", "0", "0"},
 };
 
+// Whether the file's first bytes (up to a header's 100) are all zeros: what a disk leaves of a
+// save whose first page was lost, not anyone else's file.
+bool HasZeroedHeader(const std::filesystem::path& file) {
+    std::array<char, 100> header{};
+    std::ifstream in(file, std::ios::binary);
+    in.read(header.data(), header.size());
+    const auto read = static_cast<std::size_t>(in.gcount());
+    return read > 0 &&
+           std::all_of(header.begin(), header.begin() + static_cast<std::ptrdiff_t>(read),
+                       [](char byte) { return byte == 0; });
+}
+
 }  // namespace
 
 std::string SaveOpenError(const std::filesystem::path& path, std::string_view reason) {
@@ -72,8 +85,15 @@ bool CarriesSaveMark(const std::filesystem::path& file) {
 
 void FailSaveOpen(const std::filesystem::path& path, int rc, std::string_view reason) {
     const int primary = rc & 0xff;
-    if ((primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) && CarriesSaveMark(path)) {
-        throw SaveDamaged(SaveOpenError(path, fmt::format("the database is damaged ({})", reason)));
+    if (primary == SQLITE_CORRUPT || primary == SQLITE_NOTADB) {
+        if (CarriesSaveMark(path)) {
+            throw SaveDamaged(
+                SaveOpenError(path, fmt::format("the database is damaged ({})", reason)));
+        }
+        if (HasZeroedHeader(path)) {
+            throw SaveDamaged(
+                SaveOpenError(path, fmt::format("its header was wiped to zeros ({})", reason)));
+        }
     }
     Refuse(path, reason);
 }

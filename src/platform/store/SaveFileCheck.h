@@ -22,7 +22,8 @@ std::string SaveOpenError(const std::filesystem::path& path, std::string_view re
 bool CarriesSaveMark(const std::filesystem::path& file);
 
 // Throws for a failed step of opening the save: SaveDamaged when SQLite reports corruption
-// (or "not a database") in a file that carries the game's mark, std::runtime_error otherwise.
+// (or "not a database") in a file that carries the game's mark or whose header was zeroed,
+// std::runtime_error otherwise.
 [[noreturn]] void FailSaveOpen(const std::filesystem::path& path, int rc, std::string_view reason);
 
 // Checks an opened file before anything is written to it, reading only: it passes SQLite's

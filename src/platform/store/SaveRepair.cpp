@@ -74,8 +74,10 @@ bool PassesIntegrityCheck(const std::filesystem::path& file) {
 
 OpenedSave OpenSaveRepairing(const std::filesystem::path& file, const SqliteStore::Options& options,
                              const SaveBackups& backups, const LocalDateTime& now, Log& log) {
+    SqliteStore::Options refusingEmpty = options;
+    refusingEmpty.refuseEmptyFile = true;
     try {
-        return {std::make_unique<SqliteStore>(file, options), std::nullopt};
+        return {std::make_unique<SqliteStore>(file, refusingEmpty), std::nullopt};
     } catch (const SaveDamaged& damaged) {
         for (const SaveBackups::Backup& backup : backups.List()) {
             if (!PassesIntegrityCheck(backup.file)) {
@@ -91,6 +93,11 @@ OpenedSave OpenSaveRepairing(const std::filesystem::path& file, const SqliteStor
             log.Error(fmt::format("{}; moved it to '{}' and restored the backup '{}'",
                                   damaged.what(), aside.string(), backup.file.string()));
             return {std::make_unique<SqliteStore>(file, options), backup};
+        }
+        if (damaged.empty()) {
+            log.Info(fmt::format("{}; there is no backup to restore, so a new game starts",
+                                 damaged.what()));
+            return {std::make_unique<SqliteStore>(file, options), std::nullopt};
         }
         log.Error(fmt::format("{}; no backup in '{}' passes the integrity check", damaged.what(),
                               backups.folder().string()));

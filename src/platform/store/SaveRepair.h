@@ -22,8 +22,10 @@ struct OpenedSave {
 // Opens the save. When it is this game's but damaged (SaveDamaged), the damaged file (and its
 // -wal and -shm) is moved aside to saved-state-damaged-YYYYMMDD-HHMMSS.db beside it, never
 // deleted, the newest backup that passes SQLite's integrity check is copied into its place and
-// opened, and the log says so. With no good backup the damaged file stays where it is and the
-// opening's error is thrown as it was; a file that is not the game's is refused untouched.
+// opened, and the log says so. A file that exists but holds no save (zero bytes) is damage too
+// when a good backup exists; with none it becomes a new game. With no good backup any other
+// damaged file stays where it is and the opening's error is thrown as it was; a file that is
+// not the game's is refused untouched.
 OpenedSave OpenSaveRepairing(const std::filesystem::path& file, const SqliteStore::Options& options,
                              const SaveBackups& backups, const LocalDateTime& now, Log& log);
 

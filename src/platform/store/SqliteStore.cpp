@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/services/Log.h"
+#include "platform/store/SaveDamaged.h"
 #include "platform/store/SaveFileCheck.h"
 #include "platform/store/SqliteValue.h"
 
@@ -173,17 +174,18 @@ struct SqliteStore::Impl {
         return Statement(raw);
     }
 
-    void CreateIfMissing() {
+    // Whether this opening made the file.
+    bool CreateIfMissing() {
         std::error_code error;
         const auto status = std::filesystem::status(path, error);
         if (std::filesystem::exists(status)) {
             if (std::filesystem::is_directory(status)) {
                 FailOpen("it is a directory");
             }
-            return;
+            return false;
         }
         try {
-            CreateRestricted(path);  // Created meanwhile by another process: open that one.
+            return CreateRestricted(path);  // Created meanwhile by another process: open that one.
         } catch (const std::system_error& e) {
             FailOpen(fmt::format("cannot create the file: {}", Errno(e.code().value())));
         }
@@ -200,7 +202,7 @@ struct SqliteStore::Impl {
     }
 
     void Open() {
-        CreateIfMissing();
+        const bool madeFile = CreateIfMissing();
 
         // No SQLITE_OPEN_CREATE (the file exists now) and no SQLITE_OPEN_URI (a path is a path).
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
@@ -215,6 +217,9 @@ struct SqliteStore::Impl {
 
         // Every check reads only: nothing is written to a file that fails one.
         created = CheckSaveFile(db, path);
+        if (created && !madeFile && options.refuseEmptyFile) {
+            throw SaveDamaged(SaveOpenError(path, "the file holds no save (it is empty)"), true);
+        }
 
         // Effective only on a new file: the save is a few hundred bytes, and a commit writes
         // whole pages to the WAL, so small pages make every write cheaper.

@@ -61,6 +61,10 @@ class SqliteStore final : public SavedStateStore {
         Log* log = nullptr;
         // The SQLite VFS to open the file through; none: SQLite's default (tests pass theirs).
         const char* vfs = nullptr;
+        // A file that exists but holds no save (zero bytes and no journal to recover, or a
+        // database with nothing in it): a new save, or, when set, refused as SaveDamaged with
+        // empty() (for an opener with backups to turn to).
+        bool refuseEmptyFile = false;
     };
 
     // Opens `file`, creating it (mode 0600) when absent; its directory must exist.

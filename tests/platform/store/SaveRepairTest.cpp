@@ -4,6 +4,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <string>
 
@@ -127,6 +128,80 @@ TEST_F(SaveRepairTest, AFileThatIsNotTheGamesIsRefusedUntouchedDespiteTheBackups
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.path()),
                             std::filesystem::directory_iterator()),
               2);  // The save and the backups folder: nothing moved aside.
+}
+
+// A save emptied to zero bytes, or whose header was zeroed, is damage like any other: set aside
+// and replaced by the newest good backup, not a new game that rotates the good backups out.
+TEST_F(SaveRepairTest, AnEmptiedOrZeroedSaveIsRestoredFromTheNewestBackup) {
+    struct Case {
+        const char* name;
+        void (*damage)(const std::filesystem::path&);
+    };
+    const Case cases[] = {
+        {"zero bytes", [](const std::filesystem::path& f) { WriteBytes(f, ""); }},
+        {"zeroed header",
+         [](const std::filesystem::path& f) {
+             std::string bytes = ReadBytes(f);
+             std::fill_n(bytes.begin(), 100, '\0');
+             WriteBytes(f, bytes);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        { SqliteStore reset(file); }
+        MakeSave(file, 30.0f);
+        c.damage(file);
+        const std::string damaged = ReadBytes(file);
+        log.Clear();
+
+        const OpenedSave save = Open();
+        ASSERT_TRUE(save.restoredFrom);
+        EXPECT_EQ(save.restoredFrom->time, kNewer);
+        EXPECT_EQ(save.store->GetFloat("money"), 20.0f);
+        const auto aside = dir / "saved-state-damaged-20261224-100000.db";
+        EXPECT_EQ(ReadBytes(aside), damaged);
+        EXPECT_TRUE(log.Contains("restored the backup"));
+        std::filesystem::remove(aside);
+    }
+}
+
+// With no backup at all, a zero-byte save (a kill during the very first creation) is a new
+// game; a zeroed header is still refused and left as it is.
+TEST_F(SaveRepairTest, WithNoBackupAnEmptySaveIsANewGameAndAZeroedOneIsRefused) {
+    std::filesystem::remove_all(backups.folder());
+    { SqliteStore close(file); }
+    std::string zeroed = ReadBytes(file);
+    std::fill_n(zeroed.begin(), 100, '\0');
+    WriteBytes(file, zeroed);
+    EXPECT_THROW(Open(), SaveDamaged);
+    EXPECT_EQ(ReadBytes(file), zeroed);
+
+    WriteBytes(file, "");
+    const OpenedSave save = Open();
+    EXPECT_FALSE(save.restoredFrom);
+    EXPECT_TRUE(save.store->Created());
+    EXPECT_FALSE(save.store->HasKey("money"));
+}
+
+// A game killed soon after its first start leaves a save whose writes are all still in its
+// journal: a file with nothing but a header and the journal beside it is a save, not damage.
+TEST_F(SaveRepairTest, AKilledFirstGameWithItsWritesInTheJournalIsNotEmpty) {
+    TempDir killed;
+    const auto copy = SqliteStore::FileIn(killed.path());
+    {
+        TempDir fresh;
+        SqliteStore running(SqliteStore::FileIn(fresh.path()));
+        running.SetFloat("money", 5.0f);
+        for (const char* suffix : {"", "-wal"}) {
+            std::filesystem::copy_file(SqliteStore::FileIn(fresh.path()).string() + suffix,
+                                       copy.string() + suffix);
+        }
+    }
+    ASSERT_GT(std::filesystem::file_size(copy.string() + "-wal"), 0u);
+    const OpenedSave save =
+        OpenSaveRepairing(copy, {}, backups, kNow, log);  // Good backups exist, unused.
+    EXPECT_FALSE(save.restoredFrom);
+    EXPECT_EQ(save.store->GetFloat("money"), 5.0f);
 }
 
 }  // namespace
