@@ -1,41 +1,43 @@
-// The shipped economy's pacing, as the greedy model player meets it: when a new player tapping
-// five times a second unlocks the second weight and buys a first upgrade (goals: within 60 s
-// and 3 minutes of the gameplay scene's start), and when the last weight comes, for non-stop
-// play and for an hour a day with the offline credit for the rest (goal: weeks). The figures
-// are the counters; the time is what one computed play-through costs.
+// The shipped economy's early pacing, as each model player of players.json meets it in its
+// first day through the real game: the play seconds to the second weight, a first upgrade and
+// the start and the end of the sky fade (goals: the second weight within 60 s and a first
+// upgrade within 3 minutes for a casual player). The figures are the counters (-1: not reached
+// that day); the time is what simulating that day costs. The save goes to a fresh directory
+// under $TMPDIR (default /tmp).
 
 #include <benchmark/benchmark.h>
 
-#include "model/CatalogLoader.h"
-#include "model/GreedyPlayer.h"
 #include "platform/core/Assets.h"
+#include "scenes/GameCatalogs.h"
+#include "simulator/BalanceSimulation.h"
+#include "simulator/PlayerProfile.h"
+#include "support/ServicesTestSupport.h"
 
 namespace {
 
-constexpr double kDay = 24 * 3600.0;
-
-void Report(benchmark::State& state, const GreedyPlayer& player) {
-    const Catalogs catalogs = LoadCatalogs(platform::AssetPath("catalogs"));
-    Milestones milestones;
+void FirstDay(benchmark::State& state, const PlayerProfile& player) {
+    SimulationResult result;
     for (auto _ : state) {
-        milestones = Play(catalogs, player);
-        benchmark::DoNotOptimize(milestones);
+        const platform::services_test::TempDir dir;
+        result = BalanceSimulation(GameCatalogs(), player, dir.path()).Run(1, 1);
     }
-    state.counters["second_weight_s"] = milestones.secondWeightAt.value_or(-1.0);
-    state.counters["first_upgrade_s"] = milestones.firstUpgradeAt.value_or(-1.0);
-    state.counters["last_weight_days"] = milestones.lastWeightAt / kDay;
+    state.counters["second_weight_s"] = result.ReachedAt("Weight 2:").value_or(-1.0);
+    state.counters["first_upgrade_s"] = result.ReachedAt("First upgrade").value_or(-1.0);
+    state.counters["sky_fade_start_s"] = result.ReachedAt("Sky fade starts").value_or(-1.0);
+    state.counters["sky_fade_end_s"] = result.ReachedAt("Sky fade ends").value_or(-1.0);
 }
-
-void NonStop(benchmark::State& state) {
-    Report(state, GreedyPlayer{});
-}
-void HourADay(benchmark::State& state) {
-    Report(state, GreedyPlayer{.sessionSeconds = 3600.0});
-}
-
-BENCHMARK(NonStop);
-BENCHMARK(HourADay);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+    for (const PlayerProfile& player : LoadPlayerProfiles(platform::AssetPath("players.json"))) {
+        benchmark::RegisterBenchmark(player.name.c_str(), FirstDay, player)
+            ->Unit(benchmark::kSecond)
+            ->Iterations(1)
+            ->UseRealTime();
+    }
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

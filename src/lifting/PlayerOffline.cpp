@@ -1,10 +1,10 @@
 // The offline credit: the automatic lifts the character would have made while the game was
 // closed, scaled by the offline-income upgrade, added to the unsold strength at start-up.
-#include <cmath>
 #include <string>
 
 #include "lifting/OfflineIncomePanel.h"
 #include "lifting/PlayerController.h"
+#include "model/OfflineCredit.h"
 #include "platform/core/Engine.h"
 #include "platform/services/Culture.h"
 #include "platform/services/Log.h"
@@ -46,12 +46,7 @@ void PlayerController::UpdateOfflineIncome() {
         }
     }
     const double seconds = OfflineSeconds();
-    // A non-positive interval would make the lift count unbounded: credit nothing instead.
-    const float lifts =
-        autoClickInterval > 0.0f
-            ? static_cast<float>(std::floor(seconds / static_cast<double>(autoClickInterval)))
-            : 0.0f;
-    const float credit = rate * (strengthToLift * lifts);
+    const float credit = OfflineCredit(rate, strengthToLift, seconds, autoClickInterval);
     currentStrength = currentStrength + credit;
     services().store->SetFloat(CurrentStrengthKey, currentStrength);
     strengthText->text = gameManager->FormatNumber(currentStrength);

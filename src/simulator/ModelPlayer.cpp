@@ -5,8 +5,11 @@
 #include <vector>
 
 #include "model/GetStrengthWithUpgrade.h"
+#include "model/OfflineCredit.h"
 
 namespace {
+
+constexpr double kDay = 24.0 * 3600.0;
 
 // The record of a level, or none past the table's end.
 const UpgradeData* LevelOf(const std::vector<UpgradeData>& table, int level) {
@@ -22,10 +25,11 @@ double ModelPlayer::DayRate(const ShopState& s) const {
     if (!speed || speed->value <= 0.0f || s.weight >= catalogs_.weights.weight.size()) return 0.0;
     const double perLift = GetStrengthWithUpgrade(catalogs_.weights.weight[s.weight].strengthToLift,
                                                   s.earningLevel, catalogs_.upgrades);
-    const double lifts = 1.0 / speed->value;
-    const double playing = (tapsPerSecond_ + lifts) * perLift;
-    const double away = (offline ? offline->value : 0.0) * lifts * perLift;
-    return playShare_ * playing + (1.0 - playShare_) * away;
+    const double playing = (tapsPerSecond_ + 1.0 / speed->value) * perLift;
+    // The game's own credit for a day's time away, spread over the day.
+    const double away = OfflineCredit(offline ? offline->value : 0.0f, static_cast<float>(perLift),
+                                      (1.0 - playShare_) * kDay, speed->value);
+    return playShare_ * playing + away / kDay;
 }
 
 bool ModelPlayer::Next(ShopState& s, Purchase item, float& price) const {

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // One minute of play in a simulation's timeline.
@@ -39,4 +40,13 @@ struct SimulationResult {
     // The sky fade's heights, for the plots.
     float skyFadeStartFt = 0.0f;
     float skyFadeEndFt = 0.0f;
+
+    // The play seconds to the first milestone whose name starts with `name`; none when it was
+    // not reached.
+    std::optional<double> ReachedAt(std::string_view name) const {
+        for (const Milestone& m : milestones) {
+            if (m.name.starts_with(name)) return m.playSeconds;
+        }
+        return std::nullopt;
+    }
 };
