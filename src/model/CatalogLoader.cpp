@@ -16,10 +16,12 @@
 #include "model/CatalogError.h"
 #include "model/ModelPart.h"
 #include "platform/services/JsonFile.h"
+#include "platform/services/JsonRecord.h"
 
 namespace {
 
 using nlohmann::json;
+using platform::JsonRecord;
 namespace fs = std::filesystem;
 
 // A catalog file's root object, parsed; every error names the file.
@@ -91,139 +93,53 @@ std::optional<platform::Color> ParseColor(std::string_view text) {
     return platform::Color{channels[0], channels[1], channels[2], channels[3]};
 }
 
-// Reads the fields of one record; every error names the file, the record and the field.
-class RecordReader {
-  public:
-    RecordReader(const CatalogFile& file, const char* list, std::size_t index, const json& record)
-        : file_(file), record_(record), where_(fmt::format("{}[{}]", list, index)) {
-        if (!record.is_object()) throw CatalogError(Where() + ": must be an object");
+// A colour field, "#rrggbb" or "#rrggbbaa".
+platform::Color ReadColor(const JsonRecord& record, std::string_view field) {
+    const auto color = ParseColor(record.Text(field));
+    if (!color) record.Fail(field, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
+    return *color;
+}
+
+// A model part {kind, size, color, offset?, rotation?}.
+ModelPart ReadPart(const JsonRecord& part) {
+    ModelPart result;
+    const json& kind = part.Field("kind");
+    const auto parsedKind = kind.is_string() ? KindNamed(kind.get<std::string>()) : std::nullopt;
+    if (!parsedKind) part.Fail("kind", "must be Box, Sphere, Capsule, Cylinder or Disc");
+    result.kind = *parsedKind;
+    result.size = part.Vector("size");
+    result.color = ReadColor(part, "color");
+    if (part.Find("offset")) result.offset = part.Vector("offset");
+    if (part.Find("rotation")) result.rotation = part.Vector("rotation");
+    return result;
+}
+
+// A model: an array of parts.
+std::vector<ModelPart> ReadModel(const JsonRecord& record, const char* field) {
+    const json& parts = record.Field(field);
+    if (!parts.is_array()) record.Fail(field, "must be an array of parts");
+    std::vector<ModelPart> model;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        model.push_back(ReadPart(record.Nested(parts[i], fmt::format("{}[{}]", field, i))));
     }
+    return model;
+}
 
-    // Names the record in later messages once its name is known.
-    void SetName(const std::string& name) { where_ += fmt::format(" \"{}\"", name); }
-
-    [[noreturn]] void Fail(std::string_view field, std::string_view what) const {
-        throw CatalogError(fmt::format("{}: field \"{}\" {}", Where(), field, what));
-    }
-
-    std::string String(const char* field) const {
-        const json& value = Field(field);
-        if (!value.is_string()) Fail(field, "must be a text");
-        return value.get<std::string>();
-    }
-
-    bool Bool(const char* field) const {
-        const json& value = Field(field);
-        if (!value.is_boolean()) Fail(field, "must be true or false");
-        return value.get<bool>();
-    }
-
-    int Int(const char* field) const {
-        const json& value = Field(field);
-        if (!value.is_number_integer() || value.get<double>() < std::numeric_limits<int>::min() ||
-            value.get<double>() > std::numeric_limits<int>::max()) {
-            Fail(field, "must be a whole number");
-        }
-        return value.get<int>();
-    }
-
-    float Number(const char* field) const { return ToFloat(Field(field), field); }
-
-    float NonNegative(const char* field) const {
-        const float value = Number(field);
-        if (value < 0.0f) Fail(field, "must not be negative");
-        return value;
-    }
-
-    float Positive(const char* field) const {
-        const float value = Number(field);
-        if (value <= 0.0f) Fail(field, "must be above 0");
-        return value;
-    }
-
-    platform::Color Color(const char* field) const {
-        const auto color = ParseColor(String(field));
-        if (!color) Fail(field, "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
-        return *color;
-    }
-
-    // A model: an array of parts {kind, size, color, offset?, rotation?}.
-    std::vector<ModelPart> Model(const char* field) const {
-        const json& parts = Field(field);
-        if (!parts.is_array()) Fail(field, "must be an array of parts");
-        std::vector<ModelPart> model;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            model.push_back(Part(parts[i], fmt::format("{}[{}]", field, i)));
-        }
-        return model;
-    }
-
-  private:
-    std::string Where() const { return file_.name + ": " + where_; }
-
-    const json& Field(const char* field) const {
-        const auto it = record_.find(field);
-        if (it == record_.end()) Fail(field, "is missing");
-        return *it;
-    }
-
-    float ToFloat(const json& value, std::string_view field) const {
-        if (!value.is_number()) Fail(field, "must be a number");
-        const auto number = static_cast<float>(value.get<double>());
-        if (!std::isfinite(number)) Fail(field, "must be a number within the float range");
-        return number;
-    }
-
-    platform::Vec3 Vector(const json& value, const std::string& field) const {
-        if (!value.is_array() || value.size() != 3) Fail(field, "must be an array of 3 numbers");
-        return {ToFloat(value[0], field), ToFloat(value[1], field), ToFloat(value[2], field)};
-    }
-
-    ModelPart Part(const json& part, const std::string& field) const {
-        if (!part.is_object()) Fail(field, "must be an object");
-        const auto member = [&](const char* name) -> const json* {
-            const auto it = part.find(name);
-            return it == part.end() ? nullptr : &*it;
-        };
-        const auto required = [&](const char* name) -> const json& {
-            const json* value = member(name);
-            if (!value) Fail(field + "." + name, "is missing");
-            return *value;
-        };
-        ModelPart result;
-        const json& kind = required("kind");
-        const auto parsedKind =
-            kind.is_string() ? KindNamed(kind.get<std::string>()) : std::nullopt;
-        if (!parsedKind) Fail(field + ".kind", "must be Box, Sphere, Capsule, Cylinder or Disc");
-        result.kind = *parsedKind;
-        result.size = Vector(required("size"), field + ".size");
-        const json& color = required("color");
-        const auto parsedColor =
-            color.is_string() ? ParseColor(color.get<std::string>()) : std::nullopt;
-        if (!parsedColor) Fail(field + ".color", "must be a colour \"#rrggbb\" or \"#rrggbbaa\"");
-        result.color = *parsedColor;
-        if (const json* offset = member("offset"))
-            result.offset = Vector(*offset, field + ".offset");
-        if (const json* rotation = member("rotation")) {
-            result.rotation = Vector(*rotation, field + ".rotation");
-        }
-        return result;
-    }
-
-    const CatalogFile& file_;
-    const json& record_;
-    std::string where_;
-};
+// One record of a list, named "list[index]" in messages.
+JsonRecord RecordOf(const CatalogFile& file, const char* list, std::size_t index,
+                    const json& record) {
+    return JsonRecord(file.name, fmt::format("{}[{}]", list, index), record);
+}
 
 // Names are identities in the comma-joined saved lists: non-empty, unique, without ",".
 class NameRegistry {
   public:
     explicit NameRegistry(const char* list) : list_(list) {}
 
-    std::string Take(RecordReader& reader, std::size_t index) {
-        std::string name = reader.String("name");
+    std::string Take(JsonRecord& reader, std::size_t index) {
+        std::string name = reader.Text("name");
         if (name.empty()) reader.Fail("name", "must not be empty");
-        reader.SetName(name);
+        reader.Named(name);
         if (name.find(',') != std::string::npos) reader.Fail("name", "must not contain \",\"");
         const auto [it, fresh] = seen_.emplace(name, index);
         if (!fresh) reader.Fail("name", fmt::format("repeats {}[{}]", list_, it->second));
@@ -240,10 +156,10 @@ std::vector<UpgradeData> ReadUpgradeList(const CatalogFile& file, const char* li
     const json& records = ListOf(file, list, true);
     std::vector<UpgradeData> levels;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        RecordReader reader(file, list, i, records[i]);
+        JsonRecord reader = RecordOf(file, list, i, records[i]);
         UpgradeData data;
         // A level is found at index level - 1, so the levels must run 1, 2, 3, ...
-        data.level = reader.Int("level");
+        data.level = reader.Whole("level");
         if (data.level != static_cast<int>(i) + 1) {
             reader.Fail("level", fmt::format("must be {}", i + 1));
         }
@@ -262,15 +178,15 @@ WeightDataSO LoadWeights(const fs::path& path) {
     NameRegistry names("weight");
     WeightDataSO catalog;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        RecordReader reader(file, "weight", i, records[i]);
+        JsonRecord reader = RecordOf(file, "weight", i, records[i]);
         WeightData data;
         data.name = names.Take(reader, i);
         data.hasAd = reader.Bool("hasAd");
         data.strengthToLift = reader.Positive("strengthToLift");
         data.unlockMoney = reader.NonNegative("unlockMoney");
-        data.icon = reader.String("icon");
-        data.iconColor = reader.Color("iconColor");
-        std::vector<ModelPart> model = reader.Model("model");
+        data.icon = reader.Text("icon");
+        data.iconColor = ReadColor(reader, "iconColor");
+        std::vector<ModelPart> model = ReadModel(reader, "model");
         data.weightLPrefab = MakeModelView(MirrorModel(model));
         data.weightPrefab = MakeModelView(std::move(model));
         catalog.weight.push_back(std::move(data));
@@ -284,14 +200,14 @@ FashionDataSO LoadHats(const fs::path& path) {
     NameRegistry names("fashion");
     FashionDataSO catalog;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        RecordReader reader(file, "fashion", i, records[i]);
+        JsonRecord reader = RecordOf(file, "fashion", i, records[i]);
         FashionData data;
         data.name = names.Take(reader, i);
         data.hasAd = reader.Bool("hasAd");
         data.unlockMoney = reader.NonNegative("unlockMoney");
-        data.icon = reader.String("icon");
-        data.iconColor = reader.Color("iconColor");
-        data.fashionPrefab = MakeModelView(reader.Model("model"));
+        data.icon = reader.Text("icon");
+        data.iconColor = ReadColor(reader, "iconColor");
+        data.fashionPrefab = MakeModelView(ReadModel(reader, "model"));
         catalog.fashion.push_back(std::move(data));
     }
     return catalog;
@@ -312,7 +228,7 @@ HeightDataSO LoadHeights(const fs::path& path) {
     const json& records = ListOf(file, "height", true);
     HeightDataSO catalog;
     for (std::size_t i = 0; i < records.size(); ++i) {
-        RecordReader reader(file, "height", i, records[i]);
+        JsonRecord reader = RecordOf(file, "height", i, records[i]);
         HeightData data;
         // The growth divides by the first height; the band walk divides by each band's span.
         data.height = i == 0 ? reader.Positive("height") : reader.Number("height");

@@ -58,23 +58,24 @@ TEST_P(SceneValuesFile, AFaultNamesTheFileAndTheField) {
 
 INSTANTIATE_TEST_SUITE_P(
     Faults, SceneValuesFile,
-    testing::Values(BrokenCase{"/player/autoClickInterval", nullptr, "player.autoClickInterval"},
-                    BrokenCase{"/player/autoClickInterval", 0, "player.autoClickInterval"},
-                    BrokenCase{"/player/switchEnvMaxHgt", 10, "player.switchEnvMaxHgt"},
-                    BrokenCase{"/camera/position", "front", "camera.position"},
-                    BrokenCase{"/popups/moveEase", "Wobbly", "popups.moveEase"},
-                    BrokenCase{"/money/amountToPool", 2.5, "money.amountToPool"},
-                    BrokenCase{"/popups/amountToPool", 4294967296LL, "popups.amountToPool"},
-                    BrokenCase{"/popups/amountToPool", 1000000000, "popups.amountToPool"},
-                    BrokenCase{"/money/amountToPool", 1001, "money.amountToPool"},
-                    BrokenCase{"/popups/amountToPool", -1, "popups.amountToPool"},
-                    BrokenCase{"/popups/moveUpHeight", 1e39, "popups.moveUpHeight"},
-                    BrokenCase{"/money", nullptr, "\"money\""},
-                    BrokenCase{"/boostOptions/0/type", 4, "boostOptions[0].type"},
-                    BrokenCase{"/boostOptions/1/duration", 0, "boostOptions[1].duration"},
-                    BrokenCase{"/boostOptions/0/otherDelay", -1, "boostOptions[0].otherDelay"},
-                    BrokenCase{"/boostOptions/1", 3, "boostOptions[1]"},
-                    BrokenCase{"/boostOptions/2", nlohmann::json::object(), "\"boostOptions\""},
-                    BrokenCase{"/boostOptions", nullptr, "\"boostOptions\""}));
+    testing::Values(
+        BrokenCase{"/player/autoClickInterval", nullptr, "player: field \"autoClickInterval\""},
+        BrokenCase{"/player/autoClickInterval", 0, "player: field \"autoClickInterval\""},
+        BrokenCase{"/player/switchEnvMaxHgt", 10, "player: field \"switchEnvMaxHgt\""},
+        BrokenCase{"/camera/position", "front", "camera: field \"position\""},
+        BrokenCase{"/popups/moveEase", "Wobbly", "popups: field \"moveEase\""},
+        BrokenCase{"/money/amountToPool", 2.5, "money: field \"amountToPool\""},
+        BrokenCase{"/popups/amountToPool", 4294967296LL, "popups: field \"amountToPool\""},
+        BrokenCase{"/popups/amountToPool", 1000000000, "popups: field \"amountToPool\""},
+        BrokenCase{"/money/amountToPool", 1001, "money: field \"amountToPool\""},
+        BrokenCase{"/popups/amountToPool", -1, "popups: field \"amountToPool\""},
+        BrokenCase{"/popups/moveUpHeight", 1e39, "popups: field \"moveUpHeight\""},
+        BrokenCase{"/money", nullptr, "money is missing"},
+        BrokenCase{"/boostOptions/0/type", 4, "boostOptions[0]: field \"type\""},
+        BrokenCase{"/boostOptions/1/duration", 0, "boostOptions[1]: field \"duration\""},
+        BrokenCase{"/boostOptions/0/otherDelay", -1, "boostOptions[0]: field \"otherDelay\""},
+        BrokenCase{"/boostOptions/1", 3, "boostOptions[1] must be an object"},
+        BrokenCase{"/boostOptions/2", nlohmann::json::object(), "\"boostOptions\""},
+        BrokenCase{"/boostOptions", nullptr, "\"boostOptions\""}));
 
 }  // namespace

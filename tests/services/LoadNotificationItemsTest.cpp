@@ -61,7 +61,7 @@ TEST_F(LoadNotificationItemsTest, AFaultNamesTheFileTheEntryAndTheField) {
         {R"({"reminders": [{"title": "T"}]})",
          "reminders.json: reminders[0]: field \"name\" is missing"},
         {R"({"reminders": [)" + entry + R"(, "hours": -1}]})",
-         "reminders.json: reminders[0] \"X\": field \"hours\" must be a number of at least 0"},
+         "reminders.json: reminders[0] \"X\": field \"hours\" must not be negative"},
         {R"({"reminders": [)" + entry + "}, " + entry + R"(, "id": "2"}]})",
          "reminders.json: reminders[1] \"X\": field \"id\" must be a whole number"},
         {R"({"reminders": [{"name": "Y", "title": "T", "id": 1, "description": "D",

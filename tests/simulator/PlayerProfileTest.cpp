@@ -49,24 +49,26 @@ TEST(PlayerProfileTest, BadDataNamesTheProfileAndTheField) {
     const std::vector<Case> cases = {
         {R"({"players": [{"name": "casual", "sessionsPerDay": 3, "sessionMinutes": 10,
              "adTakeRate": 0.5}]})",
-         "players.json: players[0].tapsPerSecond is missing"},
+         "players.json: players[0]: field \"tapsPerSecond\" is missing"},
         {R"({"players": [{"name": "casual", "sessionsPerDay": 3, "sessionMinutes": 10,
              "tapsPerSecond": "fast", "adTakeRate": 0.5}]})",
-         "players.json: players[0].tapsPerSecond must be a number from 0 to 10"},
+         "players.json: players[0]: field \"tapsPerSecond\" must be a number from 0 to 10"},
         {R"({"players": [{"name": "casual", "sessionsPerDay": 3, "sessionMinutes": 10,
              "tapsPerSecond": 3, "adTakeRate": 1.5}]})",
-         "players.json: players[0].adTakeRate must be a number from 0 to 1"},
+         "players.json: players[0]: field \"adTakeRate\" must be a number from 0 to 1"},
         {R"({"players": [{"name": "casual", "sessionsPerDay": 0, "sessionMinutes": 10,
              "tapsPerSecond": 3, "adTakeRate": 0.5}]})",
-         "players.json: players[0].sessionsPerDay must be a whole number from 1 to 24"},
+         "players.json: players[0]: field \"sessionsPerDay\" must be a whole number from 1 to 24"},
         // Three sessions of nine hours do not fit in a day.
         {R"({"players": [{"name": "casual", "sessionsPerDay": 3, "sessionMinutes": 540,
              "tapsPerSecond": 3, "adTakeRate": 0.5}]})",
-         "players.json: players[0].sessionMinutes must be a number above 0 and at most 480"},
+         "players.json: players[0]: field \"sessionMinutes\" must be a number above 0 and at most "
+         "480"},
         {R"({"players": [{"name": "../up", )" + good + "}]}",
-         "players.json: players[0].name must be a word of lower-case letters, digits, - and _"},
+         "players.json: players[0]: field \"name\" must be a word of lower-case letters, digits, - "
+         "and _"},
         {R"({"players": [{"name": "a", )" + good + R"(}, {"name": "a", )" + good + "}]}",
-         "players.json: players[1].name repeats \"a\""},
+         "players.json: players[1]: field \"name\" repeats \"a\""},
         {R"({"players": [7]})", "players.json: players[0] must be an object"},
         {R"({"players": []})", "players.json: \"players\" must be a non-empty list"},
     };
