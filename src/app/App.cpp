@@ -13,6 +13,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindowApp.h"
+#include "platform/store/DataDirectory.h"
 #include "simulator/SimulationCommand.h"
 
 namespace {
@@ -108,6 +109,9 @@ int App::RunScreenshot() {
 }
 
 int App::RunExport() {
+    // Opening the save would make an empty one where there is none.
+    RequireSaveToExport(platform::DataDirectory::Locate(
+        options_.dataDir, platform::DataDirectory::Environment::FromProcess()));
     AppServices services(options_);
     const std::size_t keys = ExportSave(services.save(), *options_.exportFile);
     fmt::print("exported {} keys to {}\n", keys, options_.exportFile->string());

@@ -10,26 +10,26 @@ using Key = Consts::PlayerPrefsKey;
 
 constexpr std::array<SavedStateKey, 21> kKeys{{
     {Key::CurrentWeight, SavedType::String, SavedForm::WeightName},
-    {"strengthToLift", SavedType::Float},
+    {"strengthToLift", SavedType::Float, SavedForm::Amount},
     {Key::UnlockedWeightProgress, SavedType::String, SavedForm::WeightList},
     {Key::UnlockedFashionProgress, SavedType::String, SavedForm::HatList},
     {Key::CurrentFashion, SavedType::String, SavedForm::HatName},
-    {"currentStrength", SavedType::Float},
-    {"money", SavedType::Float},
-    {"highScore", SavedType::Float},
-    {"highScorePosition", SavedType::Float},
-    {Key::LiftSpeedUpgradeLevel, SavedType::Int},
-    {Key::EarningUpgradeLevel, SavedType::Int},
-    {Key::OfflineIncomeUpgradeLevel, SavedType::Int},
-    {Key::SettingVibration, SavedType::Int},
-    {Key::SettingVfx, SavedType::Int},
-    {Key::SettingMusic, SavedType::Int},
-    {"firstTime", SavedType::Int},
-    {"quitedAt", SavedType::String},
-    {"notFocusedAt", SavedType::String},
-    {"showReward", SavedType::Int},
-    {"CACHED_CONFIG", SavedType::String},
-    {"tutorialDone", SavedType::Int},  // the first-time hint has had its taps
+    {"currentStrength", SavedType::Float, SavedForm::Amount},
+    {"money", SavedType::Float, SavedForm::Amount},
+    {"highScore", SavedType::Float, SavedForm::Amount},
+    {"highScorePosition", SavedType::Float},  // a world position: any finite value,
+    {Key::LiftSpeedUpgradeLevel, SavedType::Int, SavedForm::Level},
+    {Key::EarningUpgradeLevel, SavedType::Int, SavedForm::Level},
+    {Key::OfflineIncomeUpgradeLevel, SavedType::Int, SavedForm::Level},
+    {Key::SettingVibration, SavedType::Int, SavedForm::Switch},
+    {Key::SettingVfx, SavedType::Int, SavedForm::Switch},
+    {Key::SettingMusic, SavedType::Int, SavedForm::Switch},
+    {"firstTime", SavedType::Int, SavedForm::Switch},
+    {"quitedAt", SavedType::String, SavedForm::Stamp},
+    {"notFocusedAt", SavedType::String, SavedForm::Stamp},
+    {"showReward", SavedType::Int, SavedForm::Switch},
+    {"CACHED_CONFIG", SavedType::String, SavedForm::JsonObject},
+    {"tutorialDone", SavedType::Int, SavedForm::Switch},  // the first-time hint has had its taps
 }};
 
 }  // namespace

@@ -13,6 +13,11 @@ enum class SavedForm {
     HatName,     // the name of a hat record
     WeightList,  // weight names joined by ","
     HatList,     // hat names joined by ","
+    Level,       // an upgrade level: 1 or more (past the top of its list is kept)
+    Amount,      // strength or money: 0 or more
+    Switch,      // 0 or 1
+    Stamp,       // a local time in the game's timestamp form
+    JsonObject,  // the text of one JSON object
 };
 
 struct SavedStateKey {

@@ -97,13 +97,24 @@ nlohmann::json ParseJsonText(std::string_view text, std::string_view source) {
     try {
         return ParseJsonBounded(text);
     } catch (const nlohmann::json::parse_error& e) {
-        // e.what() reads "[json.exception.parse_error.101] parse error at line 3, column 7:
-        // syntax error while parsing value - ..."; e.byte is the offset (1-based).
+        // "parse error at line 3, column 7: syntax error while parsing value - ..."; e.byte is
+        // the offset (1-based).
         throw std::runtime_error(
-            fmt::format("invalid JSON in '{}' (byte {}): {}", source, e.byte, e.what()));
+            fmt::format("invalid JSON in '{}' (byte {}): {}", source, e.byte, JsonErrorText(e)));
+    } catch (const nlohmann::json::exception& e) {
+        // "number overflow parsing '1e999'"
+        throw std::runtime_error(fmt::format("invalid JSON in '{}': {}", source, JsonErrorText(e)));
     } catch (const std::runtime_error& e) {
         throw std::runtime_error(fmt::format("invalid JSON in '{}': {}", source, e.what()));
     }
+}
+
+std::string JsonErrorText(const nlohmann::json::exception& error) {
+    const std::string_view text = error.what();
+    const auto tag = text.find("] ");
+    return std::string(text.starts_with("[json.exception.") && tag != std::string_view::npos
+                           ? text.substr(tag + 2)
+                           : text);
 }
 
 }  // namespace platform

@@ -38,8 +38,12 @@ std::optional<JsonMembers> ParseJsonObjectMembers(std::string_view text);
 // with its line and column (from nlohmann::json).
 nlohmann::json ParseJsonFile(const std::filesystem::path& path);
 
-// Parses JSON text of bounded depth; a parse error throws std::runtime_error naming `source` (a
-// file name, a setting, "CACHED_CONFIG", ...) and the error's position.
+// Parses JSON text of bounded depth; a parse error (or a number too large for a double) throws
+// std::runtime_error naming `source` (a file name, a setting, "CACHED_CONFIG", ...) and the
+// error's position.
 nlohmann::json ParseJsonText(std::string_view text, std::string_view source);
+
+// The JSON library's message in plain words: without its "[json.exception.parse_error.101] " tag.
+std::string JsonErrorText(const nlohmann::json::exception& error);
 
 }  // namespace platform

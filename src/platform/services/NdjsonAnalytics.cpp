@@ -16,6 +16,10 @@ NdjsonAnalytics::NdjsonAnalytics(const std::filesystem::path& file, const WallCl
         throw std::runtime_error("cannot open " + file.filename().string() + " for appending");
 }
 
+std::filesystem::path NdjsonAnalytics::FileIn(const std::filesystem::path& dataDirectory) {
+    return dataDirectory / "analytics.ndjson";
+}
+
 void NdjsonAnalytics::LogEvent(std::string_view name,
                                std::span<const AnalyticsParameter> parameters) {
     nlohmann::ordered_json params = nlohmann::ordered_json::object();

@@ -16,6 +16,9 @@ class NdjsonAnalytics final : public Analytics {
     // Throws std::runtime_error naming the file when it cannot be opened for appending.
     NdjsonAnalytics(const std::filesystem::path& file, const WallClock& clock);
 
+    // The journal's file in a data directory: <dataDir>/analytics.ndjson.
+    static std::filesystem::path FileIn(const std::filesystem::path& dataDirectory);
+
     void LogEvent(std::string_view name, std::span<const AnalyticsParameter> parameters) override;
 
   private:

@@ -13,7 +13,7 @@ std::unique_ptr<NdjsonAnalytics> MakeAnalytics(const Settings& settings,
                                                const std::filesystem::path& dataDirectory,
                                                const WallClock& clock) {
     if (!settings.Get("analytics.apiKey")) return nullptr;
-    return std::make_unique<NdjsonAnalytics>(dataDirectory / "analytics.ndjson", clock);
+    return std::make_unique<NdjsonAnalytics>(NdjsonAnalytics::FileIn(dataDirectory), clock);
 }
 
 std::optional<std::filesystem::path> RemoteSource(const Settings& settings) {
