@@ -98,7 +98,9 @@ AppServices::AppServices(const AppOptions& options)
     saveUpkeep_ = std::make_unique<platform::SaveUpkeep>(
         *store_, *backups_, *clock_, *notices_, *log_,
         platform::SaveUpkeep::Options{.backupSeconds = backupMinutes * 60.0});
-    // The save as it was before this run writes anything.
+    // What a kill during a backup left behind goes; then the save as it was before this run
+    // writes anything is backed up.
+    backups_->RemoveLeftovers();
     if (!store_->Created()) saveUpkeep_->BackUp();
     if (options.seed) {
         random_ = std::make_unique<platform::SeededRandom>(*options.seed);

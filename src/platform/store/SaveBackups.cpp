@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -10,9 +11,25 @@
 #include <system_error>
 #include <utility>
 
+#include "platform/store/BackupSequence.h"
+#include "platform/store/SaveFileCheck.h"
 #include "platform/store/SqliteStore.h"
 
 namespace platform {
+namespace {
+
+constexpr std::string_view kPartial = ".partial";
+
+std::filesystem::path PartialOf(const std::filesystem::path& file) {
+    return file.string() + std::string(kPartial);
+}
+
+bool IsRegularFile(const std::filesystem::path& file) {
+    struct stat status {};
+    return ::lstat(file.c_str(), &status) == 0 && S_ISREG(status.st_mode);
+}
+
+}  // namespace
 
 SaveBackups::SaveBackups(std::filesystem::path folder, int keep)
     : folder_(std::move(folder)), keep_(std::max(keep, 1)) {}
@@ -39,38 +56,76 @@ std::optional<LocalDateTime> SaveBackups::TimeOf(const std::string& fileName) {
     return time;
 }
 
-std::filesystem::path SaveBackups::Take(SqliteStore& store, const LocalDateTime& now) {
-    if (::mkdir(folder_.c_str(), 0700) != 0) {
-        const int error = errno;
-        std::error_code ignored;
-        if (error != EEXIST || !std::filesystem::is_directory(folder_, ignored)) {
-            throw std::runtime_error(fmt::format("cannot create the backup folder '{}': {}",
-                                                 folder_.string(),
-                                                 std::system_category().message(error)));
-        }
+bool SaveBackups::IsRealFolder() const {
+    struct stat status {};
+    return ::lstat(folder_.c_str(), &status) == 0 && S_ISDIR(status.st_mode);
+}
+
+void SaveBackups::MakeFolder() const {
+    if (::mkdir(folder_.c_str(), 0700) == 0 || IsRealFolder()) return;
+    const int error = errno;
+    struct stat status {};
+    if (::lstat(folder_.c_str(), &status) == 0 && S_ISLNK(status.st_mode)) {
+        throw std::runtime_error(fmt::format(
+            "the backup folder '{}' is a symbolic link; backups are kept only in a real folder",
+            folder_.string()));
     }
+    throw std::runtime_error(fmt::format("cannot create the backup folder '{}': {}",
+                                         folder_.string(), std::system_category().message(error)));
+}
+
+std::filesystem::path SaveBackups::Take(SqliteStore& store, const LocalDateTime& now) {
+    MakeFolder();
+    std::vector<Backup> others = List();
+    const std::int64_t sequence = others.empty() ? 1 : others.front().sequence + 1;
     const std::filesystem::path file = folder_ / FileName(now);
-    store.BackupTo(file);
-    const std::vector<Backup> backups = List();
-    for (std::size_t i = static_cast<std::size_t>(keep_); i < backups.size(); ++i) {
-        std::error_code ignored;
-        std::filesystem::remove(backups[i].file, ignored);
+    const std::filesystem::path partial = PartialOf(file);
+    store.BackupTo(partial, sequence);
+
+    // A backup of the same second is replaced by the rename; of the others, room is made first.
+    std::erase_if(others, [&](const Backup& backup) { return backup.file == file; });
+    for (std::size_t i = static_cast<std::size_t>(keep_) - 1; i < others.size(); ++i) {
+        ::unlink(others[i].file.c_str());
+    }
+    std::error_code error;
+    std::filesystem::rename(partial, file, error);
+    if (error) {
+        std::filesystem::remove(partial, error);
+        throw std::runtime_error(fmt::format("cannot back up the saved state to '{}': {}",
+                                             file.string(), error.message()));
     }
     return file;
 }
 
 std::vector<SaveBackups::Backup> SaveBackups::List() const {
     std::vector<Backup> backups;
+    if (!IsRealFolder()) return backups;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
-        if (!entry.is_regular_file(error)) continue;
-        if (auto time = TimeOf(entry.path().filename().string())) {
-            backups.push_back({entry.path(), *time});
+        const auto time = TimeOf(entry.path().filename().string());
+        if (!time || !IsRegularFile(entry.path()) || !CarriesSaveMark(entry.path())) continue;
+        backups.push_back({entry.path(), *time, BackupSequence::Read(entry.path())});
+    }
+    std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
+        return a.sequence != b.sequence ? a.sequence > b.sequence : a.time > b.time;
+    });
+    return backups;
+}
+
+void SaveBackups::RemoveLeftovers() const {
+    if (!IsRealFolder()) return;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
+        // A cut-short copy, and the journal SQLite kept beside it while writing.
+        const std::string name = entry.path().filename().string();
+        for (const std::string_view journal : {"", "-journal", "-wal", "-shm"}) {
+            const std::string suffix = std::string(kPartial) + std::string(journal);
+            if (name.ends_with(suffix) && TimeOf(name.substr(0, name.size() - suffix.size())) &&
+                IsRegularFile(entry.path())) {
+                ::unlink(entry.path().c_str());
+            }
         }
     }
-    std::sort(backups.begin(), backups.end(),
-              [](const Backup& a, const Backup& b) { return a.time > b.time; });
-    return backups;
 }
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -13,12 +14,19 @@ class SqliteStore;
 
 // The rolling backups of the save: whole copies of the saved state in a folder of their own,
 // named saved-state-YYYYMMDD-HHMMSS.db after the local time they were taken, of which the
-// newest `keep` are kept.
+// newest `keep` are kept. Which is newest is told by the sequence each backup keeps inside
+// (BackupSequence), not by the time in its name, so a clock that was once ahead or behind
+// neither rotates new backups out nor has an old one restored.
+//
+// Only a real folder holds backups (the data folder itself may lie under a link, its backups
+// folder may not), and a backup is a regular file of that name carrying this game's
+// application id: links and anyone else's files in the folder are never listed nor deleted.
 class SaveBackups {
   public:
     struct Backup {
         std::filesystem::path file;
         LocalDateTime time;
+        std::int64_t sequence = 0;
     };
 
     SaveBackups(std::filesystem::path folder, int keep);
@@ -29,16 +37,23 @@ class SaveBackups {
     static std::string FileName(const LocalDateTime& time);
     static std::optional<LocalDateTime> TimeOf(const std::string& fileName);
 
-    // Backs the committed state up under the time (a backup of the same second is replaced),
-    // then removes all but the newest `keep`. Creates the folder (mode 0700) when absent.
-    // Throws std::runtime_error naming the file and the reason.
+    // Backs the committed state up under the time (a backup of the same second is replaced)
+    // with the next sequence: written under a temporary name, then all but the newest
+    // `keep` - 1 others are removed and the new one is renamed into place, so the folder never
+    // holds more than `keep`. Creates the folder (mode 0700) when absent. Throws
+    // std::runtime_error naming the file or folder and the reason.
     std::filesystem::path Take(SqliteStore& store, const LocalDateTime& now);
-    // The backups in the folder, newest first.
+    // The backups in the folder, newest first; none when it is not a real folder.
     std::vector<Backup> List() const;
+    // Removes the temporary files of backups cut short (a kill during one).
+    void RemoveLeftovers() const;
 
     const std::filesystem::path& folder() const { return folder_; }
 
   private:
+    void MakeFolder() const;
+    bool IsRealFolder() const;
+
     std::filesystem::path folder_;
     int keep_;
 };

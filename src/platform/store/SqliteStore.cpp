@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/services/Log.h"
+#include "platform/store/BackupSequence.h"
 #include "platform/store/SaveDamaged.h"
 #include "platform/store/SaveFileCheck.h"
 #include "platform/store/SqliteValue.h"
@@ -398,24 +399,25 @@ struct SqliteStore::Impl {
         unsaved.clear();
     }
 
-    void BackupTo(const std::filesystem::path& file) const {
-        const std::filesystem::path partial = file.string() + ".partial";
+    void BackupTo(const std::filesystem::path& file, std::int64_t sequence) const {
         const auto fail = [&](std::string_view reason) {
             std::error_code ignored;
-            std::filesystem::remove(partial, ignored);
+            std::filesystem::remove(file, ignored);
             throw std::runtime_error(
                 fmt::format("cannot back up the saved state to '{}': {}", file.string(), reason));
         };
         try {
+            // Left by a backup cut short: its journal must not be rolled into the new copy.
             std::error_code ignored;
-            std::filesystem::remove(partial, ignored);  // Left by a backup cut short.
-            CreateRestricted(partial);
+            for (const char* journal : {"-journal", "-wal", "-shm", ""}) {
+                std::filesystem::remove(file.string() + journal, ignored);
+            }
+            CreateRestricted(file);
         } catch (const std::system_error& e) {
             fail(Errno(e.code().value()));
         }
         sqlite3* target = nullptr;
-        if (sqlite3_open_v2(partial.c_str(), &target, SQLITE_OPEN_READWRITE, nullptr) !=
-            SQLITE_OK) {
+        if (sqlite3_open_v2(file.c_str(), &target, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
             const std::string reason = target != nullptr ? sqlite3_errmsg(target) : "out of memory";
             CloseDatabase(target);
             fail(reason);
@@ -429,6 +431,7 @@ struct SqliteStore::Impl {
             const int finished = sqlite3_backup_finish(backup);
             if (rc == SQLITE_DONE) rc = finished;
         }
+        if (rc == SQLITE_OK) rc = BackupSequence::Write(target, sequence);
         // The copy keeps the save's WAL mode; folded into its one file, it stands alone.
         if (rc == SQLITE_OK) {
             rc = sqlite3_exec(target, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
@@ -436,9 +439,6 @@ struct SqliteStore::Impl {
         const std::string reason = rc == SQLITE_OK ? "" : sqlite3_errmsg(target);
         CloseDatabase(target);
         if (rc != SQLITE_OK) fail(reason);
-        std::error_code error;
-        std::filesystem::rename(partial, file, error);
-        if (error) fail(error.message());
     }
 };
 
@@ -533,8 +533,8 @@ void SqliteStore::ReplaceAll(const Entries& entries) {
     impl_->ReplaceAll(entries);
 }
 
-void SqliteStore::BackupTo(const std::filesystem::path& file) {
-    impl_->BackupTo(file);
+void SqliteStore::BackupTo(const std::filesystem::path& file, std::int64_t sequence) {
+    impl_->BackupTo(file, sequence);
 }
 
 }  // namespace platform

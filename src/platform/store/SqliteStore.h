@@ -108,10 +108,11 @@ class SqliteStore final : public SavedStateStore {
     // thrown as std::runtime_error naming the path and the reason) none.
     void ReplaceAll(const Entries& entries);
 
-    // Copies the committed state into a new database file at `file` through SQLite's online
-    // backup, written under a temporary name (mode 0600) and renamed into place, so `file` is
-    // either absent or whole. Throws std::runtime_error naming the file and the reason.
-    void BackupTo(const std::filesystem::path& file);
+    // Copies the committed state into a new database file at `file` (mode 0600, replacing what
+    // was there) through SQLite's online backup, with `sequence` kept inside (BackupSequence).
+    // The file is whole once this returns; a failure removes it and throws std::runtime_error
+    // naming the file and the reason. The caller writes under a temporary name and renames.
+    void BackupTo(const std::filesystem::path& file, std::int64_t sequence);
 
   protected:
     void WriteInt(std::string_view key, int value) override;

@@ -1,11 +1,18 @@
 // Rolling backups of the save: their names, their content, and how many are kept.
 
 #include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
 #include <optional>
+#include <random>
 #include <string>
+#include <thread>
 
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveRepair.h"
@@ -97,6 +104,130 @@ TEST(SaveBackupsTest, ABackupThatCannotBeWrittenIsAClearError) {
     } catch (const std::runtime_error& e) {
         EXPECT_NE(std::string(e.what()).find((dir / "backups").string()), std::string::npos)
             << e.what();
+    }
+}
+
+// A clock that was once ahead (a player who moved the phone's date to 2030) neither rotates the
+// new backups out nor makes an old one the newest: the order kept inside each backup does.
+TEST(SaveBackupsTest, TheNewestIsToldByTheOrderKeptInsideNotByTheClock) {
+    TempDir dir;
+    SqliteStore store(SqliteStore::FileIn(dir.path()));
+    SaveBackups backups(SaveBackups::FolderIn(dir.path()), 5);
+    for (int minute = 0; minute < 5; ++minute) {
+        store.SetInt("taken", minute);
+        backups.Take(store, {2030, 6, 1, 12, minute, 0});
+    }
+    for (int minute = 0; minute < 3; ++minute) {
+        store.SetInt("taken", 10 + minute);
+        backups.Take(store, {2026, 12, 24, 9, minute, 0});
+    }
+    const auto kept = backups.List();
+    ASSERT_EQ(kept.size(), 5u);
+    const LocalDateTime expected[] = {{2026, 12, 24, 9, 2, 0},
+                                      {2026, 12, 24, 9, 1, 0},
+                                      {2026, 12, 24, 9, 0, 0},
+                                      {2030, 6, 1, 12, 4, 0},
+                                      {2030, 6, 1, 12, 3, 0}};
+    for (std::size_t i = 0; i < kept.size(); ++i) {
+        EXPECT_EQ(kept[i].time, expected[i]) << i;
+        if (i > 0) {
+            EXPECT_GT(kept[i - 1].sequence, kept[i].sequence) << i;
+        }
+    }
+    const std::filesystem::path newest = dir / "newest.db";
+    std::filesystem::copy_file(kept[0].file, newest);
+    EXPECT_EQ(SqliteStore(newest).GetInt("taken"), 12);
+}
+
+// The rotation deletes only this game's backups, as regular files in a real folder: a backups
+// folder that is a link is refused (nothing where it points is touched), and in a real one a
+// link, someone's text and another application's database that carry a backup's name stay.
+TEST(SaveBackupsTest, LinksAndOtherFilesNamedLikeBackupsAreNeverDeleted) {
+    TempDir dir;
+    SqliteStore store(SqliteStore::FileIn(dir.path()));
+    TempDir theirs;
+    for (int minute = 0; minute < 6; ++minute) {
+        WriteBytes(theirs / SaveBackups::FileName({2020, 1, 1, 0, minute, 0}), "their photo");
+    }
+    SaveBackups elsewhere(theirs.path(), 5);
+    elsewhere.Take(store, {2020, 1, 1, 1, 0, 0});  // One of the game's own, over there.
+    std::filesystem::create_directory_symlink(theirs.path(), SaveBackups::FolderIn(dir.path()));
+    SaveBackups linked(SaveBackups::FolderIn(dir.path()), 2);
+    try {
+        linked.Take(store, {2026, 12, 24, 9, 0, 0});
+        ADD_FAILURE() << "took a backup through a link";
+    } catch (const std::runtime_error& e) {
+        EXPECT_NE(std::string(e.what()).find("symbolic link"), std::string::npos) << e.what();
+        EXPECT_NE(std::string(e.what()).find(linked.folder().string()), std::string::npos);
+    }
+    EXPECT_TRUE(linked.List().empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(theirs.path()),
+                            std::filesystem::directory_iterator()),
+              7);
+
+    std::filesystem::remove(SaveBackups::FolderIn(dir.path()));
+    SaveBackups backups(SaveBackups::FolderIn(dir.path()), 2);
+    std::filesystem::create_directory(backups.folder());
+    const auto text = backups.folder() / SaveBackups::FileName({2020, 1, 1, 0, 0, 0});
+    WriteBytes(text, "notes");
+    const auto stranger = backups.folder() / SaveBackups::FileName({2020, 1, 1, 0, 1, 0});
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(stranger.c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db, "CREATE TABLE t (x)", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    const auto link = backups.folder() / SaveBackups::FileName({2020, 1, 1, 0, 2, 0});
+    const auto target = elsewhere.List().front().file;
+    std::filesystem::create_symlink(target, link);
+    for (int minute = 0; minute < 4; ++minute) backups.Take(store, {2026, 12, 24, 9, minute, 0});
+
+    EXPECT_EQ(backups.List().size(), 2u);
+    EXPECT_EQ(ReadBytes(text), "notes");
+    EXPECT_TRUE(std::filesystem::exists(stranger));
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_TRUE(PassesIntegrityCheck(target));
+}
+
+// A game killed at any moment of a backup leaves at most `keep` backups, each whole; what the
+// cut-short one left is gone at the next start.
+TEST(SaveBackupsTest, AKillDuringABackupNeverLeavesMoreThanKeepNorItsLeftoverAfterTheNextStart) {
+    TempDir dir;
+    const auto file = SqliteStore::FileIn(dir.path());
+    const SaveBackups backups(SaveBackups::FolderIn(dir.path()), 3);
+    { SqliteStore create(file); }
+    std::filesystem::create_directory(backups.folder());
+    std::mt19937 random(20);
+    for (int run = 0; run < 60; ++run) {
+        const pid_t child = ::fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            try {
+                SqliteStore store(file);
+                SaveBackups taking(backups.folder(), 3);
+                for (int i = 0;; ++i) {
+                    store.SetInt("i", i);
+                    taking.Take(store, AddSeconds({2026, 12, 24, 0, 0, 0}, run * 10000 + i));
+                }
+            } catch (...) {
+            }
+            ::_exit(1);
+        }
+        std::this_thread::sleep_for(std::chrono::microseconds(2000 + random() % 15000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFSIGNALED(status)) << "the backing-up child ended by itself";
+
+        int named = 0;
+        for (const auto& entry : std::filesystem::directory_iterator(backups.folder())) {
+            if (SaveBackups::TimeOf(entry.path().filename().string())) ++named;
+        }
+        EXPECT_LE(named, 3) << "run " << run;
+        backups.RemoveLeftovers();
+        for (const auto& entry : std::filesystem::directory_iterator(backups.folder())) {
+            EXPECT_TRUE(SaveBackups::TimeOf(entry.path().filename().string()))
+                << entry.path() << " left after run " << run;
+        }
+        for (const auto& backup : backups.List()) EXPECT_TRUE(PassesIntegrityCheck(backup.file));
     }
 }
 

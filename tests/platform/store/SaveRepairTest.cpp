@@ -34,6 +34,15 @@ void Scramble(const std::filesystem::path& file) {
     WriteBytes(file, bytes);
 }
 
+// Garbage over the pages between the first and the last, where a backup keeps its sequence:
+// damaged, yet still ranked by it.
+void ScrambleTheMiddle(const std::filesystem::path& file) {
+    std::string bytes = ReadBytes(file);
+    for (std::size_t i = 1100; i + 1024 < bytes.size(); ++i)
+        bytes[i] = static_cast<char>(i * 31 + 7);
+    WriteBytes(file, bytes);
+}
+
 void Truncate(const std::filesystem::path& file) {
     std::filesystem::resize_file(file, std::filesystem::file_size(file) / 2);
 }
@@ -97,7 +106,7 @@ TEST_F(SaveRepairTest, ADamagedSaveIsMovedAsideAndTheNewestBackupRestored) {
 }
 
 TEST_F(SaveRepairTest, ABackupThatFailsTheCheckIsPassedOverForAnOlderGoodOne) {
-    Scramble(backups.List().front().file);
+    ScrambleTheMiddle(backups.List().front().file);
     { SqliteStore close(file); }
     Scramble(file);
     const OpenedSave save = Open();
@@ -202,6 +211,24 @@ TEST_F(SaveRepairTest, AKilledFirstGameWithItsWritesInTheJournalIsNotEmpty) {
         OpenSaveRepairing(copy, {}, backups, kNow, log);  // Good backups exist, unused.
     EXPECT_FALSE(save.restoredFrom);
     EXPECT_EQ(save.store->GetFloat("money"), 5.0f);
+}
+
+// Repair restores the newest backup by the order kept inside, not the one whose name carries
+// the latest time: backups named in 2030 by a clock that was ahead are older than today's.
+TEST_F(SaveRepairTest, TheNewestBackupByItsOrderIsRestoredWhateverItsName) {
+    std::filesystem::remove_all(backups.folder());
+    {
+        SqliteStore store(file);
+        store.SetFloat("money", 780.0f);
+        backups.Take(store, {2030, 6, 1, 12, 0, 0});
+        store.SetFloat("money", 4110.0f);
+        backups.Take(store, kOlder);
+    }
+    Scramble(file);
+    const OpenedSave save = Open();
+    ASSERT_TRUE(save.restoredFrom);
+    EXPECT_EQ(save.restoredFrom->time, kOlder);
+    EXPECT_EQ(save.store->GetFloat("money"), 4110.0f);
 }
 
 }  // namespace
