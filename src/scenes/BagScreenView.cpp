@@ -44,9 +44,13 @@ constexpr float kCardWidth = 385.0f;
 constexpr float kCardHeight = 610.0f;
 constexpr float kPageTop = 110.0f;  // below the title and the tabs
 constexpr float kPanelHeight = 150.0f;
-constexpr float kGridColumns = 3.0f;
+// Two columns, so the longest name of the catalogs fits its cell on one line.
+constexpr float kGridWidth = 365.0f;
+constexpr float kGridColumns = 2.0f;
 constexpr float kGridGap = 12.0f;  // room for a focused cell's highlight, 10 beyond its edges
-constexpr float kCellHeight = 118.0f;
+constexpr float kCellWidth =
+    (kGridWidth - 2.0f * kGridGap - (kGridColumns - 1.0f) * kGridGap) / kGridColumns;
+constexpr float kCellHeight = 112.0f;
 
 // The pictures of the bag; the drawing layer knows them by these names.
 constexpr const char* kCellPicture = "bag-cell";
@@ -78,9 +82,9 @@ platform::ViewTemplate CellTemplate(CellKind kind, bool hat) {
         AddImage(Stretched(cell, "Background"), kCellPicture, kWhite, false);
         // A locked weight is never filled in: its name stays the template's, which no catalog
         // entry carries, and its icon a padlock.
-        platform::Text& name =
-            AddText(Element(cell, "Name", {{0.5f, 0.0f}, {0.0f, 8.0f}, {100.0f, 22.0f}}),
-                    locked && !hat ? "? ? ?" : "", 13);
+        platform::Text& name = AddText(
+            Element(cell, "Name", {{0.5f, 0.0f}, {0.0f, 8.0f}, {kCellWidth - 12.0f, 22.0f}}),
+            locked && !hat ? "? ? ?" : "", 14);
         name.color = locked ? kLockedText : kWhite;
         GameObject& icon = Icon(cell, {{0.5f, 0.5f}, {0.0f, 4.0f}, {76.0f, 52.0f}});
         if (locked && !hat) {
@@ -99,7 +103,7 @@ platform::ViewTemplate CellTemplate(CellKind kind, bool hat) {
                            : !locked                 ? "OWNED"
                            : hat                     ? "FREE"
                                                      : "LOCKED";
-        AddText(label, text, 11).color = kind == CellKind::Current ? Bag::kSelectedColor
+        AddText(label, text, 12).color = kind == CellKind::Current ? Bag::kSelectedColor
                                          : locked                  ? kLockedText
                                                                    : Bag::kOwnedColor;
         if (!hat) return;
@@ -171,8 +175,7 @@ GameObject& Page(GameObject& page, GameObject*& panel, const char* caption, bool
     grid.columns = static_cast<int>(kGridColumns);
     grid.padding = kGridGap;
     grid.spacing = {kGridGap, kGridGap};
-    grid.cellSize = {(365.0f - 2.0f * kGridGap - (kGridColumns - 1.0f) * kGridGap) / kGridColumns,
-                     kCellHeight};
+    grid.cellSize = {kCellWidth, kCellHeight};
     window.AddComponent<platform::ScrollRect>().content = &content;
     return content;
 }

@@ -31,8 +31,8 @@ constexpr float kButtonsTop = 70.0f;
 constexpr float kButtonSize = 50.0f;
 constexpr float kButtonPitch = 60.0f;
 constexpr float kCountDownsTop = 190.0f;
-constexpr Vec2 kCountDownsSize{120.0f, 140.0f};
-constexpr Vec2 kChipSize{120.0f, 40.0f};
+constexpr Vec2 kCountDownsSize{140.0f, 140.0f};
+constexpr Vec2 kChipSize{140.0f, 40.0f};
 constexpr float kChipSpacing = 4.0f;
 // The offer card sits between the columns, under the height and above the countdowns and the
 // character, clear of where the player taps.
@@ -64,16 +64,17 @@ void BoostIcon(GameObject& box, int type, float size) {
         Element(box, "Picture", {{0.5f, 0.5f}, {0.0f, 0.1f * size}, Vec2{0.62f, 0.62f} * size}),
         twoHand ? "hand" : "strength", kWhite, false);
     GameObject& badge =
-        Element(box, "Badge", {{0.5f, 0.0f}, {0.0f, 0.0f}, Vec2{0.8f, 0.32f} * size});
+        Element(box, "Badge", {{0.5f, 0.0f}, {0.0f, 0.0f}, Vec2{0.8f, 0.36f} * size});
     AddImage(badge, "", kGold, false);
     const char* label = twoHand ? "x2" : type == Consts::BoostKey::X5AutoClick ? "x5" : "AUTO";
-    AddText(Element(badge, "Label", {{0.5f, 0.5f}, {}, Vec2{0.8f, 0.32f} * size}), label,
-            static_cast<int>(0.24f * size))
+    AddText(Element(badge, "Label", {{0.5f, 0.5f}, {}, Vec2{0.8f, 0.36f} * size}), label,
+            static_cast<int>(0.3f * size))
         .color = kInk;
 }
 
 // One countdown item. Children by index: 0 the time badge, whose child holds the seconds;
-// 1 the boost's name.
+// 1 the boost's name, in plain letters in the room left of the badge. Until the first second
+// has passed the badge reads "GO": the boost has just started.
 platform::ViewTemplate CountDownItem() {
     return [](GameObject& item) {
         // At the container's top until its stack places it.
@@ -83,10 +84,12 @@ platform::ViewTemplate CountDownItem() {
         AddImage(item, "", kChip, false);
         GameObject& time = Element(item, "Time", {{1.0f, 0.5f}, {-3.0f, 0.0f}, {34.0f, 34.0f}});
         AddImage(time, "", kGold, false).shape = platform::Image::Shape::Circle;
-        AddText(Element(time, "Seconds", {{0.5f, 0.5f}, {}, {34.0f, 34.0f}}), "\u2026", 15).color =
+        AddText(Element(time, "Seconds", {{0.5f, 0.5f}, {}, {30.0f, 30.0f}}), "GO", 15).color =
             kInk;
-        AddText(Element(item, "Name", {{0.0f, 0.5f}, {7.0f, 0.0f}, {78.0f, 36.0f}}), "", 11,
-                platform::Text::Align::Left);
+        platform::Text& name =
+            AddText(Element(item, "Name", {{0.0f, 0.5f}, {7.0f, 0.0f}, {92.0f, 36.0f}}), "", 13,
+                    platform::Text::Align::Left);
+        name.bold = false;
     };
 }
 

@@ -52,7 +52,8 @@ platform::Text& Counter(GameObject& canvas, std::string name, Place place, std::
     GameObject& picture = Element(panel, "Icon", {{0.0f, 0.5f}, {6.0f, 0.0f}, {34.0f, 34.0f}});
     AddImage(picture, std::move(icon), kWhite, false);
     if (iconObject) *iconObject = &picture;
-    GameObject& label = Element(panel, "Text", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {130.0f, 40.0f}});
+    // Right of the icon with a gap; a long amount draws smaller to stay inside.
+    GameObject& label = Element(panel, "Text", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {122.0f, 40.0f}});
     return AddText(label, "0", 26, platform::Text::Align::Right);
 }
 

@@ -23,21 +23,25 @@ constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.18f};
 constexpr Color kBar{0.3f, 0.75f, 1.0f, 1.0f};
 constexpr Color kVeil{0.08f, 0.1f, 0.2f, 0.55f};
 constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr Color kStronger{1.0f, 1.0f, 1.0f, 0.35f};
 
-// The row's place on the main screen, above the sell buttons (interface y is upwards).
+// The row's place on the main screen, above the sell buttons (interface y is upwards). Every
+// cell is wide enough for the longest weight's name at the least text size; the next weight's
+// cell stands a little taller than the others, for its name over its icon over its buttons.
 constexpr float kRowBottom = 145.0f;
 constexpr float kRowHeight = 95.0f;
-constexpr float kRowWidth = 385.0f;
+constexpr float kNextHeight = 112.0f;
+constexpr float kRowWidth = 395.0f;
 constexpr float kGap = 6.0f;
 constexpr float kFrame = 3.0f;
-constexpr float kCurrentWidth = 118.0f;
-constexpr float kNextWidth = 150.0f;
-constexpr float kAfterNextWidth = 105.0f;
+constexpr float kCurrentWidth = 126.0f;
+constexpr float kNextWidth = 135.0f;
+constexpr float kAfterNextWidth = 122.0f;
+constexpr float kLabelWidthInside = 6.0f;  // the label spans the cell but its frame
+constexpr int kLabelSize = 13;
 
 // A cell of the given width, placed right of the cells already in the row (cells on their way
 // out of a rebuild do not count), with its frame and its inner panel as child 0.
-GameObject& Cell(GameObject& cell, float width, Color frame) {
+GameObject& Cell(GameObject& cell, float width, Color frame, float height = kRowHeight) {
     float left = 0.0f;
     if (GameObject* row = cell.parent()) {
         for (std::size_t i = 0; i < row->childCount() && &row->child(i) != &cell; ++i) {
@@ -48,7 +52,7 @@ GameObject& Cell(GameObject& cell, float width, Color frame) {
     platform::RectTransform& rect = cell.transform().AddRect();
     rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 0.5f};
     rect.anchoredPosition = {left, 0.0f};
-    rect.sizeDelta = {width, kRowHeight};
+    rect.sizeDelta = {width, height};
     AddImage(cell, "", frame);
     GameObject& inner = cell.AddChild("Inner");
     inner.transform().AddRect().Stretch(kFrame, kFrame, kFrame, kFrame);
@@ -63,19 +67,24 @@ void Icon(GameObject& cell, Place place) {
     icon.AddComponent<platform::ModelView>();
 }
 
-void Label(GameObject& cell, Place place, int fontSize) {
-    AddText(Element(cell, "Label", place), "", fontSize).color = kWhite;
+// The weight's name over its strength per lift, in plain letters so long names fit.
+void Label(GameObject& cell, Place place) {
+    platform::Text& label = AddText(Element(cell, "Label", place), "", kLabelSize);
+    label.color = kWhite;
+    label.bold = false;
 }
 
 // Children: 0 inner panel (with the bar's track), 1 icon, 2 label, 3 the lift progress bar.
 void CurrentWeightCell(GameObject& cell) {
     GameObject& inner = Cell(cell, kCurrentWidth, kCurrentFrame);
-    AddImage(Element(inner, "Track", {{0.5f, 0.0f}, {0.0f, 6.0f}, {100.0f, 10.0f}}), "", kTrack,
+    constexpr float kBarWidth = kCurrentWidth - 18.0f;
+    AddImage(Element(inner, "Track", {{0.5f, 0.0f}, {0.0f, 6.0f}, {kBarWidth, 10.0f}}), "", kTrack,
              false);
     Icon(cell, {{0.5f, 1.0f}, {0.0f, -6.0f}, {80.0f, 42.0f}});
-    Label(cell, {{0.5f, 0.0f}, {0.0f, 20.0f}, {112.0f, 32.0f}}, 13);
-    platform::Image& bar = AddImage(
-        Element(cell, "Progress", {{0.0f, 0.0f}, {9.0f, 9.0f}, {100.0f, 10.0f}}), "", kBar, false);
+    Label(cell, {{0.5f, 0.0f}, {0.0f, 20.0f}, {kCurrentWidth - kLabelWidthInside, 32.0f}});
+    platform::Image& bar =
+        AddImage(Element(cell, "Progress", {{0.0f, 0.0f}, {9.0f, 9.0f}, {kBarWidth, 10.0f}}), "",
+                 kBar, false);
     bar.filled = true;
     bar.fillAmount = 0.0f;
 }
@@ -91,23 +100,20 @@ GameObject& FaceButton(GameObject& cell, std::string name, Place place, Color fa
     return button;
 }
 
-// Children: 0 inner panel (with the arrow), 1 the money button (0 its face, 1 a coin, 2 the price),
-// 2 label, 3 icon, 4 the ad button (0 its face, 1 a video mark).
+// Children: 0 inner panel, 1 the money button (0 its face, 1 a coin, 2 the price), 2 label,
+// 3 icon, 4 the ad button (0 its face, 1 a video mark).
 void NextWeightCell(GameObject& cell) {
-    // Where the weight has no ad button, an arrow under its place says "stronger".
-    GameObject& inner = Cell(cell, kNextWidth, kNextFrame);
-    AddImage(Element(inner, "Stronger", {{1.0f, 0.0f}, {-11.0f, 7.0f}, {28.0f, 36.0f}}), "upgrade",
-             kStronger, false);
+    Cell(cell, kNextWidth, kNextFrame, kNextHeight);
     GameObject& buy =
-        FaceButton(cell, "Buy", {{0.0f, 0.0f}, {6.0f, 6.0f}, {88.0f, 44.0f}}, kButtonGreen);
-    AddImage(Element(buy, "Coin", {{0.0f, 0.5f}, {5.0f, 0.0f}, {20.0f, 20.0f}}), "coin", kWhite,
+        FaceButton(cell, "Buy", {{0.0f, 0.0f}, {6.0f, 6.0f}, {80.0f, 40.0f}}, kButtonGreen);
+    AddImage(Element(buy, "Coin", {{0.0f, 0.5f}, {4.0f, 0.0f}, {18.0f, 18.0f}}), "coin", kWhite,
              false);
-    AddText(Element(buy, "Price", {{1.0f, 0.5f}, {-4.0f, 0.0f}, {60.0f, 40.0f}}), "", 17);
-    Label(cell, {{1.0f, 1.0f}, {-5.0f, -6.0f}, {96.0f, 38.0f}}, 11);
-    Icon(cell, {{0.0f, 1.0f}, {6.0f, -6.0f}, {44.0f, 38.0f}});
+    AddText(Element(buy, "Price", {{1.0f, 0.5f}, {-3.0f, 0.0f}, {55.0f, 36.0f}}), "", 17);
+    Label(cell, {{0.5f, 1.0f}, {0.0f, -5.0f}, {kNextWidth - kLabelWidthInside, 32.0f}});
+    Icon(cell, {{0.5f, 0.0f}, {0.0f, 48.0f}, {80.0f, 26.0f}});
     GameObject& ad =
-        FaceButton(cell, "Free", {{1.0f, 0.0f}, {-6.0f, 6.0f}, {44.0f, 44.0f}}, kAdPurple);
-    AddImage(Element(ad, "Video", {{0.5f, 0.5f}, {}, {26.0f, 26.0f}}), "video", kWhite, false);
+        FaceButton(cell, "Free", {{1.0f, 0.0f}, {-6.0f, 6.0f}, {40.0f, 40.0f}}, kAdPurple);
+    AddImage(Element(ad, "Video", {{0.5f, 0.5f}, {}, {24.0f, 24.0f}}), "video", kWhite, false);
 }
 
 // Children: 0 inner panel, 1 a padlock, 2 label, 3 icon, 4 the grey veil over the icon.
@@ -115,7 +121,7 @@ void AfterNextWeightCell(GameObject& cell) {
     Cell(cell, kAfterNextWidth, kLockedFrame);
     AddImage(Element(cell, "Lock", {{1.0f, 1.0f}, {-6.0f, -6.0f}, {16.0f, 16.0f}}), "lock", kWhite,
              false);
-    Label(cell, {{0.5f, 0.0f}, {0.0f, 8.0f}, {100.0f, 34.0f}}, 12);
+    Label(cell, {{0.5f, 0.0f}, {0.0f, 8.0f}, {kAfterNextWidth - kLabelWidthInside, 34.0f}});
     Icon(cell, {{0.5f, 1.0f}, {0.0f, -8.0f}, {74.0f, 42.0f}});
     AddImage(Element(cell, "Veil", {{0.5f, 1.0f}, {0.0f, -8.0f}, {74.0f, 42.0f}}), "", kVeil,
              false);

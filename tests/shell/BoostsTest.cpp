@@ -180,7 +180,7 @@ TEST_F(BoostsTest, TakingTheAutoClickOfferLiftsAtOnceAndCountsDownThirtySeconds)
         if (chips.empty() && removedAt < 0) removedAt = Now() - granted;
         if (!player().x1AutoClick && flagOffAt < 0) flagOffAt = Now() - granted;
     }
-    std::vector<std::string> expected{"\u2026"};
+    std::vector<std::string> expected{"GO"};
     for (int s = 29; s >= 1; --s) expected.push_back(std::to_string(s));
     EXPECT_EQ(shownSeconds, expected);
     EXPECT_NEAR(removedAt, 30.0, 0.03);
@@ -220,7 +220,7 @@ TEST_F(BoostsTest, DoubleHandTakenTwiceRestartsWithOneItemAndAFreshLeftHandWeigh
     TakeOffer(1);
     const double second = Now();
     world->driver.RunFrames(1);
-    EXPECT_EQ(Chips(), (std::vector<Chip>{{"Double hand", "\u2026"}}));
+    EXPECT_EQ(Chips(), (std::vector<Chip>{{"Double hand", "GO"}}));
     ASSERT_EQ(leftHand.childCount(), 1u);
     EXPECT_EQ(world->engine.Resolve(firstModel), nullptr);
     EXPECT_EQ(leftHand.child(0).name(), "Pink Dumbbell");
@@ -246,7 +246,7 @@ TEST_F(BoostsTest, DoubleHandWithX5CountsTenTimesAndShowsTwoItems) {
     EXPECT_FLOAT_EQ(player().currentStrength, before + 100.0f);
     EXPECT_EQ(PopupsShown(), 10u);
     world->driver.RunFrames(1);
-    EXPECT_EQ(Chips(), (std::vector<Chip>{{"Double hand", "\u2026"}, {"X5 auto click", "\u2026"}}));
+    EXPECT_EQ(Chips(), (std::vector<Chip>{{"Double hand", "GO"}, {"X5 auto click", "GO"}}));
 }
 
 TEST_F(BoostsTest, AButtonTakenWhileItsOfferShowsHidesBothAndTheRotationKeepsItsTime) {
@@ -308,7 +308,7 @@ TEST_F(BoostsTest, ALateRewardGrantsTheOfferTakenLast) {
     world->driver.RunFrames(1);
     EXPECT_TRUE(player().twoHand);
     EXPECT_FALSE(player().x1AutoClick);
-    EXPECT_EQ(Chips(), (std::vector<Chip>{{"Double hand", "\u2026"}}));
+    EXPECT_EQ(Chips(), (std::vector<Chip>{{"Double hand", "GO"}}));
 }
 
 TEST_F(BoostsTest, AnUnknownTypeAsksForTheAutoClickAdAndGrantsNothing) {

@@ -16,9 +16,23 @@ namespace {
 constexpr int kMinPixelSize = 4;
 constexpr int kMaxPixelSize = 160;
 
+// Text is fitted into its rectangle in a few rounds, each a little below the last one's ratio
+// because glyph widths do not shrink exactly with the size.
+constexpr int kFitSteps = 4;
+constexpr float kFitNudge = 0.97f;
+
 int PixelSize(int size, float scale) {
     return std::clamp(static_cast<int>(std::lround(static_cast<float>(size) * scale)),
                       kMinPixelSize, kMaxPixelSize);
+}
+
+// The size of a run shrunk by `fit` to fit its rectangle: never below the least readable size,
+// or below the run's own size where that is smaller still.
+int FittedSize(int size, float scale, float fit) {
+    const int full = PixelSize(size, scale);
+    if (fit >= 1.0f) return full;
+    const int least = std::min(full, TextPainter::kLeastFittedSize);
+    return std::max(least, static_cast<int>(std::floor(static_cast<float>(full) * fit)));
 }
 
 bool IsLight(Color c) {
@@ -54,19 +68,13 @@ void TextPainter::DrawHalo(const Placed& run, float x, float y, int outline) {
 TextPainter::TextPainter(SDL_Renderer* renderer, FontBook& fonts)
     : renderer_(renderer), fonts_(fonts), cache_(renderer, fonts) {}
 
-void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect, Text::Align align,
-                       float scale, bool scrollToEnd, int outline) {
-    struct LaidLine {
-        std::vector<Placed> runs;
-        int width = 0;
-        int height = 0;
-    };
-    std::vector<LaidLine> laid;
-    int total = 0;
+TextPainter::Laid TextPainter::Lay(const std::vector<RichText::Line>& lines, float scale,
+                                   float fit) {
+    Laid laid;
     for (const RichText::Line& line : lines) {
         LaidLine out;
         for (const RichText::Run& run : line) {
-            const int px = PixelSize(run.style.size, scale);
+            const int px = FittedSize(run.style.size, scale, fit);
             out.height = std::max(out.height, TTF_FontLineSkip(&fonts_.Get(px, run.style.bold)));
             TextTextureCache::Entry entry = cache_.Get(run.text, px, run.style.bold);
             if (!entry.texture || run.style.color.a <= 0.0f) continue;
@@ -74,13 +82,33 @@ void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect,
             out.runs.push_back({entry, run.style.color});
         }
         if (out.height == 0) {
-            const int px =
-                PixelSize(line.empty() ? RichText::Style{}.size : line.front().style.size, scale);
-            out.height = TTF_FontLineSkip(&fonts_.Get(px, false));
+            const int size = line.empty() ? RichText::Style{}.size : line.front().style.size;
+            out.height = TTF_FontLineSkip(&fonts_.Get(FittedSize(size, scale, fit), false));
         }
-        total += out.height;
-        laid.push_back(std::move(out));
+        laid.height += out.height;
+        laid.width = std::max(laid.width, out.width);
+        laid.lines.push_back(std::move(out));
     }
+    return laid;
+}
+
+void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect, Text::Align align,
+                       float scale, bool scrollToEnd, int outline) {
+    Laid laid = Lay(lines, scale, 1.0f);
+    // Text wider or taller than its rectangle is drawn smaller until it fits, never below the
+    // least readable size; a log scrolls instead, and a text with no rectangle is left as it is.
+    const bool fits = scrollToEnd || rect.w <= 0.0f || rect.h <= 0.0f;
+    for (int step = 0; step < kFitSteps && !fits; ++step) {
+        const float over = std::max(static_cast<float>(laid.width) / rect.w,
+                                    static_cast<float>(laid.height) / rect.h);
+        if (over <= 1.0f) break;
+        const float fit = laid.fit / over * (step == 0 ? 1.0f : kFitNudge);
+        Laid smaller = Lay(lines, scale, fit);
+        if (smaller.width >= laid.width && smaller.height >= laid.height) break;  // at the least
+        smaller.fit = fit;
+        laid = std::move(smaller);
+    }
+    const int total = laid.height;
 
     float y = rect.y + (rect.h - static_cast<float>(total)) / 2.0f;
     const bool cut = scrollToEnd && static_cast<float>(total) > rect.h;
@@ -90,7 +118,7 @@ void TextPainter::Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect,
                             static_cast<int>(rect.w), static_cast<int>(rect.h)};
         SDL_RenderSetClipRect(renderer_, &clip);
     }
-    for (const LaidLine& line : laid) {
+    for (const LaidLine& line : laid.lines) {
         float x = rect.x;
         if (align == Text::Align::Center) x += (rect.w - static_cast<float>(line.width)) / 2.0f;
         if (align == Text::Align::Right) x += rect.w - static_cast<float>(line.width);

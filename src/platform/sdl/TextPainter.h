@@ -17,11 +17,17 @@ class FontBook;
 // so it reads on the sky as well as on panels.
 class TextPainter {
   public:
+    // Text shrunk to fit its rectangle stops at this size in pixels, the least that reads well
+    // on a phone.
+    static constexpr int kLeastFittedSize = 12;
+
     TextPainter(SDL_Renderer* renderer, FontBook& fonts);
 
-    // `scale` multiplies every run's size (an element scaled up or down). With `scrollToEnd` the
-    // block starts at the top, and one taller than the rectangle is cut to it, its last line at
-    // the bottom. `outline` is the least width in pixels of light text's outline.
+    // `scale` multiplies every run's size (an element scaled up or down). Text wider or taller
+    // than the rectangle is drawn smaller, down to `kLeastFittedSize`, never cut or broken. With
+    // `scrollToEnd` the block starts at the top instead, and one taller than the rectangle is cut
+    // to it, its last line at the bottom. `outline` is the least width in pixels of light text's
+    // outline.
     void Draw(const std::vector<RichText::Line>& lines, SDL_FRect rect, Text::Align align,
               float scale, bool scrollToEnd = false, int outline = 0);
 
@@ -30,6 +36,19 @@ class TextPainter {
         TextTextureCache::Entry entry;
         Color color;
     };
+    struct LaidLine {
+        std::vector<Placed> runs;
+        int width = 0;
+        int height = 0;
+    };
+    struct Laid {
+        std::vector<LaidLine> lines;
+        int width = 0;   // of the widest line
+        int height = 0;  // of all lines
+        float fit = 1.0f;
+    };
+    // The lines at `scale`, shrunk by `fit` (1 for their own size).
+    Laid Lay(const std::vector<RichText::Line>& lines, float scale, float fit);
     void DrawHalo(const Placed& run, float x, float y, int outline);
 
     SDL_Renderer* renderer_;

@@ -1,6 +1,7 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -317,3 +318,54 @@ INSTANTIATE_TEST_SUITE_P(Alignments, OffscreenTextTest,
                                            AlignCase{platform::Text::Align::Right, false, true}));
 
 }  // namespace
+
+struct FitCase {
+    const char* text;
+    Vec2 box;
+    bool insideBox;      // the ink stays within the box
+    int leastInkHeight;  // pixels of the tallest letters, at least
+    int mostInkHeight;   // and at most
+};
+
+class OffscreenTextFitTest : public OffscreenRendererTest,
+                             public ::testing::WithParamInterface<FitCase> {};
+
+// A long amount in a narrow counter draws smaller until it fits; a short one keeps its size; a
+// text that cannot fit even at the least size keeps that size and is never cut.
+TEST_P(OffscreenTextFitTest, TextShrinksIntoItsRectangleDownToTheLeastSize) {
+    const FitCase& fit = GetParam();
+    Boot([this, &fit](platform::Engine& e) {
+        GameObject& label = CentredElement(e, fit.box);
+        auto& text = label.AddComponent<platform::Text>();
+        text.text = fit.text;
+        text.fontSize = 40;
+        text.bold = true;
+        text.color = kRed;
+    });
+    renderer.Render(engine);
+    int left = 405, right = -1, top = 720, bottom = -1;
+    for (int y = 0; y < 720; ++y) {
+        for (int x = 0; x < 405; ++x) {
+            if (!IsRed(renderer.PixelAt(x, y))) continue;
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
+        }
+    }
+    ASSERT_GE(right, left) << "no text drawn";
+    const float boxLeft = 202.5f - fit.box.x / 2.0f, boxTop = 360.0f - fit.box.y / 2.0f;
+    const bool inside = left >= boxLeft && right < boxLeft + fit.box.x && top >= boxTop &&
+                        bottom < boxTop + fit.box.y;
+    EXPECT_EQ(inside, fit.insideBox) << left << ".." << right << " x " << top << ".." << bottom;
+    EXPECT_GE(bottom - top + 1, fit.leastInkHeight);
+    EXPECT_LE(bottom - top + 1, fit.mostInkHeight);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, OffscreenTextFitTest,
+    ::testing::Values(FitCase{"123456.8B", {300.0f, 60.0f}, true, 27, 32},  // its own size
+                      FitCase{"123456.8B", {120.0f, 60.0f}, true, 10, 26},  // narrower, smaller
+                      FitCase{"20105.5B\n20105.5B", {300.0f, 40.0f}, true, 10, 36},  // lower
+                      // At 12 px "S" to "p" span 13 pixels: never smaller, even when it spills.
+                      FitCase{"Shipping Container", {40.0f, 60.0f}, false, 13, 14}));
