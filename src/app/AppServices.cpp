@@ -1,26 +1,26 @@
 #include "app/AppServices.h"
 
-#include <cmath>
 #include <cstdint>
 #include <stdexcept>
 #include <string>
 
 #include "app/AppOptions.h"
-#include "app/AudioTally.h"
-#include "app/VibrationTally.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/culture/IcuCulture.h"
 #include "platform/notifications/DesktopNotifications.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlVibration.h"
+#include "platform/services/AudioTally.h"
 #include "platform/services/Dispatcher.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/PlayerNotices.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/Settings.h"
 #include "platform/services/SpdLog.h"
+#include "platform/services/SteppedClock.h"
 #include "platform/services/SystemClock.h"
+#include "platform/services/VibrationTally.h"
 #include "platform/simulated/SimulatedServices.h"
 #include "platform/store/DataDirectory.h"
 #include "platform/store/SaveBackups.h"
@@ -73,10 +73,10 @@ AppServices::AppServices(const AppOptions& options)
     if (options.offscreen()) {
         // Starts at the real time once (or where told), so saved stamps stay meaningful, then
         // moves only with the frames.
-        startUtc_ = options.clockStart.value_or(std::chrono::system_clock::now());
-        startLocal_ = platform::SystemClock::ToLocal(startUtc_);
-        auto fake = std::make_unique<platform::FakeClock>(startLocal_, startUtc_);
-        fakeClock_ = fake.get();
+        const auto startUtc = options.clockStart.value_or(std::chrono::system_clock::now());
+        auto fake = std::make_unique<platform::FakeClock>(platform::SystemClock::ToLocal(startUtc),
+                                                          startUtc);
+        steppedClock_ = std::make_unique<platform::SteppedClock>(*fake);
         clock_ = std::move(fake);
     } else {
         clock_ = std::make_unique<platform::SystemClock>();
@@ -115,10 +115,10 @@ AppServices::AppServices(const AppOptions& options)
     notifications_ = std::make_unique<platform::DesktopNotifications>(
         store_->Path(), platform::DesktopNotifications::JournalIn(dataDir_), *log_);
     if (options.offscreen()) {
-        auto audio = std::make_unique<AudioTally>();
+        auto audio = std::make_unique<platform::AudioTally>();
         audioTally_ = audio.get();
         audio_ = std::move(audio);
-        auto vibration = std::make_unique<VibrationTally>();
+        auto vibration = std::make_unique<platform::VibrationTally>();
         vibrationTally_ = vibration.get();
         vibration_ = std::move(vibration);
     } else {
@@ -156,33 +156,18 @@ void AppServices::AttachTo(platform::Engine& engine) {
 }
 
 void AppServices::AdvanceWallClock(double seconds) {
-    if (!fakeClock_) return;
-    elapsed_ += seconds;
-    const auto utc = startUtc_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                     std::chrono::duration<double>(elapsed_));
-    // The local reading keeps its fraction of a second, as a real clock's does; the calendar
-    // step runs once a second, not every frame.
-    const double since = startLocal_.nanosecond * 1e-9 + elapsed_;
-    const auto second = static_cast<std::int64_t>(std::floor(since));
-    if (second != localSecond_) {
-        localSecond_ = second;
-        platform::LocalDateTime start = startLocal_;
-        start.nanosecond = 0;
-        localWhole_ = platform::AddSeconds(start, second);
-    }
-    platform::LocalDateTime local = localWhole_;
-    local.nanosecond = static_cast<int>((since - std::floor(since)) * 1e9);
-    fakeClock_->Set(local, utc);
+    if (steppedClock_) steppedClock_->Advance(seconds);
 }
 
 std::vector<std::string> AppServices::TallyLines() const {
     std::vector<std::string> lines;
     if (audioTally_) {
+        // One-shots and loops together, by clip.
+        platform::AudioTally::Counts plays = audioTally_->oneShots();
+        for (const auto& [clip, count] : audioTally_->loops()) plays[clip] += count;
         std::string sounds = "sounds:";
-        for (const auto& [clip, count] : audioTally_->plays()) {
-            sounds += " " + clip + " x" + std::to_string(count);
-        }
-        lines.push_back(audioTally_->plays().empty() ? "sounds: none" : sounds);
+        for (const auto& [clip, count] : plays) sounds += " " + clip + " x" + std::to_string(count);
+        lines.push_back(plays.empty() ? "sounds: none" : sounds);
     }
     if (vibrationTally_) lines.push_back("vibrations: " + std::to_string(vibrationTally_->count()));
     return lines;

@@ -3,7 +3,6 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
-#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,10 +11,9 @@
 #include "platform/services/WallClock.h"
 
 struct AppOptions;
-class AudioTally;
-class VibrationTally;
 
 namespace platform {
+class AudioTally;
 class DesktopNotifications;
 class Dispatcher;
 class Engine;
@@ -30,6 +28,8 @@ class Settings;
 class SimulatedServices;
 class SpdLog;
 class SqliteStore;
+class SteppedClock;
+class VibrationTally;
 }  // namespace platform
 
 // The services of one run of the command, built from its flags: saved state, log, analytics and
@@ -72,13 +72,8 @@ class AppServices {
     std::unique_ptr<platform::Settings> settings_;
     std::unique_ptr<platform::SqliteStore> store_;
     std::unique_ptr<platform::WallClock> clock_;
-    platform::FakeClock* fakeClock_ = nullptr;
-    platform::LocalDateTime startLocal_;
-    std::chrono::system_clock::time_point startUtc_;
-    double elapsed_ = 0.0;
-    // The whole second the local time is in, counted from the start, and its calendar time.
-    std::int64_t localSecond_ = std::numeric_limits<std::int64_t>::min();
-    platform::LocalDateTime localWhole_;
+    // Moves the clock of a run without a window; none in the window.
+    std::unique_ptr<platform::SteppedClock> steppedClock_;
     std::unique_ptr<platform::IcuCulture> culture_;
     std::unique_ptr<platform::PlayerNotices> notices_;
     std::unique_ptr<platform::SaveBackups> backups_;
@@ -89,6 +84,6 @@ class AppServices {
     std::unique_ptr<platform::DesktopNotifications> notifications_;
     std::unique_ptr<platform::AudioOutput> audio_;
     std::unique_ptr<platform::Vibration> vibration_;
-    AudioTally* audioTally_ = nullptr;
-    VibrationTally* vibrationTally_ = nullptr;
+    platform::AudioTally* audioTally_ = nullptr;
+    platform::VibrationTally* vibrationTally_ = nullptr;
 };

@@ -5,6 +5,7 @@
 
 #include "platform/headless/HeadlessDriver.h"
 #include "scaffolding/DialogGUI.h"
+#include "scenes/GameplayScene.h"
 
 HeadlessRun::HeadlessRun(platform::HeadlessDriver& driver, double tapsPerSecond, InputScript script)
     : driver_(driver),
@@ -70,7 +71,7 @@ void HeadlessRun::Step() {
 
     RunDueCommands(now, release.has_value());
     if (quit_) return;
-    if (tapInterval_ > 0.0 && now >= nextTap_ && !release && Press(kTapPoint)) {
+    if (tapInterval_ > 0.0 && now >= nextTap_ && !release && Press(kCharacterTapPoint)) {
         nextTap_ += tapInterval_;
     }
     driver_.RunFrames(1);

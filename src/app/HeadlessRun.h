@@ -15,9 +15,6 @@ class HeadlessDriver;
 // release in the next.
 class HeadlessRun {
   public:
-    // Over the character, clear of the interface.
-    static constexpr platform::Vec2 kTapPoint{202.5f, 420.0f};
-
     HeadlessRun(platform::HeadlessDriver& driver, double tapsPerSecond, InputScript script = {});
 
     // Runs frames until the given seconds have passed or the script quits.

@@ -1,11 +1,17 @@
 #pragma once
 
+#include "platform/core/Vector.h"
+
 namespace platform {
 class Engine;
 }  // namespace platform
 
 class SceneValues;
 struct Catalogs;
+
+// A point of the 405x720 screen over the character, clear of every interface element: a tap
+// there lifts.
+inline constexpr platform::Vec2 kCharacterTapPoint{202.5f, 420.0f};
 
 // "Gameplay": the character, its camera and sky, the game manager and the main screen, with the
 // shipped scene values or the given ones, and the shipped catalogs or the given ones (which

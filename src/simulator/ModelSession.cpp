@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 
-#include "app/HeadlessRun.h"
 #include "lifting/OfflineIncomePanel.h"
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
@@ -15,6 +14,7 @@
 #include "platform/core/Transform.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/ui/PointerRouter.h"
+#include "scenes/GameplayScene.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -235,7 +235,7 @@ void ModelSession::Act(const GameReading& reading) {
     }
     if (profile_.tapsPerSecond > 0.0 && seconds_ >= nextTap_) {
         nextTap_ += 1.0 / profile_.tapsPerSecond;
-        PressPoint(HeadlessRun::kTapPoint);
+        PressPoint(kCharacterTapPoint);
     }
 }
 

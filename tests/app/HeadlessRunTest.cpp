@@ -7,6 +7,7 @@
 #include "app/HeadlessRun.h"
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "scenes/GameplayScene.h"
 #include "support/GameWorld.h"
 
 namespace {
@@ -15,7 +16,7 @@ std::string Where(platform::Vec2 at) {
     return std::to_string(static_cast<int>(at.x)) + " " + std::to_string(static_cast<int>(at.y));
 }
 
-const std::string kTap = Where(HeadlessRun::kTapPoint);
+const std::string kTap = Where(kCharacterTapPoint);
 
 // Writes each press and release a frame saw ("down X Y @frame", "up X Y @frame") and each focus
 // change.

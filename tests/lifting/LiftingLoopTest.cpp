@@ -221,7 +221,7 @@ TEST_F(LiftingLoop, KeptValuesFollowDirectWritesToTheirKeys) {
     const auto lift = [&] {
         world->driver.RunSeconds(0.2);
         const float before = player().currentStrength;
-        world->audio.oneShots.clear();
+        world->audio.Clear();
         world->TapWorld();
         return player().currentStrength - before;
     };
@@ -235,18 +235,18 @@ TEST_F(LiftingLoop, KeptValuesFollowDirectWritesToTheirKeys) {
     store.DeleteKey("earningUpgradeLevel");
     EXPECT_EQ(lift(), 5.0f);  // absent reads as level 1
 
-    EXPECT_EQ(world->audio.oneShots, std::vector<std::string>{"sounds/lift.wav"});
+    EXPECT_EQ(world->audio.oneShots(), (platform::AudioTally::Counts{{"sounds/lift.wav", 1}}));
     store.SetInt("settingVfx", 0);
     lift();
-    EXPECT_EQ(world->audio.oneShots, std::vector<std::string>{});
+    EXPECT_TRUE(world->audio.oneShots().empty());
     store.DeleteKey("settingVfx");
     lift();
-    EXPECT_EQ(world->audio.oneShots, std::vector<std::string>{"sounds/lift.wav"});
+    EXPECT_EQ(world->audio.oneShots(), (platform::AudioTally::Counts{{"sounds/lift.wav", 1}}));
 
-    const int buzzes = world->vibration.count;
+    const int buzzes = world->vibration.count();
     store.SetInt("settingVibration", 0);
     lift();
-    EXPECT_EQ(world->vibration.count, buzzes);
+    EXPECT_EQ(world->vibration.count(), buzzes);
 }
 
 // The automatic lift of a frame comes first and plays at normal speed; the tap of the same frame
@@ -283,9 +283,11 @@ TEST_P(LiftFeedback, SettingsGateVibrationAndSound) {
     Start();
     world->TapWorld();
     EXPECT_FLOAT_EQ(Lifts(), 1.0f);
-    EXPECT_EQ(world->vibration.count, c.buzzes);
-    EXPECT_EQ(world->audio.oneShots,
-              c.sound ? std::vector<std::string>{"sounds/lift.wav"} : std::vector<std::string>{});
+    EXPECT_EQ(world->vibration.count(), c.buzzes);
+    const platform::AudioTally::Counts heard =
+        c.sound ? platform::AudioTally::Counts{{"sounds/lift.wav", 1}}
+                : platform::AudioTally::Counts{};
+    EXPECT_EQ(world->audio.oneShots(), heard);
 }
 
 INSTANTIATE_TEST_SUITE_P(Settings, LiftFeedback,

@@ -98,8 +98,8 @@ TEST_F(SellingTest, PlainSaleTurnsAllStrengthIntoMoneyAndSendsPickups) {
     EXPECT_EQ(player().strengthText->text, "0");
     EXPECT_EQ(Events(),
               (std::vector<std::string>{"Behaviour_earn_currency", "Behaviour_total_click_sell"}));
-    ASSERT_FALSE(world.audio.oneShots.empty());
-    EXPECT_EQ(world.audio.oneShots.back(), player().exchangeMoneySound.file);
+    ASSERT_FALSE(world.audio.oneShots().empty());
+    EXPECT_EQ(world.audio.lastOneShot(), player().exchangeMoneySound.file);
     // Ten pickups, the first at once and then one every 0.1 s.
     const std::vector<double> launches = PickupLaunches(1.5);
     ASSERT_EQ(launches.size(), 10u);
@@ -129,7 +129,7 @@ TEST_F(SellingTest, SaleWithNoStrengthAddsNothingButStillCountsTheClick) {
     store.SetFloat("money", 50.0f);
     world.Start();
     world.log.Clear();
-    const std::size_t soundsBefore = world.audio.oneShots.size();
+    const std::size_t soundsBefore = world.audio.oneShotCount();
     player().skyBox->SetFloat("_Exposure", 0.2f);
     player().scoreText->gameObject().SetActive(false);
 
@@ -138,7 +138,7 @@ TEST_F(SellingTest, SaleWithNoStrengthAddsNothingButStillCountsTheClick) {
     EXPECT_FLOAT_EQ(player().money, 50.0f);
     EXPECT_TRUE(player().scoreText->gameObject().activeSelf());
     EXPECT_EQ(Events(), std::vector<std::string>{"Behaviour_total_click_sell"});
-    EXPECT_EQ(world.audio.oneShots.size(), soundsBefore);
+    EXPECT_EQ(world.audio.oneShotCount(), soundsBefore);
     EXPECT_TRUE(PickupLaunches(1.0).empty());
     EXPECT_FLOAT_EQ(player().skyBox->GetFloat("_Exposure"), 1.0f);
 }

@@ -126,7 +126,7 @@ class BagTest : public GameWorldTest {
         }
         return names;
     }
-    std::size_t Sounds() const { return world->audio.oneShots.size(); }
+    std::size_t Sounds() const { return world->audio.oneShotCount(); }
 
     WeightDataSO weights{{TestWeight("A", 10.0f), TestWeight("B", 20.0f, 100.0f),
                           TestWeight("C", 40.0f, 1500.0f, true), TestWeight("D", 80.0f, 4000.0f),
@@ -177,7 +177,7 @@ TEST_F(BagTest, EquippingMovesTheTagsWithTwoClicksAndRebuildsTheLadder) {
     EXPECT_EQ(WeightPanel(), (std::vector<std::string>{"A", "Muscle Gain 10", "EQUIPPED"}));
     EXPECT_EQ(WeightButtonFace(), kWhite);
     ASSERT_EQ(Sounds(), sounds + 2);
-    EXPECT_EQ(world->audio.oneShots.back(), player().clickSound.file);
+    EXPECT_EQ(world->audio.lastOneShot(), player().clickSound.file);
     EXPECT_EQ(store.GetString("currentWeight"), "A");
     const std::vector<GameObject*> ladder = LiveChildren(*gameManager().parent);
     ASSERT_FALSE(ladder.empty());

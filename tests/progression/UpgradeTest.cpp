@@ -101,12 +101,12 @@ TEST_F(UpgradeScreen, MoneyEqualToThePriceBuysTheLevelAndLeavesNothing) {
     EXPECT_FLOAT_EQ(player().money, 0.0f);
     EXPECT_EQ(Value(Row(0)), "2.5");
     EXPECT_EQ(Price(Row(0)), "900");
-    EXPECT_EQ(world->audio.oneShots.back(), player().upgradeUnlockSound.file);
+    EXPECT_EQ(world->audio.lastOneShot(), player().upgradeUnlockSound.file);
 }
 
 TEST_F(UpgradeScreen, TooLittleMoneyKeepsLevelMoneyAndRows) {
     StartWith(299.0f);
-    const std::size_t sounds = world->audio.oneShots.size();
+    const std::size_t sounds = world->audio.oneShotCount();
 
     Upgrade::SharedInstance()->UpgradeStat(0);
 
@@ -115,7 +115,7 @@ TEST_F(UpgradeScreen, TooLittleMoneyKeepsLevelMoneyAndRows) {
     EXPECT_FLOAT_EQ(player().money, 299.0f);
     EXPECT_EQ(Value(Row(0)), "3");
     EXPECT_EQ(Price(Row(0)), "300");
-    EXPECT_EQ(world->audio.oneShots.size(), sounds);
+    EXPECT_EQ(world->audio.oneShotCount(), sounds);
 }
 
 TEST_F(UpgradeScreen, TopLevelShowsMaxAndLeavesTheBadge) {

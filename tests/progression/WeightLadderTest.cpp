@@ -158,7 +158,7 @@ TEST_F(WeightLadder, MoneyEqualToThePriceUnlocksTheWeightAndLeavesNothing) {
     EXPECT_EQ(Held(*player().weightR), std::vector<std::string>{"B"});
     EXPECT_EQ(Cells(), (std::vector<std::string>{"Current Weight B", "Next Weight C 1.5K",
                                                  "After Next Weight D"}));
-    EXPECT_EQ(world->audio.oneShots.back(), player().upgradeUnlockSound.file);
+    EXPECT_EQ(world->audio.lastOneShot(), player().upgradeUnlockSound.file);
 }
 
 TEST_F(WeightLadder, TooLittleMoneyDimsTheButtonAndBuysNothing) {
@@ -166,23 +166,23 @@ TEST_F(WeightLadder, TooLittleMoneyDimsTheButtonAndBuysNothing) {
     GameObject& next = Next();
     EXPECT_FLOAT_EQ(next.child(1).child(0).GetComponent<platform::Image>()->color.a,
                     100.0f / 255.0f);
-    const std::size_t sounds = world->audio.oneShots.size();
+    const std::size_t sounds = world->audio.oneShotCount();
 
     PressBuy();
 
     EXPECT_FLOAT_EQ(player().money, 99.5f);
     EXPECT_EQ(store.GetString("unlockedWeightProgress"), "A");
     EXPECT_EQ(store.GetString("currentWeight"), "A");
-    EXPECT_EQ(world->audio.oneShots.size(), sounds);
+    EXPECT_EQ(world->audio.oneShotCount(), sounds);
 }
 
 TEST_F(WeightLadder, SilencedEffectsUnlockWithoutTheSound) {
     store.SetInt("settingVfx", 0);
     StartWith("A", "A", 100.0f);
-    const std::size_t sounds = world->audio.oneShots.size();
+    const std::size_t sounds = world->audio.oneShotCount();
     PressBuy();
     EXPECT_EQ(store.GetString("currentWeight"), "B");
-    EXPECT_EQ(world->audio.oneShots.size(), sounds);
+    EXPECT_EQ(world->audio.oneShotCount(), sounds);
 }
 
 TEST_F(WeightLadder, UnlockWithDoubleHandFillsBothHands) {

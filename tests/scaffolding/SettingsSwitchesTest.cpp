@@ -44,13 +44,13 @@ class SettingsSwitchesTest : public GameWorldTest {
 
 TEST_F(SettingsSwitchesTest, VibrationOffWritesZeroAndRestartsTheMusic) {
     Start();
-    EXPECT_EQ(world->audio.loops, std::vector<std::string>{kMusic});
+    EXPECT_EQ(world->audio.loops(), (platform::AudioTally::Counts{{kMusic, 1}}));
     OpenSettings();
     EXPECT_FALSE(store.HasKey("settingVibration"));
 
     Toggle("Vibration").SetIsOn(false);
     EXPECT_EQ(store.GetInt("settingVibration", 1), 0);
-    EXPECT_EQ(world->audio.loops, (std::vector<std::string>{kMusic, kMusic}));
+    EXPECT_EQ(world->audio.loops(), (platform::AudioTally::Counts{{kMusic, 2}}));
     Settle();
     EXPECT_EQ(Handle("Vibration").x, -18.0f);
     EXPECT_EQ(Switch("Vibration").GetComponent<platform::Image>()->color.r, 0.42f);
@@ -61,14 +61,14 @@ TEST_F(SettingsSwitchesTest, MusicOffStopsItAndOnPlaysItFromTheStart) {
     OpenSettings();
     Toggle("Music").SetIsOn(false);
     EXPECT_EQ(store.GetInt("settingMusic", 1), 0);
-    EXPECT_EQ(world->audio.stops, 1);
+    EXPECT_EQ(world->audio.stops(), 1);
     // Another switch keeps the music off.
     Toggle("Sound effects").SetIsOn(false);
-    EXPECT_EQ(world->audio.loops.size(), 1u);
+    EXPECT_EQ(world->audio.loops(), (platform::AudioTally::Counts{{kMusic, 1}}));
 
     Toggle("Music").SetIsOn(true);
     EXPECT_EQ(store.GetInt("settingMusic", 0), 1);
-    EXPECT_EQ(world->audio.loops.size(), 2u);
+    EXPECT_EQ(world->audio.loops(), (platform::AudioTally::Counts{{kMusic, 2}}));
 }
 
 TEST_F(SettingsSwitchesTest, AfterARestartSwitchesAndMusicMatchTheSavedSettings) {
@@ -78,7 +78,7 @@ TEST_F(SettingsSwitchesTest, AfterARestartSwitchesAndMusicMatchTheSavedSettings)
     Toggle("Sound effects").SetIsOn(false);
 
     Start();  // a relaunch on the same saved game
-    EXPECT_TRUE(world->audio.loops.empty());
+    EXPECT_TRUE(world->audio.loops().empty());
     OpenSettings();
     EXPECT_TRUE(Toggle("Vibration").isOn());
     EXPECT_FALSE(Toggle("Sound effects").isOn());
@@ -86,7 +86,7 @@ TEST_F(SettingsSwitchesTest, AfterARestartSwitchesAndMusicMatchTheSavedSettings)
     EXPECT_EQ(store.GetInt("settingVfx", 1), 0);
     EXPECT_EQ(store.GetInt("settingMusic", 1), 0);
     EXPECT_FALSE(store.HasKey("settingVibration"));
-    EXPECT_TRUE(world->audio.loops.empty());
+    EXPECT_TRUE(world->audio.loops().empty());
     Settle();
     EXPECT_EQ(Handle("Music").x, -18.0f);
     EXPECT_EQ(Handle("Vibration").x, 18.0f);

@@ -1,8 +1,5 @@
 #include "support/GameWorld.h"
 
-#include <cmath>
-#include <cstdint>
-
 #include "ads/AdsManager.h"
 #include "ads/IronSourceManager.h"
 #include "lifting/PlayerController.h"
@@ -25,8 +22,7 @@ GameWorld::GameWorld(platform::SavedStateStore& savedState, const SceneValues& v
       engine(Wire(store)),
       driver(engine, kFrameSeconds, [this](double seconds) { AdvanceWallClock(seconds); }),
       values_(values),
-      startLocal_(clock.LocalNow()),
-      startUtc_(clock.UtcNow()) {
+      steppedClock_(clock, platform::SteppedClock::Local::WholeSeconds) {
     if (!bootGameplay) return;
     RegisterGameScenes(engine);
     // The real scene under its own name, built with this world's values.
@@ -49,9 +45,9 @@ GameManager& GameWorld::gameManager() const {
 }
 
 void GameWorld::TapWorld() {
-    driver.Press(tapWorld());
+    driver.Press(kCharacterTapPoint);
     driver.RunFrames(1);
-    driver.Release(tapWorld());
+    driver.Release(kCharacterTapPoint);
 }
 
 void GameWorld::PressButton(std::string_view name) {
@@ -65,9 +61,5 @@ void GameWorld::AddAdService() {
 }
 
 void GameWorld::AdvanceWallClock(double seconds) {
-    elapsed_ += seconds;
-    const auto utc = startUtc_ + std::chrono::duration_cast<std::chrono::system_clock::duration>(
-                                     std::chrono::duration<double>(elapsed_));
-    clock.Set(platform::AddSeconds(startLocal_, static_cast<std::int64_t>(std::floor(elapsed_))),
-              utc);
+    steppedClock_.Advance(seconds);
 }

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <chrono>
 #include <string>
 #include <string_view>
 
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "platform/services/SteppedClock.h"
 #include "platform/store/SavedStateStore.h"
 #include "scenes/SceneValues.h"
 #include "support/MemoryStore.h"
@@ -16,8 +16,8 @@ class PlayerController;
 
 // A headless engine on every test service: the real "Gameplay" scene on a store the caller
 // owns (a second world on the same store is a restart of the game), or a scene of the test's
-// own on an in-memory store. Frames are 1/100 s; the fake wall clock moves with them (UTC to
-// the sub-second, local time in whole seconds).
+// own on an in-memory store. Frames are 1/100 s; the fake wall clock moves with them, as in a
+// headless run.
 class GameWorld : public TestServices {
   public:
     static constexpr float kFrameSeconds = 0.01f;
@@ -39,9 +39,7 @@ class GameWorld : public TestServices {
     PlayerController& player() const;
     GameManager& gameManager() const;
 
-    // A point of the screen over the world, clear of every interface element.
-    static platform::Vec2 tapWorld() { return {202.5f, 420.0f}; }
-    // A press over the world seen by the next frame, and that frame run.
+    // A press over the character seen by the next frame, and that frame run.
     void TapWorld();
     // Clicks the named button of the active scene, as a tap on it does.
     void PressButton(std::string_view name);
@@ -67,7 +65,5 @@ class GameWorld : public TestServices {
 
   private:
     SceneValues values_;
-    platform::LocalDateTime startLocal_;
-    std::chrono::system_clock::time_point startUtc_;
-    double elapsed_ = 0.0;
+    platform::SteppedClock steppedClock_;
 };

@@ -34,9 +34,8 @@ void TestServices::ClearRecordings() {
     analytics.events.clear();
     ads.calls.clear();
     appOpen.loadedUnits.clear();
-    audio.oneShots.clear();
-    audio.loops.clear();
-    vibration.count = 0;
+    audio.Clear();
+    vibration.Clear();
     messages.clear();
 }
 

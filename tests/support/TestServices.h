@@ -4,17 +4,17 @@
 #include <vector>
 
 #include "platform/culture/IcuCulture.h"
+#include "platform/services/AudioTally.h"
 #include "platform/services/Dispatcher.h"
 #include "platform/services/FakeClock.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/SeededRandom.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
+#include "platform/services/VibrationTally.h"
 #include "platform/simulated/SimulatedPermissions.h"
 #include "support/CapturingLog.h"
-#include "support/RecordingAudio.h"
 #include "support/RecordingNotifications.h"
-#include "support/RecordingVibration.h"
 #include "support/ScriptedAdNetwork.h"
 #include "support/ScriptedAnalytics.h"
 #include "support/ScriptedAppOpenNetwork.h"
@@ -24,7 +24,7 @@
 // Every service an engine takes, as fakes and recorders a test reads and drives: a fake wall
 // clock, a log that keeps its lines, en-US numbers, seeded random numbers, scripted online
 // services, granted permissions, recorded notifications, and sound and vibration that are only
-// recorded. The settings hold made-up ids of the right forms. The saved state is the caller's, so a
+// counted. The settings hold made-up ids of the right forms. The saved state is the caller's, so a
 // second engine on the same store is a restart of the game.
 class TestServices {
   public:
@@ -54,8 +54,8 @@ class TestServices {
     ScriptedRemoteConfig remoteConfig;
     ScriptedAdNetwork ads;
     ScriptedAppOpenNetwork appOpen;
-    RecordingAudio audio;
-    RecordingVibration vibration;
+    platform::AudioTally audio;
+    platform::VibrationTally vibration;
     RecordingNotifications notifications;
     std::vector<std::string> messages;
 };
