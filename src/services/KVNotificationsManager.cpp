@@ -152,6 +152,8 @@ void KVNotificationsManager::CancelPendingNotificationItem(
 }
 
 void KVNotificationsManager::RescheduleNotifications() {
+    // The whole pass is one change of the device's list, however many reminders it holds.
+    const platform::NotificationManager::Changes changes(notificationManager);
     CancelAllScheduledNotification();
     for (const NotificationItemData& item : scheduledItems) {
         try {

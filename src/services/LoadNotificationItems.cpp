@@ -65,16 +65,29 @@ std::vector<NotificationItemData> LoadNotificationItems(const std::filesystem::p
     if (!root.is_object() || list == root.end() || !list->is_array())
         throw CatalogError(name + ": must hold an object with the array \"reminders\"");
 
+    // Every reminder is scheduled at each pause, within the frame that sees it.
+    if (list->size() > kMaxNotificationItems) {
+        throw CatalogError(fmt::format("{}: holds {} reminders; at most {} are scheduled", name,
+                                       list->size(), kMaxNotificationItems));
+    }
+
     std::vector<NotificationItemData> items;
     for (std::size_t i = 0; i < list->size(); ++i) {
         JsonRecord entry(name, fmt::format("reminders[{}]", i), (*list)[i]);
         items.push_back(Read(entry));
-        const TimeType type = items.back().timeType;
-        if (type == TimeType::DailyDateTime || type == TimeType::ExactlyDateTime) {
+        const NotificationItemData& item = items.back();
+        if (item.timeType == TimeType::DailyDateTime ||
+            item.timeType == TimeType::ExactlyDateTime) {
             log.Info(fmt::format(
                 "Warning: {}: timeType {} has no time rule yet; it is delivered as soon as it "
                 "is scheduled",
-                entry.where(), kTimeTypes[static_cast<std::size_t>(type)]));
+                entry.where(), kTimeTypes[static_cast<std::size_t>(item.timeType)]));
+        }
+        if (const std::optional<std::string> field = item.UnreadableDailyField()) {
+            log.Info(fmt::format(
+                "Warning: {}: field \"{}\" does not read as a time \"HH:mm:ss\" in a zone of 0 "
+                "to 14 hours (\"{} +{}\"); each pause's reminders stop at this one",
+                entry.where(), *field, item.dateTime, item.timeZone));
         }
     }
     return items;

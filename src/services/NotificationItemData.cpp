@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <optional>
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace Korvalo::Game::Notification {
@@ -46,6 +47,14 @@ std::optional<ZonedTimeOfDay> ParseZonedTime(std::string_view text) {
     return ZonedTimeOfDay{*hour, *minute, *second, sign == '-' ? -*offset : *offset};
 }
 
+// Further ahead than any time the calendar holds (about 317,000 years), yet far inside an int64.
+constexpr double kMaxMilliseconds = 1e16;
+
+// "20:00:00 +7", as the time is read: the zone is written after a plus sign whatever its sign.
+std::string ZonedText(const std::string& dateTime, int timeZone) {
+    return dateTime + " +" + std::to_string(timeZone);
+}
+
 // Seconds the local clock is ahead of universal time, to the minute.
 std::int64_t LocalOffsetSeconds(const platform::WallClock& clock) {
     const auto utcSeconds =
@@ -62,15 +71,22 @@ std::pair<bool, platform::LocalDateTime> NotificationItemData::GetScheduledTime(
     const platform::LocalDateTime now = clock.LocalNow();
     switch (timeType) {
         case TimeType::AfterMinutes: {
-            const std::int64_t milliseconds = std::llround(hours * 3'600'000.0) +
-                                              std::llround(minutes * 60'000.0) +
-                                              std::llround(seconds * 1'000.0);
+            // Each amount is at most a float's largest, so none of the products overflows a
+            // double; a sum past the calendar's end cannot be rounded into an int64 at all.
+            const double parts[] = {hours * 3'600'000.0, minutes * 60'000.0, seconds * 1'000.0};
+            std::int64_t milliseconds = 0;
+            for (const double part : parts) {
+                if (!(std::fabs(part) <= kMaxMilliseconds)) return {false, now};
+                milliseconds += std::llround(part);
+            }
             const std::int64_t wholeSeconds =
                 milliseconds >= 0 ? milliseconds / 1000 : -((-milliseconds + 999) / 1000);
-            return {true, platform::AddSeconds(now, wholeSeconds)};
+            const platform::LocalDateTime due = platform::AddSeconds(now, wholeSeconds);
+            if (!platform::IsValid(due)) return {false, now};
+            return {true, due};
         }
         case TimeType::DailyTime: {
-            const std::string text = dateTime + " +" + std::to_string(timeZone);
+            const std::string text = ZonedText(dateTime, timeZone);
             const auto parsed = ParseZonedTime(text);
             if (!parsed) {
                 throw std::invalid_argument("String '" + text +
@@ -87,6 +103,13 @@ std::pair<bool, platform::LocalDateTime> NotificationItemData::GetScheduledTime(
             break;
     }
     return {true, now};
+}
+
+std::optional<std::string> NotificationItemData::UnreadableDailyField() const {
+    if (timeType != TimeType::DailyTime || ParseZonedTime(ZonedText(dateTime, timeZone))) {
+        return std::nullopt;
+    }
+    return ParseZonedTime(ZonedText(dateTime, 0)) ? "timeZone" : "dateTime";
 }
 
 }  // namespace Korvalo::Game::Notification

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -24,12 +25,17 @@ struct NotificationItemData {
     std::string largeIconId;
 
     // (available, local delivery time). AfterMinutes: now plus the three amounts, each rounded
-    // to whole milliseconds (the time keeps whole seconds). DailyTime: today's dateTime in
-    // timeZone's offset, as local time, or tomorrow's once that moment has come. The other two
-    // types have no rule of their own and answer now. Throws std::invalid_argument with the
-    // parser's message when a DailyTime's text and zone do not read as "HH:mm:ss z".
+    // to whole milliseconds (the time keeps whole seconds); not available when that time is
+    // past the calendar's last year (9999). DailyTime: today's dateTime in timeZone's offset, as
+    // local time, or tomorrow's once that moment has come. The other two types have no rule of
+    // their own and answer now. Throws std::invalid_argument with the parser's message when a
+    // DailyTime's text and zone do not read as "HH:mm:ss z".
     std::pair<bool, platform::LocalDateTime> GetScheduledTime(
         const platform::WallClock& clock) const;
+
+    // For a DailyTime whose time would not read, the field at fault: "dateTime", or "timeZone"
+    // (negative, or more than 14 hours); none otherwise.
+    std::optional<std::string> UnreadableDailyField() const;
 };
 
 }  // namespace Korvalo::Game::Notification

@@ -132,6 +132,33 @@ TEST_F(KVNotificationsManagerTest, ATimeThatDoesNotParseEndsThePassAndTheGameRun
     EXPECT_EQ(engine.frameCount(), 201u);
 }
 
+// A time that cannot be represented is not available: its error line, that reminder skipped,
+// the others queued with their lines as ever. The whole pass is one change of the device's list,
+// a pass that stops at a time that does not parse included.
+TEST_F(KVNotificationsManagerTest, AnUnavailableReminderIsSkippedAndAPassIsOneChange) {
+    NotificationItemData forever = After("Forever", 0.0f);
+    forever.hours = 1e30f;
+    Start({After("First", 30.0f), forever, After("Last", 60.0f), Daily("Broken", -5),
+           After("Never", 5.0f)});
+    driver.Pause(true);
+    ASSERT_EQ(notifications.scheduled.size(), 2u);
+    EXPECT_EQ(notifications.scheduled[1].title, "Last title");
+    EXPECT_EQ(log.Texts(CapturingLog::Level::Error),
+              (std::vector<std::string>{
+                  "Notification Forever not available!",
+                  "String '20:00:00 +-5' was not recognized as a valid DateTime."}));
+    EXPECT_EQ(log.Texts(CapturingLog::Level::Info),
+              (std::vector<std::string>{
+                  "KV-OnApplicationPauseTrue",
+                  "Queueing event with text \"Queued event with ID \"1\" at time 2026/01/01 "
+                  "12:30:00\"",
+                  "Queueing event with text \"Queued event with ID \"2\" at time 2026/01/01 "
+                  "13:00:00\""}));
+    EXPECT_EQ(notifications.changesBegun, 1);
+    EXPECT_EQ(notifications.changesEnded, 1);
+    EXPECT_EQ(notifications.scheduledWithinChanges, 2);
+}
+
 TEST_F(KVNotificationsManagerTest, TheMessagesRescheduleOrAreIgnored) {
     Start({After("HalfHour", 30.0f)});
     dispatcher.Publish(KVNotificationsManager::RESTART_ALL_NOTIFICATION);

@@ -1,4 +1,8 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
 
 #include "model/CatalogError.h"
 #include "platform/core/Assets.h"
@@ -92,6 +96,45 @@ TEST_F(LoadNotificationItemsTest, TheShippedRemindersAllSchedule) {
     EXPECT_TRUE(log.Lines().empty());
     const platform::FakeClock clock;
     for (const auto& item : items) EXPECT_TRUE(item.GetScheduledTime(clock).first) << item.name;
+}
+
+// Every definition is scheduled at each pause: a file of more than a thousand is refused, naming
+// the file, and the game runs without reminders rather than stall at each pause.
+TEST_F(LoadNotificationItemsTest, AtMostAThousandDefinitionsAreRead) {
+    const auto file = [](std::size_t count) {
+        std::string text = R"({"reminders": [)";
+        for (std::size_t i = 0; i < count; ++i) {
+            text += fmt::format(R"({}{{"name": "R{}", "title": "T", "id": {}, "description": "D",
+                "timeType": "AfterMinutes", "minutes": 1}})",
+                                i ? ", " : "", i, i);
+        }
+        return text + "]}";
+    };
+    WriteBytes(dir / "reminders.json", file(1000));
+    EXPECT_EQ(LoadNotificationItems(dir / "reminders.json", log).size(), 1000u);
+    EXPECT_EQ(ErrorOf(file(1001)),
+              "reminders.json: holds 1001 reminders; at most 1000 are scheduled");
+}
+
+// A daily time that will never read is told at loading, with the field at fault; it stays in the
+// list, where each pause's pass ends at it.
+TEST_F(LoadNotificationItemsTest, ADailyTimeThatCannotReadIsWarnedAboutAtLoading) {
+    WriteBytes(dir / "reminders.json", R"({"reminders": [
+        {"name": "Fine", "title": "T", "id": 1, "description": "D", "timeType": "DailyTime",
+         "dateTime": "20:00:00"},
+        {"name": "Late", "title": "T", "id": 2, "description": "D", "timeType": "DailyTime",
+         "dateTime": "25:99:00"},
+        {"name": "West", "title": "T", "id": 3, "description": "D", "timeType": "DailyTime",
+         "dateTime": "08:00:00", "timeZone": -5}]})");
+    EXPECT_EQ(LoadNotificationItems(dir / "reminders.json", log).size(), 3u);
+    EXPECT_EQ(log.Texts(platform::CapturingLog::Level::Info),
+              (std::vector<std::string>{
+                  "Warning: reminders.json: reminders[1] \"Late\": field \"dateTime\" does not "
+                  "read as a time \"HH:mm:ss\" in a zone of 0 to 14 hours (\"25:99:00 +7\"); each "
+                  "pause's reminders stop at this one",
+                  "Warning: reminders.json: reminders[2] \"West\": field \"timeZone\" does not "
+                  "read as a time \"HH:mm:ss\" in a zone of 0 to 14 hours (\"08:00:00 +-5\"); "
+                  "each pause's reminders stop at this one"}));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <stdexcept>
 
 #include "platform/services/FakeClock.h"
@@ -83,6 +84,31 @@ TEST(NotificationItemData, ADailyTimeThatDoesNotReadThrowsTheParsersMessage) {
     for (const char* time : {"8:00:00", "24:00:00", "20:00", "20:00:00 "}) {
         EXPECT_EQ(ParseError(Daily(time, 7), clock),
                   std::string("String '") + time + " +7' was not recognized as a valid DateTime.");
+    }
+}
+
+// A delay past the calendar's last year cannot be a delivery time: not available, whether it
+// only passes the year 9999 or overflows every clock.
+TEST(NotificationItemData, AnAfterMinutesTimeBeyondTheCalendarIsNotAvailable) {
+    const FakeClock clock = ClockAt({2026, 3, 14, 10, 0, 0}, 0);
+    struct Case {
+        float hours, minutes, seconds;
+        bool available;
+    };
+    const Case cases[] = {
+        {1e6f, 0.0f, 0.0f, true},  // about 114 years
+        {1e30f, 0.0f, 0.0f, false},        {0.0f, 0.0f, std::numeric_limits<float>::max(), false},
+        {7e7f, 0.0f, 0.0f, false},  // about 8,000 years: past 9999
+        {7e7f, -7e7f * 60.0f, 0.0f, true},
+    };
+    for (const Case& c : cases) {
+        NotificationItemData item;
+        item.hours = c.hours;
+        item.minutes = c.minutes;
+        item.seconds = c.seconds;
+        const auto [available, time] = item.GetScheduledTime(clock);
+        EXPECT_EQ(available, c.available) << c.hours << " " << c.minutes << " " << c.seconds;
+        EXPECT_TRUE(platform::IsValid(time));
     }
 }
 

@@ -22,6 +22,7 @@ class RecordingNotifications final : public platform::Notifications {
     platform::PendingNotification& ScheduleNotification(
         platform::GameNotification notification) override {
         notification.id = nextId++;
+        if (changesBegun > changesEnded) ++scheduledWithinChanges;
         scheduled.push_back(notification);
         pending.push_back({notification, false});
         return pending.back();
@@ -34,6 +35,8 @@ class RecordingNotifications final : public platform::Notifications {
         ++cancelAllCalls;
         pending.clear();
     }
+    void BeginChanges() override { ++changesBegun; }
+    void EndChanges() override { ++changesEnded; }
     void DeliverDue(const platform::LocalDateTime& now) override {
         std::erase_if(pending, [&](const auto& p) {
             if (p.notification.deliveryTime > now) return false;
@@ -46,6 +49,9 @@ class RecordingNotifications final : public platform::Notifications {
     int nextId = 1;
     int initializeCalls = 0;
     int cancelAllCalls = 0;
+    int changesBegun = 0;
+    int changesEnded = 0;
+    int scheduledWithinChanges = 0;
     std::vector<platform::NotificationChannel> channels;
     std::vector<platform::GameNotification> scheduled;
     std::vector<platform::PendingNotification> pending;

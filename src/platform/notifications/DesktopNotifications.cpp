@@ -43,7 +43,11 @@ bool DesktopNotifications::Store(Write write) {
 
 PendingNotification& DesktopNotifications::ScheduleNotification(GameNotification notification) {
     int id = 0;
-    if (!Store([&] { id = table_.Insert(notification); })) id = --unsavedId_;
+    if (!Store([&] { id = table_.Insert(notification); })) {
+        id = --unsavedId_;
+    } else if (grouped_) {
+        groupedIds_.push_back(id);
+    }
     notification.id = id;
     pending_.push_back({std::move(notification), false});
     return pending_.back();
@@ -57,6 +61,24 @@ void DesktopNotifications::CancelNotification(int id) {
 void DesktopNotifications::CancelAllNotifications() {
     Store([&] { table_.RemoveAll(); });
     pending_.clear();
+}
+
+void DesktopNotifications::BeginChanges() {
+    groupedIds_.clear();
+    grouped_ = Store([&] { table_.Begin(); });
+}
+
+void DesktopNotifications::EndChanges() {
+    if (!grouped_) return;
+    grouped_ = false;
+    if (Store([&] { table_.Commit(); })) return;
+    // The table forgot the group, and may hand its ids out again.
+    table_.Rollback();
+    for (PendingNotification& p : pending_) {
+        if (std::ranges::find(groupedIds_, *p.notification.id) != groupedIds_.end()) {
+            p.notification.id = --unsavedId_;
+        }
+    }
 }
 
 void DesktopNotifications::DeliverDue(const LocalDateTime& now) {

@@ -34,6 +34,10 @@ class DesktopNotifications final : public Notifications {
     PendingNotification& ScheduleNotification(GameNotification notification) override;
     void CancelNotification(int id) override;
     void CancelAllNotifications() override;
+    // One transaction of the table; should its commit fail, what the group scheduled stays
+    // pending in memory only, as after any refused write.
+    void BeginChanges() override;
+    void EndChanges() override;
     void DeliverDue(const LocalDateTime& now) override;
 
     const std::vector<PendingNotification>& pending() const { return pending_; }
@@ -51,6 +55,8 @@ class DesktopNotifications final : public Notifications {
     std::string told_;  // the failure the log last gave
     bool tableFailing_ = false;
     int unsavedId_ = 0;  // ids below 0 for notifications the table refused
+    bool grouped_ = false;
+    std::vector<int> groupedIds_;  // the ids the open transaction gave
     std::vector<NotificationChannel> channels_;
     std::vector<PendingNotification> pending_;
 };

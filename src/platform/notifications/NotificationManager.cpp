@@ -35,6 +35,15 @@ void NotificationManager::CancelAllNotifications() {
     if (Notifications* s = service()) s->CancelAllNotifications();
 }
 
+NotificationManager::Changes::Changes(NotificationManager* manager)
+    : service_(manager ? manager->service() : nullptr) {
+    if (service_) service_->BeginChanges();
+}
+
+NotificationManager::Changes::~Changes() {
+    if (service_) service_->EndChanges();
+}
+
 void NotificationManager::Update() {
     if (inBackground_ && service() && services().clock)
         service()->DeliverDue(services().clock->LocalNow());

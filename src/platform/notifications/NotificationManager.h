@@ -21,6 +21,19 @@ class NotificationManager : public Component {
     void CancelNotification(int id);
     void CancelAllNotifications();
 
+    // Keeps the changes made while it lives as one (see Notifications::BeginChanges); a null
+    // manager keeps nothing.
+    class Changes {
+      public:
+        explicit Changes(NotificationManager* manager);
+        ~Changes();
+        Changes(const Changes&) = delete;
+        Changes& operator=(const Changes&) = delete;
+
+      private:
+        Notifications* service_;
+    };
+
     void Update() override;
     void OnApplicationPause(bool paused) override { inBackground_ = paused; }
 

@@ -142,4 +142,18 @@ void NotificationTable::RemoveAll() {
     impl_->Run(impl_->Prepare("DELETE FROM pending_notifications").get(), "delete");
 }
 
+void NotificationTable::Begin() {
+    // Takes the write lock at once, so no change of the group waits for it half way.
+    impl_->Run(impl_->Prepare("BEGIN IMMEDIATE").get(), "begin a transaction");
+}
+
+void NotificationTable::Commit() {
+    impl_->Run(impl_->Prepare("COMMIT").get(), "commit");
+}
+
+void NotificationTable::Rollback() noexcept {
+    if (!sqlite3_get_autocommit(impl_->db))
+        sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+}
+
 }  // namespace platform

@@ -12,8 +12,9 @@ namespace platform {
 // game's SQLite file. It opens its own connection to that file after the saved-state store
 // has made it, and never touches the store's table: notifications are not part of the saved
 // state. Ids come from the table and are never reused within a file. Every change is its own
-// transaction with bound parameters. Throws std::runtime_error naming the file and SQLite's
-// reason when the file cannot be opened or a statement fails.
+// transaction with bound parameters, unless changes are grouped between Begin and Commit. Throws
+// std::runtime_error naming the file and SQLite's reason when the file cannot be opened or a
+// statement fails.
 class NotificationTable {
   public:
     explicit NotificationTable(const std::filesystem::path& file);
@@ -27,6 +28,12 @@ class NotificationTable {
     int Insert(const GameNotification& notification);
     void Remove(int id);
     void RemoveAll();
+
+    // One transaction around the changes from Begin to Commit; Rollback forgets them (and never
+    // throws).
+    void Begin();
+    void Commit();
+    void Rollback() noexcept;
 
   private:
     struct Impl;

@@ -62,6 +62,11 @@ class Notifications {
     virtual void CancelNotification(int id) = 0;
     virtual void CancelAllNotifications() = 0;
 
+    // The changes between the two are kept as one (a pause replaces every reminder at once): a
+    // device list written to storage is written once for all of them. No nesting.
+    virtual void BeginChanges() {}
+    virtual void EndChanges() {}
+
     // Delivers every pending notification whose time has come by `now`.
     virtual void DeliverDue(const LocalDateTime& now) = 0;
 };

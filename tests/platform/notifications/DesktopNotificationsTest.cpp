@@ -120,4 +120,34 @@ TEST_F(DesktopNotificationsTest, ATableThatRefusesWritesKeepsTheRemindersInMemor
     notifications.CancelAllNotifications();
 }
 
+// Changes grouped together are one transaction of the table: another reader of the file sees
+// none of them until the group ends, then all of them, and they are pending at the next start.
+TEST_F(DesktopNotificationsTest, GroupedChangesAreOneTransaction) {
+    const auto rows = [&] {
+        sqlite3* db = nullptr;
+        EXPECT_EQ(sqlite3_open(store.Path().c_str(), &db), SQLITE_OK);
+        sqlite3_stmt* count = nullptr;
+        sqlite3_prepare_v2(db, "SELECT count(*) FROM pending_notifications", -1, &count, nullptr);
+        sqlite3_step(count);
+        const int n = sqlite3_column_int(count, 0);
+        sqlite3_finalize(count);
+        sqlite3_close(db);
+        return n;
+    };
+    DesktopNotifications notifications = Open();
+    notifications.ScheduleNotification(Reminder("old", {2026, 1, 1, 11, 0, 0}));
+    notifications.BeginChanges();
+    notifications.CancelAllNotifications();
+    for (const char* title : {"a", "b", "c"}) {
+        notifications.ScheduleNotification(Reminder(title, {2026, 1, 1, 12, 0, 0}));
+    }
+    EXPECT_EQ(rows(), 1);
+    notifications.EndChanges();
+    EXPECT_EQ(rows(), 3);
+    const DesktopNotifications next = Open();
+    ASSERT_EQ(next.pending().size(), 3u);
+    EXPECT_EQ(next.pending()[2].notification.id, 4);
+    EXPECT_TRUE(log.Lines().empty());
+}
+
 }  // namespace
