@@ -20,7 +20,6 @@ class FakeClock final : public WallClock {
 
     void Set(LocalDateTime local, std::chrono::system_clock::time_point utc);
     void SetLocal(LocalDateTime local) { local_ = local; }
-    void SetUtc(std::chrono::system_clock::time_point utc) { utc_ = utc; }
 
     // Moves both clocks by whole seconds (negative goes back).
     void Advance(std::int64_t seconds);

@@ -38,15 +38,14 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
 }
 
 Scheduler::~Scheduler() {
-    for (auto& entry : LiveRoutines(*this)) entry.handle.destroy();
+    for (auto& entry : routines_) entry.handle.destroy();
 }
 
 RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
     handle.promise().scheduler = this;
-    if (liveRoutines_ == routines_.size()) routines_.emplace_back();
-    RoutineEntry& entry = routines_[liveRoutines_++];
+    RoutineEntry& entry = routines_.Add();
     entry = {nextId_++, owner, handle, frame_};
     const std::uint64_t id = entry.id;
     bool running = false;
@@ -88,28 +87,27 @@ void Scheduler::StepInPass(RoutineEntry& entry) {
 }
 
 void Scheduler::Stop(RoutineHandle handle) {
-    for (auto& entry : LiveRoutines(*this)) {
+    for (auto& entry : routines_) {
         if (entry.id == handle.id) entry.dead = true;
     }
     Compact();
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
-    return std::ranges::any_of(LiveRoutines(*this),
+    return std::ranges::any_of(routines_,
                                [&](const RoutineEntry& e) { return e.id == handle.id && !e.dead; });
 }
 
 std::size_t Scheduler::routineCount() const {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(LiveRoutines(*this), [](const RoutineEntry& e) { return !e.dead; }));
+    return routines_.CountLive();
 }
 
 void Scheduler::Invoke(Component* owner, std::function<void()> call, float delay, float period) {
-    timers_.push_back({owner, std::move(call), clock_.time() + delay, period, frame_});
+    timers_.Add() = {owner, std::move(call), clock_.time() + delay, period, frame_};
 }
 
 void Scheduler::StopAll(Component* owner) {
-    for (auto& entry : LiveRoutines(*this)) {
+    for (auto& entry : routines_) {
         if (entry.owner == owner) entry.dead = true;
     }
     CancelInvokes(owner);
@@ -118,7 +116,7 @@ void Scheduler::StopAll(Component* owner) {
 
 void Scheduler::StopTornDownOwners() {
     auto tornDown = [](const Component* owner) { return owner != nullptr && owner->destroyed_; };
-    for (auto& entry : LiveRoutines(*this)) {
+    for (auto& entry : routines_) {
         if (tornDown(entry.owner)) entry.dead = true;
     }
     for (auto& timer : timers_) {
@@ -136,7 +134,7 @@ void Scheduler::CancelInvokes(Component* owner) {
 void Scheduler::ResumeRoutines() {
     {
         PassScope pass(passDepth_);
-        const std::size_t count = liveRoutines_;
+        const std::size_t count = routines_.size();
         for (std::size_t i = 0; i < count; ++i) {
             RoutineEntry& entry = routines_[i];
             if (entry.dead || entry.suspendedInFrame >= frame_ || OwnerGone(entry.owner)) continue;
@@ -153,7 +151,7 @@ void Scheduler::ResumeRoutines() {
 void Scheduler::ResumeEndOfFrame() {
     {
         PassScope pass(passDepth_);
-        const std::size_t count = liveRoutines_;
+        const std::size_t count = routines_.size();
         for (std::size_t i = 0; i < count; ++i) {
             RoutineEntry& entry = routines_[i];
             if (entry.dead || entry.handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame ||
@@ -188,24 +186,18 @@ void Scheduler::RunTimers() {
         auto call = timer.call;  // the call may add timers
         call();
     }
-    timers_.erase(
-        std::remove_if(timers_.begin(), timers_.end(), [](const TimerEntry& t) { return t.dead; }),
-        timers_.end());
+    timers_.Sweep();
 }
 
 void Scheduler::Compact() {
     if (passDepth_ > 0) return;
-    for (auto& entry : LiveRoutines(*this)) {
+    for (auto& entry : routines_) {
         if (entry.dead && entry.handle) {
             entry.handle.destroy();
             entry.handle = {};
         }
     }
-    // Ended entries stay behind the live ones, to be reused without allocating.
-    auto kept =
-        std::ranges::remove_if(LiveRoutines(*this), [](const RoutineEntry& e) { return e.dead; });
-    for (auto& entry : kept) entry = {};
-    liveRoutines_ -= kept.size();
+    routines_.Sweep();
 }
 
 }  // namespace platform

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <exception>
 #include <functional>
-#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/core/LiveList.h"
 #include "platform/time/GameClock.h"
 #include "platform/time/Routine.h"
 
@@ -80,19 +79,11 @@ class Scheduler {
     // Step for the frame's passes: a throw ends the routine and is kept for the engine.
     void StepInPass(RoutineEntry& entry);
     void Compact();
-    template <class Self>
-    static auto LiveRoutines(Self& self) {
-        const auto begin = self.routines_.begin();
-        return std::ranges::subrange(begin,
-                                     begin + static_cast<std::ptrdiff_t>(self.liveRoutines_));
-    }
 
     const GameClock& clock_;
-    // The live routines are the first liveRoutines_ entries; ended ones past them are kept for
-    // the next routines, so starting one does not allocate once the list has been as long.
-    std::deque<RoutineEntry> routines_;
-    std::size_t liveRoutines_ = 0;
-    std::deque<TimerEntry> timers_;
+    // Starting a routine or a call reuses an ended one's entry, so it does not allocate.
+    LiveList<RoutineEntry> routines_;
+    LiveList<TimerEntry> timers_;
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
     int passDepth_ = 0;

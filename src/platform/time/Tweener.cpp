@@ -26,26 +26,20 @@ Tweener::Tween& Tweener::Tween::SetUnscaled(bool unscaled) {
 
 Tweener::Entry* Tweener::FindEntry(std::uint64_t id) {
     // New tweens are at the back, and settings follow right after making one.
-    for (std::size_t i = live_; i > 0; --i) {
+    for (std::size_t i = entries_.size(); i > 0; --i) {
         if (entries_[i - 1].id == id) return &entries_[i - 1];
     }
     return nullptr;
 }
 
 Tweener::Tween Tweener::Add(GameObject& object, const void* target, Apply apply, float duration) {
-    if (live_ == entries_.size()) entries_.emplace_back();
-    Entry& entry = entries_[live_++];
+    Entry& entry = entries_.Add();
     entry.id = nextId_++;
     entry.object = object.ref();
     entry.target = target;
     entry.apply = std::move(apply);
     entry.duration = duration;
     return Tween(*this, entry.id);
-}
-
-Tweener::Tween Tweener::Custom(GameObject& object, const void* target,
-                               std::function<void(float)> apply, float duration) {
-    return Add(object, target, std::move(apply), duration);
 }
 
 Tweener::Tween Tweener::Move(Transform& target, Vec3 to, float duration) {
@@ -102,25 +96,19 @@ Tweener::Tween Tweener::SliderValue(Slider& target, float to, float duration) {
 }
 
 void Tweener::Kill(const void* target) {
-    for (auto& e : LiveEntries(*this)) {
+    for (auto& e : entries_) {
         if (e.target == target) e.dead = true;
     }
 }
 
-bool Tweener::IsTweening(const void* target) const {
-    return std::ranges::any_of(LiveEntries(*this),
-                               [&](const Entry& e) { return e.target == target && !e.dead; });
-}
-
 std::size_t Tweener::activeCount() const {
-    return static_cast<std::size_t>(
-        std::ranges::count_if(LiveEntries(*this), [](const Entry& e) { return !e.dead; }));
+    return entries_.CountLive();
 }
 
 void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
     // Most frames end no tween: the list is only swept after one that did (or after a kill).
     bool ended = false;
-    const std::size_t count = live_;
+    const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (e.dead) {
@@ -146,10 +134,7 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
     }
     if (!ended) return;
     // Ended entries go behind the live ones, their callbacks let go of what they hold.
-    const auto kept =
-        std::ranges::remove_if(LiveEntries(*this), [](const Entry& e) { return e.dead; });
-    for (auto& e : kept) e = Entry{};
-    live_ -= kept.size();
+    entries_.Sweep();
 }
 
 }  // namespace platform

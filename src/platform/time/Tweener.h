@@ -1,10 +1,9 @@
 #pragma once
 
 #include <cstdint>
-#include <deque>
 #include <functional>
-#include <ranges>
 
+#include "platform/core/LiveList.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Vector.h"
 #include "platform/time/Ease.h"
@@ -49,14 +48,10 @@ class Tweener {
     Tween ColorTo(Graphic& target, Color to, float duration);
     Tween Fill(Image& target, float to, float duration);
     Tween SliderValue(Slider& target, float to, float duration);
-    // Any value: apply(eased fraction) is called each frame while the object lives.
-    Tween Custom(GameObject& object, const void* target, std::function<void(float)> apply,
-                 float duration);
 
     // Cancels every tween on the target (a transform, graphic, image or slider), without
     // running completion callbacks.
     void Kill(const void* target);
-    bool IsTweening(const void* target) const;
     std::size_t activeCount() const;
 
     // Advances every tween by the frame's scaled or unscaled seconds.
@@ -86,17 +81,10 @@ class Tweener {
         return Add(
             object, target, [from, to, set](float t) { set(Lerp(from, to, t)); }, duration);
     }
-    template <class Self>
-    static auto LiveEntries(Self& self) {
-        const auto begin = self.entries_.begin();
-        return std::ranges::subrange(begin, begin + static_cast<std::ptrdiff_t>(self.live_));
-    }
 
     const Engine& engine_;
-    // The live tweens are the first live_ entries; ended ones past them are kept to be reused,
-    // so making a tween does not allocate once the list has been as long.
-    std::deque<Entry> entries_;
-    std::size_t live_ = 0;
+    // Making a tween reuses an ended one's entry, so it does not allocate.
+    LiveList<Entry> entries_;
     std::uint64_t nextId_ = 1;
 };
 

@@ -14,7 +14,6 @@ class Button : public Component {
     bool interactable = true;
 
     void AddListener(std::function<void()> listener) { listeners_.push_back(std::move(listener)); }
-    void RemoveAllListeners() { listeners_.clear(); }
     // What a click does; the engine calls it, tests may too.
     void Click() {
         if (!interactable || !isActiveAndEnabled()) return;

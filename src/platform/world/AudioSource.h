@@ -14,7 +14,6 @@ class AudioSource : public Component {
     void PlayOneShot(const AudioClip& oneShot, float volume = 1.0f);
     void Play();
     void Stop();
-    bool isPlaying() const { return playing_; }
 
   private:
     bool playing_ = false;
