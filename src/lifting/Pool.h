@@ -15,8 +15,7 @@ class Pool : public platform::Component {
   public:
     // The latest pool of this class in the current engine, or none.
     [[nodiscard]] static Self* SharedInstance() {
-        platform::Engine* engine = platform::Engine::Current();
-        return engine ? engine->Get<Self>() : nullptr;
+        return platform::Engine::CurrentInstance<Self>();
     }
 
     std::vector<platform::GameObject*> pooledObjects;

@@ -62,8 +62,7 @@ int SavedLevel(const platform::SavedStateStore& store, std::string_view key) {
 }  // namespace
 
 Upgrade* Upgrade::SharedInstance() {
-    platform::Engine* engine = platform::Engine::Current();
-    return engine ? engine->Get<Upgrade>() : nullptr;
+    return platform::Engine::CurrentInstance<Upgrade>();
 }
 
 void Upgrade::Awake() {

@@ -10,8 +10,7 @@ class Published : public platform::Component {
   public:
     // The latest instance in the current engine, or none.
     [[nodiscard]] static Self* SharedInstance() {
-        platform::Engine* engine = platform::Engine::Current();
-        return engine ? engine->Get<Self>() : nullptr;
+        return platform::Engine::CurrentInstance<Self>();
     }
 
     void Awake() override { engine().Set(static_cast<Self*>(this)); }

@@ -14,10 +14,7 @@ class Singleton : public platform::Component {
 
     // The instance registered with the current engine, or none. Never searches for or creates
     // one.
-    [[nodiscard]] static T* Ins() {
-        platform::Engine* engine = platform::Engine::Current();
-        return engine ? engine->Get<T>() : nullptr;
-    }
+    [[nodiscard]] static T* Ins() { return platform::Engine::CurrentInstance<T>(); }
 
     void Awake() override {
         T* registered = engine().template Get<T>();

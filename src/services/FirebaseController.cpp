@@ -72,11 +72,10 @@ void FirebaseController::LogEvent(std::string_view message) {
 
 void FirebaseController::LogEvent(std::string_view message,
                                   std::span<const platform::AnalyticsParameter> parameters) {
-    platform::Engine* engine = platform::Engine::Current();
-    if (engine == nullptr) return;
-    platform::Services& services = engine->services();
-    if (services.analytics) services.analytics->LogEvent(message, parameters);
-    services.log->Info("<color=yellow>Log firebase : " + std::string(message) + "</color>");
+    const auto* services = platform::Engine::CurrentInstance<platform::Services>();
+    if (services == nullptr) return;
+    if (services->analytics) services->analytics->LogEvent(message, parameters);
+    services->log->Info("<color=yellow>Log firebase : " + std::string(message) + "</color>");
 }
 
 int FirebaseController::GetConfigIntValue(std::string_view key, int defaultValue) {

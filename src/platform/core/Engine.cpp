@@ -59,6 +59,7 @@ Engine::Engine(Services services)
       tweener_(*this),
       pointerRouter_(std::make_unique<PointerRouter>(*this)) {
     input_.hitTest_ = [this](Vec2 point) { return pointerRouter_->HitTest(point); };
+    Set(&services_);
 }
 
 Engine::~Engine() {

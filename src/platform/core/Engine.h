@@ -61,8 +61,16 @@ class Engine {
         CurrentScope* above_ = nullptr;
     };
 
+    // The instance of a type the current engine publishes; none outside its frames and hooks,
+    // or when nothing is published. Class-wide game code reaches its instances through this.
+    template <class T>
+    [[nodiscard]] static T* CurrentInstance() {
+        const Engine* engine = Current();
+        return engine ? engine->Get<T>() : nullptr;
+    }
+
     // The instance of a type this engine publishes (a registered singleton, the latest pool of
-    // a kind); none when nothing is published.
+    // a kind, the engine's services); none when nothing is published.
     template <class T>
     [[nodiscard]] T* Get() const {
         return instances_.Get<T>();
