@@ -14,6 +14,7 @@
 #include "platform/core/Transform.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/ScreenRect.h"
 #include "scenes/GameplayScene.h"
 #include "shell/GameManager.h"
 
@@ -24,15 +25,6 @@ using platform::GameObject;
 // A person looks at the shop about once a second and needs a moment between two presses.
 constexpr double kDecisionSeconds = 1.0;
 constexpr double kPressGap = 0.25;
-
-platform::Vec2 MiddleOf(const GameObject& object) {
-    const platform::Transform& t = object.transform();
-    const platform::Vec3 p = t.position();
-    const platform::Vec3 s = t.lossyScale();
-    const platform::Vec2 size = t.RectSize() * platform::Vec2{s.x, s.y};
-    const platform::Vec2 pivot = t.RectPivot();
-    return {p.x + (0.5f - pivot.x) * size.x, p.y + (0.5f - pivot.y) * size.y};
-}
 
 bool IsWithin(const GameObject* object, const GameObject& ancestor) {
     for (; object; object = object->parent()) {
@@ -136,7 +128,7 @@ void ModelSession::ReleaseHeld() {
 }
 
 bool ModelSession::Press(GameObject& button) {
-    const platform::Vec2 point = MiddleOf(button);
+    const platform::Vec2 point = platform::ScreenRect::Of(button).Centre();
     if (!IsWithin(driver_.engine().pointerRouter().HitTest(point), button)) return false;
     PressPoint(point);
     return true;

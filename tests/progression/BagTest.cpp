@@ -9,6 +9,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/ScreenRect.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Camera.h"
@@ -392,10 +393,7 @@ class BagPointer : public BagTest {
         world->driver.RunFrames(1);  // the grid lays its cells out
     }
     static platform::Vec2 Centre(const GameObject& object) {
-        const platform::Vec3 p = object.transform().position();
-        const platform::Vec2 size = object.transform().RectSize();
-        const platform::Vec2 pivot = object.transform().RectPivot();
-        return {p.x + (0.5f - pivot.x) * size.x, p.y + (0.5f - pivot.y) * size.y};
+        return platform::ScreenRect::Of(object).Centre();
     }
     void Frame() { world->driver.RunFrames(1); }
     platform::Input& input() { return world->engine.input(); }

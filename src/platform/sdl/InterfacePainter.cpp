@@ -17,6 +17,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/ScreenRect.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Shape.h"
@@ -51,15 +52,9 @@ void FillBolt(Painter& painter, SDL_FPoint c, float r, Color color) {
 
 }  // namespace
 
-SDL_FRect InterfacePainter::ScreenRect(const GameObject& object) const {
-    const Transform& t = object.transform();
-    const Vec3 p = t.position();
-    const Vec3 s = t.lossyScale();
-    const Vec2 size = t.RectSize() * Vec2{std::abs(s.x), std::abs(s.y)};
-    const Vec2 pivot = t.RectPivot();
-    const float left = p.x - pivot.x * size.x;
-    const float top = p.y + (1.0f - pivot.y) * size.y;
-    return {left, screen_.y - top, size.x, size.y};
+SDL_FRect InterfacePainter::PixelRect(const GameObject& object) const {
+    const ScreenRect rect = ScreenRect::Of(object);
+    return {rect.min.x, screen_.y - (rect.min.y + rect.size.y), rect.size.x, rect.size.y};
 }
 
 void InterfacePainter::Draw(const Engine& engine) {
@@ -68,7 +63,7 @@ void InterfacePainter::Draw(const Engine& engine) {
 
 void InterfacePainter::DrawTree(const GameObject& object, bool pressed) {
     if (!object.activeSelf() || object.destroyPending()) return;
-    const SDL_FRect rect = ScreenRect(object);
+    const SDL_FRect rect = PixelRect(object);
     // A pressed button darkens with everything drawn on it.
     const auto* button = object.GetComponent<Button>();
     pressed = pressed || (button && button->pressed());

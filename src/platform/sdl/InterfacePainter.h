@@ -21,8 +21,8 @@ class InterfacePainter {
         : painter_(painter), text_(text), solid_(painter, text, screenSize), screen_(screenSize) {}
 
     void Draw(const Engine& engine);
-    // An element's rectangle on the screen (y down), from its pivot point, size and scale.
-    SDL_FRect ScreenRect(const GameObject& object) const;
+    // An element's screen rectangle in the window's pixels, y down.
+    SDL_FRect PixelRect(const GameObject& object) const;
 
   private:
     void DrawTree(const GameObject& object, bool pressed);

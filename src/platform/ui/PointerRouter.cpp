@@ -8,6 +8,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
+#include "platform/ui/ScreenRect.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 
@@ -19,7 +20,7 @@ namespace {
 void HitInTree(GameObject& object, Vec2 point, GameObject*& hit) {
     if (!object.activeInHierarchy() || object.destroyPending()) return;
     auto* graphic = object.GetComponent<Graphic>();
-    const bool inside = PointerRouter::Contains(object, point);
+    const bool inside = ScreenRect::Of(object).Contains(point);
     if (graphic && graphic->raycastTarget && graphic->enabled() && inside) hit = &object;
     // A scroll window's content is hit only inside the window.
     if (!inside && object.GetComponent<ScrollRect>()) return;
@@ -35,18 +36,6 @@ GameObject* ClickableOf(GameObject* object) {
 }
 
 }  // namespace
-
-bool PointerRouter::Contains(const GameObject& object, Vec2 point) {
-    const Transform& t = object.transform();
-    Vec3 p = t.position();
-    Vec3 s = t.lossyScale();
-    Vec2 size = t.RectSize() * Vec2{s.x, s.y};
-    Vec2 pivot = t.RectPivot();
-    float left = p.x - pivot.x * size.x;
-    float bottom = p.y - pivot.y * size.y;
-    return point.x >= left && point.x <= left + size.x && point.y >= bottom &&
-           point.y <= bottom + size.y;
-}
 
 void PointerRouter::CancelPress() {
     if (GameObject* pressed = engine_.Resolve(pressed_)) {

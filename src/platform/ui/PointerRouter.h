@@ -25,9 +25,6 @@ class PointerRouter {
     // Called by the engine once a frame, after the frame's input is taken.
     void Route(const Input& input);
 
-    // Whether a point lies in an interface element's rectangle.
-    [[nodiscard]] static bool Contains(const GameObject& object, Vec2 point);
-
     // Forgets the press in progress: its release clicks nothing (a press that became a drag).
     void CancelPress();
 

@@ -8,6 +8,7 @@
 #include "platform/core/Input.h"
 #include "platform/core/RectTransform.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/ScreenRect.h"
 
 namespace platform {
 
@@ -22,7 +23,7 @@ void ScrollRect::SetScrollOffset(float offset) {
 void ScrollRect::Update() {
     const Input& input = engine().input();
     const Vec2 pointer = input.mousePosition();
-    const bool inside = PointerRouter::Contains(gameObject(), pointer);
+    const bool inside = ScreenRect::Of(gameObject()).Contains(pointer);
     if (input.GetMouseButtonDown() && inside) {
         tracking_ = true;
         dragging_ = false;

@@ -2,6 +2,7 @@
 
 #include "platform/core/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerRouter.h"
@@ -51,6 +52,44 @@ TEST_F(PointerRouterTest, TheHighestSortingOrderIsHitFirstAndAGoneCanvasIsNotHit
     driver.RunFrames(1);
     EXPECT_EQ(router.HitTest(middle), &screen->child(0));
     EXPECT_EQ(router.Canvases(), (std::vector<GameObject*>{screen}));
+}
+
+// A mirrored button is pressed where it is drawn: its rectangle reflected across its pivot.
+TEST_F(PointerRouterTest, AMirroredButtonIsClickedWhereItIsDrawn) {
+    struct Tap {
+        const char* where;
+        platform::Vec2 at;
+        int clicks;
+    };
+    const Tap taps[] = {
+        {"inside the mirrored rectangle", {60, 300}, 1},
+        {"where the unmirrored one would be", {140, 300}, 0},
+    };
+    for (const Tap& tap : taps) {
+        SCOPED_TRACE(tap.where);
+        Engine mirrored{platform::Services{}};
+        platform::HeadlessDriver stepper{mirrored, 0.1f};
+        int clicks = 0;
+        mirrored.RegisterScene("Test", [&](Engine& e) {
+            GameObject& canvas = e.CreateObject("canvas");
+            canvas.AddComponent<platform::Canvas>();
+            GameObject& button = canvas.AddChild("button");
+            auto& rect = button.transform().AddRect();
+            rect.anchorMin = rect.anchorMax = {0, 0};
+            rect.pivot = {0, 0.5f};
+            rect.sizeDelta = {80, 40};
+            rect.anchoredPosition = {100, 300};
+            button.transform().SetLocalScale({-1, 1, 1});
+            button.AddComponent<platform::Image>();
+            button.AddComponent<platform::Button>().AddListener([&] { ++clicks; });
+        });
+        mirrored.Boot("Test");
+        mirrored.input().QueuePointerDown(tap.at);
+        stepper.RunFrames(1);
+        mirrored.input().QueuePointerUp(tap.at);
+        stepper.RunFrames(1);
+        EXPECT_EQ(clicks, tap.clicks);
+    }
 }
 
 }  // namespace
