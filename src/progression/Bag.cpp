@@ -102,24 +102,37 @@ void Bag::MarkCells(GameObject& grid, std::string_view focused, std::string prev
     }
 }
 
-void Bag::MarkSelected(GameObject& cell) const {
+std::string Bag::FocusCell(GameObject& cell, GameObject& grid, std::string prev,
+                           const std::string& selected, const std::string& plain) {
+    PlayClick();
+    std::string focused = TextOf(cell.child(1)).text;
+    MarkCells(grid, focused, std::move(prev), selected, plain);
+    return focused;
+}
+
+GameObject& Bag::ShowInPanel(GameObject& panel, const std::string& icon,
+                             const platform::ViewTemplate& model, const std::string& name) {
+    GameObject& details = panel.child(2);
+    ShowIcon(engine(), details.child(0).child(0), icon, model, name);
+    TextOf(details.child(1)).text = name;
+    return details;
+}
+
+void Bag::ShowEquipped(GameObject& button, GameObject& cell) const {
+    SetEquipButton(button, kWhite, "EQUIPPED");
     SetTag(cell, "SELECTED", Bag::kSelectedColor, selectedBackground);
 }
 
 void Bag::FocusItem(GameManager* gameManager, GameObject* itemObj, std::string prevWeight) {
-    PlayClick();
     _selectedWeightObj = itemObj->ref();
     const std::string current =
         services().store->GetString(Consts::PlayerPrefsKey::CurrentWeight, "");
-    const std::string focused = TextOf(itemObj->child(1)).text;
-    MarkCells(*weightItemsBox, focused, std::move(prevWeight), selectedWeightBackground,
-              weightBackground);
+    const std::string focused = FocusCell(*itemObj, *weightItemsBox, std::move(prevWeight),
+                                          selectedWeightBackground, weightBackground);
     Lookup(gameManager->weightData->weight, focused, _selectedWeight);
 
-    GameObject& details = selectedWeightBox->child(2);
-    ShowIcon(engine(), details.child(0).child(0), _selectedWeight.icon,
-             _selectedWeight.weightPrefab, _selectedWeight.name);
-    TextOf(details.child(1)).text = _selectedWeight.name;
+    GameObject& details = ShowInPanel(*selectedWeightBox, _selectedWeight.icon,
+                                      _selectedWeight.weightPrefab, _selectedWeight.name);
     TextOf(details.child(2)).text =
         "Muscle Gain " + gameManager->FormatNumber(static_cast<float>(
                              gameManager->GetStrengthWithUpgrade(_selectedWeight.strengthToLift)));
@@ -128,27 +141,22 @@ void Bag::FocusItem(GameManager* gameManager, GameObject* itemObj, std::string p
     if (_selectedWeight.name != current) {
         SetEquipButton(button, kYellow, "EQUIP");
     } else {
-        SetEquipButton(button, kWhite, "EQUIPPED");
-        MarkSelected(*itemObj);
+        ShowEquipped(button, *itemObj);
     }
 }
 
 void Bag::FocusFashion(GameManager* gameManager, GameObject* itemObj, std::string prevFashion) {
-    PlayClick();
     platform::SavedStateStore& store = *services().store;
     const std::vector<std::string> owned =
         SplitList(store.GetString(Consts::PlayerPrefsKey::UnlockedFashionProgress, ""));
     _selectedFashionObj = itemObj->ref();
     const std::string current = store.GetString(Consts::PlayerPrefsKey::CurrentFashion, "");
-    const std::string focused = TextOf(itemObj->child(1)).text;
-    MarkCells(*fashionItemsBox, focused, std::move(prevFashion), selectedFashionBackground,
-              fashionBackground);
+    const std::string focused = FocusCell(*itemObj, *fashionItemsBox, std::move(prevFashion),
+                                          selectedFashionBackground, fashionBackground);
     Lookup(gameManager->fashionData->fashion, focused, _selectedFashion);
 
-    GameObject& details = selectedFashionBox->child(2);
-    ShowIcon(engine(), details.child(0).child(0), _selectedFashion.icon,
-             _selectedFashion.fashionPrefab, _selectedFashion.name);
-    TextOf(details.child(1)).text = _selectedFashion.name;
+    ShowInPanel(*selectedFashionBox, _selectedFashion.icon, _selectedFashion.fashionPrefab,
+                _selectedFashion.name);
 
     GameObject& button = selectedFashionBox->child(3);
     ImageOf(button.child(0)).sprite = defaultEquipFashionBtnBg;
@@ -157,8 +165,7 @@ void Bag::FocusFashion(GameManager* gameManager, GameObject* itemObj, std::strin
     GameObject& adMark = button.child(2);
     adMark.SetActive(false);
     if (_selectedFashion.name == current) {
-        SetEquipButton(button, kWhite, "EQUIPPED");
-        MarkSelected(*itemObj);
+        ShowEquipped(button, *itemObj);
         GameObject& tag = itemObj->child(3);
         platform::RectTransform& text = RectOf(tag.child(0));
         text.SetLeft(0.0f);

@@ -7,6 +7,7 @@
 #include "model/WeightData.h"
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Vector.h"
+#include "platform/core/ViewTemplate.h"
 #include "scaffolding/Published.h"
 
 namespace platform {
@@ -66,9 +67,16 @@ class Bag : public Published<Bag> {
 
   private:
     void PlayClick() const;
+    // What focusing a cell of either page starts with: the click and the marks of the cell's
+    // grid. Returns the focused entry's name.
+    std::string FocusCell(platform::GameObject& cell, platform::GameObject& grid, std::string prev,
+                          const std::string& selected, const std::string& plain);
+    // The detail panel's icon and name; returns the panel's part that holds them.
+    platform::GameObject& ShowInPanel(platform::GameObject& panel, const std::string& icon,
+                                      const platform::ViewTemplate& model, const std::string& name);
+    // The equip button of the equipped entry, and its cell's tag.
+    void ShowEquipped(platform::GameObject& button, platform::GameObject& cell) const;
     // The focus highlight and the owned tag of every cell of a grid.
     void MarkCells(platform::GameObject& grid, std::string_view focused, std::string prev,
                    const std::string& selected, const std::string& plain) const;
-    // Turns the cell's tag into the equipped tag.
-    void MarkSelected(platform::GameObject& cell) const;
 };
