@@ -6,7 +6,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "scenes/GameCatalogs.h"
 #include "simulator/BalanceSimulation.h"
 #include "simulator/PlayerProfile.h"

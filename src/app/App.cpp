@@ -3,7 +3,6 @@
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <cstdlib>
 #include <optional>
 
 #include "app/AppServices.h"
@@ -13,6 +12,7 @@
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindowApp.h"
+#include "platform/services/Settings.h"
 #include "platform/store/DataDirectory.h"
 #include "simulator/SimulationCommand.h"
 
@@ -92,7 +92,8 @@ int App::RunHeadless() {
 
 int App::RunScreenshot() {
     // Nothing is shown on screen, so no display is needed.
-    if (!std::getenv("SDL_VIDEODRIVER")) SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
+    if (!platform::Settings::ProcessVariable("SDL_VIDEODRIVER"))
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     InputScript script = LoadScript();
     platform::SdlSession sdl(SDL_INIT_VIDEO);
     AppServices services(options_);

@@ -5,12 +5,12 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "platform/core/Assets.h"
 #include "platform/core/Engine.h"
 #include "platform/culture/IcuCulture.h"
 #include "platform/notifications/DesktopNotifications.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlVibration.h"
+#include "platform/services/Assets.h"
 #include "platform/services/AudioTally.h"
 #include "platform/services/Dispatcher.h"
 #include "platform/services/FakeClock.h"

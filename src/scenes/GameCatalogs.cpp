@@ -1,6 +1,6 @@
 #include "scenes/GameCatalogs.h"
 
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 
 const Catalogs& GameCatalogs() {
     static const Catalogs catalogs = LoadCatalogs(platform::AssetPath("catalogs"));

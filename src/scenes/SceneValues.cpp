@@ -9,7 +9,7 @@
 #include <string_view>
 #include <utility>
 
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "platform/services/DataFileError.h"
 #include "platform/services/JsonFile.h"
 #include "platform/services/JsonRecord.h"

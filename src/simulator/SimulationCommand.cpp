@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "app/AppOptions.h"
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "scenes/GameCatalogs.h"
 #include "simulator/BalanceSimulation.h"
 #include "simulator/PlayerProfile.h"

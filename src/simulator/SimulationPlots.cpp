@@ -4,10 +4,12 @@
 #include <gnuplot-iostream.h>
 #include <unistd.h>
 
-#include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
+
+#include "platform/services/Settings.h"
 
 namespace SimulationPlots {
 
@@ -36,9 +38,9 @@ void Begin(Gnuplot& gp, const std::filesystem::path& file, std::string_view titl
 }  // namespace
 
 bool Available() {
-    const char* path = std::getenv("PATH");
+    const std::optional<std::string> path = platform::Settings::ProcessVariable("PATH");
     if (!path) return false;
-    std::string_view rest(path);
+    std::string_view rest(*path);
     while (!rest.empty()) {
         const std::size_t colon = rest.find(':');
         const std::filesystem::path dir(std::string(rest.substr(0, colon)));

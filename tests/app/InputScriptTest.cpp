@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/InputScript.h"
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "app/InputScript.h"
 #include "app/OffscreenGame.h"
 #include "model/SaveTransfer.h"
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "platform/services/FakeClock.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SqliteStore.h"

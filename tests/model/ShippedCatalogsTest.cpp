@@ -5,7 +5,7 @@
 
 #include "model/CalculateHeight.h"
 #include "model/CatalogLoader.h"
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "platform/world/Shape.h"
 #include "support/GameWorld.h"
 

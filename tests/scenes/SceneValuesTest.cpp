@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "scenes/SceneValues.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "model/CatalogError.h"
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "platform/services/FakeClock.h"
 #include "services/LoadNotificationItems.h"
 #include "support/CapturingLog.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "simulator/BalanceSimulation.h"
 #include "simulator/SimulationReport.h"
 #include "support/ServicesTestSupport.h"

@@ -4,7 +4,7 @@
 #include <optional>
 #include <string_view>
 
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "scenes/GameCatalogs.h"
 #include "simulator/BalanceSimulation.h"
 #include "simulator/PlayerProfile.h"

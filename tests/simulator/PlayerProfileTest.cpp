@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "simulator/PlayerProfile.h"
 #include "support/ServicesTestSupport.h"
 

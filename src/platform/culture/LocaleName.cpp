@@ -1,6 +1,8 @@
 #include "platform/culture/LocaleName.h"
 
-#include <cstdlib>
+#include <optional>
+
+#include "platform/services/Settings.h"
 
 namespace platform {
 namespace {
@@ -34,9 +36,9 @@ std::string NormalizeLocaleName(std::string_view localeName) {
 
 std::string LocaleNameFromEnvironment() {
     for (const char* variable : {"LC_ALL", "LANG"}) {
-        const char* value = std::getenv(variable);
-        if (value != nullptr && *value != '\0') {
-            return value;
+        const std::optional<std::string> value = Settings::ProcessVariable(variable);
+        if (value && !value->empty()) {
+            return *value;
         }
     }
     return {};

@@ -1,8 +1,9 @@
 #include "platform/sdl/FontBook.h"
 
-#include <cstdlib>
 #include <stdexcept>
 #include <vector>
+
+#include "platform/services/Settings.h"
 
 namespace platform {
 
@@ -10,8 +11,9 @@ namespace {
 
 std::filesystem::path Locate(const char* file) {
     std::vector<std::filesystem::path> folders;
-    if (const char* custom = std::getenv("SKYLIFT_FONTS"); custom && *custom) {
-        folders.emplace_back(custom);
+    if (const auto custom = Settings::ProcessVariable("SKYLIFT_FONTS");
+        custom && !custom->empty()) {
+        folders.emplace_back(*custom);
     }
     // Where fonts-dejavu-core installs them.
     folders.emplace_back("/usr/share/fonts/truetype/dejavu");

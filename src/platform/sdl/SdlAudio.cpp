@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "platform/services/Log.h"
 
 namespace platform {

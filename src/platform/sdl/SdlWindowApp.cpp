@@ -1,11 +1,12 @@
 #include "platform/sdl/SdlWindowApp.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
 #include "platform/core/Engine.h"
+#include "platform/services/Settings.h"
 #include "platform/time/RoutineFailure.h"
 #include "platform/ui/Canvas.h"
 
@@ -17,8 +18,8 @@ constexpr double kMaxFrameSeconds = 0.1;
 constexpr double kMinFrameSeconds = 1.0 / 60.0;
 
 bool EnvironmentSet(const char* name) {
-    const char* value = std::getenv(name);
-    return value && *value;
+    const std::optional<std::string> value = Settings::ProcessVariable(name);
+    return value && !value->empty();
 }
 
 }  // namespace

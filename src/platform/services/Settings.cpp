@@ -132,11 +132,13 @@ Settings Settings::Load(const std::vector<std::filesystem::path>& directories,
 }
 
 Settings::Environment Settings::ProcessEnvironment() {
-    return [](const std::string& name) -> std::optional<std::string> {
-        const char* value = std::getenv(name.c_str());
-        if (value == nullptr) return std::nullopt;
-        return std::string(value);
-    };
+    return &ProcessVariable;
+}
+
+std::optional<std::string> Settings::ProcessVariable(const std::string& name) {
+    const char* value = std::getenv(name.c_str());
+    if (value == nullptr) return std::nullopt;
+    return std::string(value);
 }
 
 std::optional<Settings::Value> Settings::Find(std::string_view name) const {

@@ -31,6 +31,10 @@ class Settings {
     static Settings Load(const std::vector<std::filesystem::path>& directories,
                          const Environment& environment, Log* log = nullptr);
     static Environment ProcessEnvironment();
+    // One variable of the process's environment (SKYLIFT_*, HOME, LANG, DISPLAY, ...); none when
+    // unset. The game reads its environment here only: every other part asks this or takes an
+    // Environment.
+    static std::optional<std::string> ProcessVariable(const std::string& name);
 
     void Set(std::string name, std::string value, std::string origin = "the command line") {
         values_[std::move(name)] = {std::move(value), std::move(origin)};

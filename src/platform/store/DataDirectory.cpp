@@ -6,17 +6,17 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <stdexcept>
 #include <system_error>
 #include <vector>
+
+#include "platform/services/Settings.h"
 
 namespace platform {
 namespace {
 
 std::string Getenv(const char* name) {
-    const char* value = std::getenv(name);
-    return value != nullptr ? std::string(value) : std::string();
+    return Settings::ProcessVariable(name).value_or("");
 }
 
 std::string HomeFromPasswordDatabase() {

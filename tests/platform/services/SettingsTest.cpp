@@ -5,7 +5,7 @@
 #include <fstream>
 #include <map>
 
-#include "platform/core/Assets.h"
+#include "platform/services/Assets.h"
 #include "platform/services/Settings.h"
 #include "platform/simulated/SimulatedAdSettings.h"
 #include "services/SecretSetting.h"
