@@ -2,8 +2,7 @@
 // first day through the real game: the play seconds to the second weight, a first upgrade and
 // the start and the end of the sky fade (goals: the second weight within 60 s and a first
 // upgrade within 3 minutes for a casual player). The figures are the counters (-1: not reached
-// that day); the time is what simulating that day costs. The save goes to a fresh directory
-// under $TMPDIR (default /tmp).
+// that day); the time is what simulating that day costs.
 
 #include <benchmark/benchmark.h>
 
@@ -11,15 +10,13 @@
 #include "scenes/GameCatalogs.h"
 #include "simulator/BalanceSimulation.h"
 #include "simulator/PlayerProfile.h"
-#include "support/ServicesTestSupport.h"
 
 namespace {
 
 void FirstDay(benchmark::State& state, const PlayerProfile& player) {
     SimulationResult result;
     for (auto _ : state) {
-        const platform::services_test::TempDir dir;
-        result = BalanceSimulation(GameCatalogs(), player, dir.path()).Run(1, 1);
+        result = BalanceSimulation(GameCatalogs(), player).Run(1, 1);
     }
     state.counters["second_weight_s"] = result.ReachedAt("Weight 2:").value_or(-1.0);
     state.counters["first_upgrade_s"] = result.ReachedAt("First upgrade").value_or(-1.0);

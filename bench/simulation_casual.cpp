@@ -1,8 +1,8 @@
 // The balance simulator's goal: thirty calendar days of the casual model player (three
 // ten-minute sessions a day, each a fresh start of the app on a SQLite save) in under a minute
 // on one core. Runs the whole simulation once and reports its wall time, the play it covered
-// and how many times faster than real play that is. The save goes to a fresh directory under
-// $TMPDIR (default /tmp).
+// and how many times faster than real play that is. The save goes to the simulation's scratch
+// folder: under $TMPDIR when set, else in /dev/shm where there is one.
 
 #include <benchmark/benchmark.h>
 
@@ -10,7 +10,6 @@
 #include "scenes/GameCatalogs.h"
 #include "simulator/BalanceSimulation.h"
 #include "simulator/PlayerProfile.h"
-#include "support/ServicesTestSupport.h"
 
 namespace {
 
@@ -21,9 +20,9 @@ void BM_CasualMonth(benchmark::State& state) {
     SimulationResult result;
     for (auto _ : state) {
         {
-            const platform::services_test::TempDir dir;
-            result = BalanceSimulation(GameCatalogs(), casual, dir.path()).Run(kDays, 1);
-            state.PauseTiming();  // the save's removal is not timed
+            BalanceSimulation simulation(GameCatalogs(), casual);
+            result = simulation.Run(kDays, 1);
+            state.PauseTiming();  // the scratch save's removal is not timed
         }
         state.ResumeTiming();
     }

@@ -36,12 +36,8 @@ TimelineRow RowOf(const GameReading& r, double playSeconds, double calendarSecon
 
 }  // namespace
 
-BalanceSimulation::BalanceSimulation(const Catalogs& catalogs, PlayerProfile profile,
-                                     std::filesystem::path dataDir)
-    : catalogs_(catalogs),
-      game_(GameEntry::Skylift(catalogs)),
-      profile_(std::move(profile)),
-      dataDir_(std::move(dataDir)) {}
+BalanceSimulation::BalanceSimulation(const Catalogs& catalogs, PlayerProfile profile)
+    : catalogs_(catalogs), game_(GameEntry::Skylift(catalogs)), profile_(std::move(profile)) {}
 
 SimulationResult BalanceSimulation::Run(int days, std::uint32_t seed, const Progress& progress) {
     SimulationResult result;
@@ -60,7 +56,7 @@ SimulationResult BalanceSimulation::Run(int days, std::uint32_t seed, const Prog
         const double start = session * profile_.hoursBetweenSessions() * 3600.0;
         AppOptions options;
         options.simulate = true;
-        options.dataDir = dataDir_;
+        options.dataDir = data_.path();
         options.locale = "en-US";
         options.seed = seed + static_cast<std::uint32_t>(session);
         options.clockStart =

@@ -2,12 +2,12 @@
 
 #include <chrono>
 #include <cstdint>
-#include <filesystem>
 #include <functional>
 
 #include "app/GameEntry.h"
 #include "model/CatalogLoader.h"
 #include "simulator/PlayerProfile.h"
+#include "simulator/ScratchFolder.h"
 #include "simulator/SimulationResult.h"
 
 // One model player over a number of calendar days of the real game. Each session is a fresh
@@ -23,10 +23,10 @@ class BalanceSimulation {
     // Sees the share of the sessions done, from 0 to 1.
     using Progress = std::function<void(double done)>;
 
-    // The game plays on `catalogs`, which outlive the simulation; the saved state, the log and
-    // the analytics live in `dataDir`, which should start empty.
-    BalanceSimulation(const Catalogs& catalogs, PlayerProfile profile,
-                      std::filesystem::path dataDir);
+    // The game plays on `catalogs`, which outlive the simulation; the saved state (the game's
+    // own SQLite store), the log and the analytics live in a scratch folder of the simulation's
+    // own.
+    BalanceSimulation(const Catalogs& catalogs, PlayerProfile profile);
 
     SimulationResult Run(int days, std::uint32_t seed, const Progress& progress = {});
 
@@ -34,5 +34,5 @@ class BalanceSimulation {
     const Catalogs& catalogs_;
     GameEntry game_;
     PlayerProfile profile_;
-    std::filesystem::path dataDir_;
+    ScratchFolder data_;
 };

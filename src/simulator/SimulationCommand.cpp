@@ -1,7 +1,6 @@
 #include "simulator/SimulationCommand.h"
 
 #include <fmt/format.h>
-#include <stdlib.h>
 
 #include <cstdio>
 #include <stdexcept>
@@ -33,26 +32,6 @@ std::vector<PlayerProfile> ChosenPlayers(const std::string& choice) {
         fmt::format("no player \"{}\" in players.json; choose {} or all", choice, names));
 }
 
-// A fresh folder for the simulated install's saved state, removed when done.
-class ScratchFolder {
-  public:
-    ScratchFolder() {
-        std::string pattern = (fs::temp_directory_path() / "skylift-sim-XXXXXX").string();
-        if (!::mkdtemp(pattern.data())) throw std::runtime_error("cannot make a scratch folder");
-        path_ = pattern;
-    }
-    ~ScratchFolder() {
-        std::error_code ignored;
-        fs::remove_all(path_, ignored);
-    }
-    ScratchFolder(const ScratchFolder&) = delete;
-    ScratchFolder& operator=(const ScratchFolder&) = delete;
-    const fs::path& path() const { return path_; }
-
-  private:
-    fs::path path_;
-};
-
 }  // namespace
 
 int RunSimulationCommand(const AppOptions& options) {
@@ -62,8 +41,7 @@ int RunSimulationCommand(const AppOptions& options) {
     ProgressBar bar(stderr, !options.quiet);
     std::vector<SimulationResult> results;
     for (const PlayerProfile& profile : players) {
-        ScratchFolder data;
-        BalanceSimulation simulation(catalogs, profile, data.path());
+        BalanceSimulation simulation(catalogs, profile);
         results.push_back(simulation.Run(options.days, options.seed.value_or(1),
                                          [&](double done) { bar.Show(profile.name, done); }));
         bar.Finish();

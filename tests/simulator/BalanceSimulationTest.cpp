@@ -6,11 +6,8 @@
 #include "platform/services/Assets.h"
 #include "simulator/BalanceSimulation.h"
 #include "simulator/SimulationReport.h"
-#include "support/ServicesTestSupport.h"
 
 namespace {
-
-using platform::services_test::TempDir;
 
 // The shipped catalogs cut down to three weights and three levels of each upgrade.
 Catalogs TinyCatalogs() {
@@ -32,8 +29,7 @@ PlayerProfile Visitor(double tapsPerSecond) {
 }
 
 SimulationResult Simulate(const Catalogs& catalogs, const PlayerProfile& profile) {
-    TempDir data;
-    return BalanceSimulation(catalogs, profile, data.path()).Run(1, 7);
+    return BalanceSimulation(catalogs, profile).Run(1, 7);
 }
 
 TEST(BalanceSimulationTest, OneDayWithAFixedSeedRepeatsItsMilestones) {

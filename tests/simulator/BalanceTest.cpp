@@ -8,7 +8,6 @@
 #include "scenes/GameCatalogs.h"
 #include "simulator/BalanceSimulation.h"
 #include "simulator/PlayerProfile.h"
-#include "support/ServicesTestSupport.h"
 
 // Guards the early pacing of the shipped economy: the casual model player plays its first day
 // (three sessions) through the real game.
@@ -18,8 +17,7 @@ class BalanceTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         casual_ = LoadPlayerProfiles(platform::AssetPath("players.json"))[0];
-        const platform::services_test::TempDir data;
-        day_ = BalanceSimulation(GameCatalogs(), casual_, data.path()).Run(1, 1);
+        day_ = BalanceSimulation(GameCatalogs(), casual_).Run(1, 1);
     }
 
     static std::optional<double> ReachedAt(std::string_view name) { return day_.ReachedAt(name); }

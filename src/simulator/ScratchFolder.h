@@ -1,0 +1,21 @@
+#pragma once
+
+#include <filesystem>
+
+// A fresh folder for a simulated install's save, log and analytics, removed with everything in
+// it when done. It lies under TMPDIR when that is set, else in the system's memory-backed
+// folder (/dev/shm) where there is one, so the save's syncs cost no disk writes, else under the
+// system's temporary folder.
+class ScratchFolder {
+  public:
+    // Throws std::runtime_error when the folder cannot be made.
+    ScratchFolder();
+    ~ScratchFolder();
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+    const std::filesystem::path& path() const { return path_; }
+
+  private:
+    std::filesystem::path path_;
+};
