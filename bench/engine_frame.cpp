@@ -1,7 +1,7 @@
 // One engine frame with 200 objects, 50 running routines and 50 tweens.
 #include <benchmark/benchmark.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/time/Ease.h"
 
 namespace {

@@ -4,7 +4,7 @@
 
 #include <utility>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"
 

@@ -3,8 +3,8 @@
 #include <functional>
 
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 
 // A rewarded ad's result for a component's handler. The result may come after the scene that
 // asked is gone, so the component is looked up again by its object then; a gone one gets none.

@@ -8,7 +8,7 @@
 #include "app/AppServices.h"
 #include "app/OffscreenGame.h"
 #include "model/SaveTransfer.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/sdl/SdlWindowApp.h"

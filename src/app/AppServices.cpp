@@ -5,8 +5,8 @@
 #include <string>
 
 #include "app/AppOptions.h"
-#include "platform/core/Engine.h"
 #include "platform/culture/IcuCulture.h"
+#include "platform/engine/Engine.h"
 #include "platform/notifications/DesktopNotifications.h"
 #include "platform/sdl/SdlAudio.h"
 #include "platform/sdl/SdlVibration.h"

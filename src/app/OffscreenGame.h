@@ -5,7 +5,7 @@
 #include "app/GameEntry.h"
 #include "app/HeadlessRun.h"
 #include "app/InputScript.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
 
 class AppServices;

@@ -6,7 +6,7 @@
 #include "model/Consts.h"
 #include "model/FormatHeight.h"
 #include "model/SavedState.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Culture.h"
 #include "platform/store/SavedStateStore.h"
 #include "scenes/GameScenes.h"

@@ -1,8 +1,8 @@
 #include "lifting/Money.h"
 
 #include "lifting/SpawnArea.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "shell/GameManager.h"
 
 void Money::Awake() {

@@ -5,13 +5,14 @@
 #include "lifting/ObjectPooler.h"
 #include "lifting/Scores.h"
 #include "model/Consts.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/services/Vibration.h"
 #include "platform/services/WallClock.h"
 #include "platform/store/SavedStateStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceTweens.h"
 #include "platform/ui/Text.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
@@ -144,7 +145,8 @@ platform::Routine PlayerController::AutoClick() {
 // The bar is emptied at the end of the frame, after a fill that ends in the same frame has made
 // its last step, and looked up again: a ladder rebuilt meanwhile has a new bar.
 platform::Routine PlayerController::LiftingProgress(float duration) {
-    if (platform::Image* bar = ProgressBar()) engine().tweener().Fill(*bar, 1.0f, duration);
+    if (platform::Image* bar = ProgressBar())
+        platform::Fill(engine().tweener(), *bar, 1.0f, duration);
     co_await platform::WaitForSeconds(duration);
     co_await platform::WaitForEndOfFrame{};
     if (platform::Image* bar = ProgressBar()) bar->fillAmount = 0.0f;

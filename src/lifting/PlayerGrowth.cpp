@@ -2,8 +2,8 @@
 
 #include "lifting/PlayerController.h"
 #include "model/FormatHeight.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/SavedStateStore.h"
 #include "platform/ui/Text.h"

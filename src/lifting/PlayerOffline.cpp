@@ -5,7 +5,7 @@
 #include "lifting/OfflineIncomePanel.h"
 #include "lifting/PlayerController.h"
 #include "model/OfflineCredit.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Culture.h"
 #include "platform/services/Log.h"
 #include "platform/services/Services.h"

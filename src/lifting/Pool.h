@@ -3,9 +3,9 @@
 #include <vector>
 
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/ViewTemplate.h"
+#include "platform/engine/Engine.h"
 
 // A fixed set of effect objects made once when the pool is created, so nothing is created while
 // playing. Each class of pool publishes its latest instance to its engine, read through

@@ -1,9 +1,10 @@
 #include "lifting/Scores.h"
 
 #include "lifting/SpawnArea.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceTweens.h"
 #include "platform/ui/Text.h"
 
 void Scores::Awake() {
@@ -37,9 +38,10 @@ void Scores::DoAction() {
 
     auto& tweener = engine().tweener();
     tweener.MoveY(self, spawn.y + _moveUpHeght, _moveUpDuration).SetEase(_moveEase);
-    if (_imgIcon) tweener.Fade(*_imgIcon, _moveUpFadeTarget, _fadeOutDuration).SetEase(_fadeEase);
+    if (_imgIcon)
+        platform::Fade(tweener, *_imgIcon, _moveUpFadeTarget, _fadeOutDuration).SetEase(_fadeEase);
     if (_txtContent) {
-        tweener.Fade(*_txtContent, _moveUpFadeTarget, _fadeOutDuration)
+        platform::Fade(tweener, *_txtContent, _moveUpFadeTarget, _fadeOutDuration)
             .SetEase(_fadeEase)
             .OnComplete([this] {
                 gameObject().SetActive(false);

@@ -1,7 +1,7 @@
 #include "progression/ItemIcon.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Image.h"
 
 void ShowIcon(platform::Engine& engine, platform::GameObject& icon, const std::string& sprite,

@@ -6,8 +6,8 @@
 
 #include "model/Consts.h"
 #include "model/SavedState.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/SavedStateStore.h"
 #include "progression/Bag.h"

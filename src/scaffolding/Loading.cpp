@@ -1,6 +1,6 @@
 #include "scaffolding/Loading.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 void Loading::Start() {
     StartCoroutine(LoadGameplay());

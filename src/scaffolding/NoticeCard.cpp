@@ -1,7 +1,7 @@
 #include "scaffolding/NoticeCard.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/PlayerNotices.h"
 #include "platform/ui/Text.h"
 

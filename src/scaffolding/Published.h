@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 // A component class whose latest instance is published to its engine when it is created and
 // read class-wide through SharedInstance(); the slot empties when that instance goes.

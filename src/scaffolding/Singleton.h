@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 
 // A component that exists once per engine and is reached through Ins(). The first instance
 // created registers itself with its engine; any later copy removes its whole scene object at

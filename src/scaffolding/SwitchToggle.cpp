@@ -1,11 +1,12 @@
 #include "scaffolding/SwitchToggle.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Transform.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/SavedStateStore.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceTweens.h"
 #include "platform/ui/Toggle.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/Camera.h"
@@ -40,9 +41,10 @@ void SwitchToggle::OnSwitch(bool on) {
         .AnchorPosition(*uiHandleRectTransform, on ? _handlePosition : _handlePosition * -1.0f,
                         kHandleSeconds)
         .SetEase(platform::Ease::InOutBack);
-    tweener.ColorTo(*_backgroundImage, on ? _backgroundDefaultColor : backgroundUnActiveColor,
-                    kBackgroundSeconds);
-    tweener.ColorTo(*_handleImage, on ? _handleDefaultColor : handleUnActiveColor, kHandleSeconds);
+    platform::ColorTo(tweener, *_backgroundImage,
+                      on ? _backgroundDefaultColor : backgroundUnActiveColor, kBackgroundSeconds);
+    platform::ColorTo(tweener, *_handleImage, on ? _handleDefaultColor : handleUnActiveColor,
+                      kHandleSeconds);
     services().store->SetInt(settingKey, on ? 1 : 0);
 
     // Whichever setting changed, the music follows its own.

@@ -1,6 +1,6 @@
 #include "scenes/DebugConsole.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -1,7 +1,7 @@
 #include "scenes/GameplayScene.h"
 
 #include "lifting/PlayerController.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/world/Camera.h"
 #include "scenes/GameCatalogs.h"
 #include "scenes/GameplayWorld.h"

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lifting/PlayerController.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Canvas.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"

@@ -4,7 +4,7 @@
 #include "ads/AdsManager.h"
 #include "ads/IronSourceManager.h"
 #include "model/CatalogError.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/notifications/NotificationManager.h"
 #include "platform/services/Assets.h"
 #include "platform/services/Log.h"

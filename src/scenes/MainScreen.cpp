@@ -8,7 +8,7 @@
 #include "lifting/OfflineIncomePanel.h"
 #include "lifting/PlayerController.h"
 #include "lifting/Scores.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

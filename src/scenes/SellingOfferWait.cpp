@@ -5,8 +5,8 @@
 #include <string>
 
 #include "lifting/PlayerController.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 
 void SellingOfferWait::Update() {

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/SceneryLandmarks.h"
 #include "scenes/SceneryMotion.h"
 #include "scenes/SceneryTint.h"

@@ -7,7 +7,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Culture.h"
 #include "platform/services/JsonFile.h"
 #include "platform/services/Log.h"

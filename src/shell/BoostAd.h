@@ -3,8 +3,8 @@
 #include <string_view>
 
 #include "ads/AdsManager.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "services/FirebaseController.h"
 
 // The rewarded ad behind a boost type: its placement and the analytics event sent before the

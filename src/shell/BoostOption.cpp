@@ -1,8 +1,8 @@
 #include "shell/BoostOption.h"
 
 #include "lifting/PlayerController.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "shell/BoostAd.h"
 
 void BoostOption::Start() {

@@ -2,8 +2,9 @@
 // 30 seconds and then shown for 30 with its slider draining, and the rewarded ad behind each.
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
+#include "platform/ui/InterfaceTweens.h"
 #include "platform/ui/Slider.h"
 #include "shell/BoostAd.h"
 #include "shell/GameManager.h"
@@ -34,9 +35,7 @@ platform::Routine GameManager::ShowBoostPopup() {
     popup->SetActive(true);
     slider->SetValue(1.0f);
     // Taking the offer hides the popup but does not cut the pass short.
-    engine()
-        .tweener()
-        .SliderValue(*slider, 0.0f, kOfferShownSeconds)
+    platform::SliderValue(engine().tweener(), *slider, 0.0f, kOfferShownSeconds)
         .OnComplete([this, popup, next] {
             popup->SetActive(false);
             _currentBoost = next;

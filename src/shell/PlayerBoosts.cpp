@@ -5,8 +5,8 @@
 
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Culture.h"
 #include "platform/services/Services.h"
 #include "platform/store/SavedStateStore.h"

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "app/HeadlessRun.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "scenes/GameplayScene.h"
 #include "support/GameWorld.h"

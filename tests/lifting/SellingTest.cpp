@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "lifting/PlayerController.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "platform/world/AudioSource.h"

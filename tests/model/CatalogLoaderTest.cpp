@@ -7,7 +7,7 @@
 
 #include "model/CatalogError.h"
 #include "model/CatalogLoader.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/world/Shape.h"
 #include "support/GameWorld.h"
 #include "support/ServicesTestSupport.h"

@@ -3,8 +3,8 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "support/GameWorldTest.h"
 

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "scenes/SceneryMotion.h"
 #include "support/GameWorld.h"
 

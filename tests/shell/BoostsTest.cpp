@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "lifting/PlayerController.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Slider.h"
 #include "platform/ui/Text.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/services/SteppedClock.h"
 #include "platform/store/SavedStateStore.h"

@@ -4,13 +4,14 @@
 #include <functional>
 #include <type_traits>
 
-#include "platform/time/Routine.h"
-
 namespace platform {
 
 class Engine;
 class GameObject;
+class Routine;
+class SceneTree;
 class Transform;
+struct RoutineHandle;
 struct Services;
 
 // Base of every behaviour on a scene object. The engine calls the hooks: Awake when the
@@ -36,6 +37,7 @@ class Component {
 
     GameObject& gameObject() const { return *gameObject_; }
     Transform& transform() const;
+    SceneTree& tree() const;
     Engine& engine() const;
     Services& services() const;
 
@@ -44,7 +46,8 @@ class Component {
     void SetEnabled(bool enabled);
     bool isActiveAndEnabled() const;
 
-    // Timed routines owned by this component: they stop when it is destroyed.
+    // Timed routines owned by this component: they stop when it is destroyed. These and the
+    // calls below are the time layer's, run by the scheduler the engine publishes.
     RoutineHandle StartCoroutine(Routine routine);
     void StopCoroutine(RoutineHandle handle);
     void StopAllCoroutines();
@@ -56,7 +59,7 @@ class Component {
 
   private:
     friend class GameObject;
-    friend class Engine;
+    friend class SceneTree;
     friend class Scheduler;
 
     static constexpr std::size_t kNoFrameHooks = static_cast<std::size_t>(-1);

@@ -1,23 +1,23 @@
 #include "platform/core/GameObject.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneTree.h"
 
 namespace platform {
 
-GameObject::GameObject(Engine& engine, std::string name, GameObject* parent)
-    : engine_(&engine),
+GameObject::GameObject(SceneTree& tree, std::string name, GameObject* parent)
+    : tree_(&tree),
       name_(std::move(name)),
       parent_(parent),
-      id_(engine.NextObjectId()),
+      id_(tree.NextObjectId()),
       activeInHierarchy_(parent == nullptr || parent->activeInHierarchy_),
       transform_(*this) {
-    engine.Register(*this);
+    tree.Register(*this);
 }
 
 GameObject::~GameObject() {
     children_.clear();
     components_.clear();
-    engine_->Unregister(*this);
+    tree_->Unregister(*this);
 }
 
 void GameObject::SetActive(bool active) {
@@ -27,7 +27,7 @@ void GameObject::SetActive(bool active) {
     const bool isActive = active_ && (parent_ == nullptr || parent_->activeInHierarchy_);
     if (wasActive == isActive) return;
     SetHierarchyActive(isActive);
-    engine_->Activate(*this, isActive);
+    tree_->Activate(*this, isActive);
 }
 
 void GameObject::SetHierarchyActive(bool active) {
@@ -38,7 +38,7 @@ void GameObject::SetHierarchyActive(bool active) {
 }
 
 GameObject& GameObject::AddChild(std::string name) {
-    children_.push_back(std::make_unique<GameObject>(*engine_, std::move(name), this));
+    children_.push_back(std::make_unique<GameObject>(*tree_, std::move(name), this));
     return *children_.back();
 }
 
@@ -57,7 +57,7 @@ void GameObject::Attach(std::unique_ptr<Component> component, bool frameHooks, b
     Component& ref = *component;
     components_.push_back(std::move(component));
     lookups_.clear();
-    engine_->AddComponent(ref, frameHooks, update);
+    tree_->AddComponent(ref, frameHooks, update);
 }
 
 }  // namespace platform

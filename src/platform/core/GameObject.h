@@ -13,13 +13,14 @@
 namespace platform {
 
 class Engine;
+class SceneTree;
 
 // A scene object: a name, an active flag, a transform, components and ordered children.
 // It owns both its components and its children; children keep the order they were added in,
 // since game code addresses them by index.
 class GameObject {
   public:
-    GameObject(Engine& engine, std::string name, GameObject* parent);
+    GameObject(SceneTree& tree, std::string name, GameObject* parent);
     GameObject(const GameObject&) = delete;
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
@@ -85,12 +86,14 @@ class GameObject {
 
     std::uint64_t id() const { return id_; }
     ObjectRef ref() const { return ObjectRef(id_); }
-    Engine& engine() const { return *engine_; }
+    [[nodiscard]] SceneTree& tree() const { return *tree_; }
+    // The tree as the engine that runs its frames.
+    [[nodiscard]] Engine& engine() const;
     // Marked by Destroy; the object stays in its parent until the end of the frame.
     bool destroyPending() const { return destroyPending_; }
 
   private:
-    friend class Engine;
+    friend class SceneTree;
 
     struct Lookup {
         const void* type;
@@ -103,7 +106,7 @@ class GameObject {
     void Attach(std::unique_ptr<Component> component, bool frameHooks, bool update);
     void SetHierarchyActive(bool active);
 
-    Engine* engine_;
+    SceneTree* tree_;
     std::string name_;
     GameObject* parent_;
     std::uint64_t id_;

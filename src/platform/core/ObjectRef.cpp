@@ -1,11 +1,11 @@
 #include "platform/core/ObjectRef.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneTree.h"
 
 namespace platform {
 
-GameObject* ObjectRef::Get(const Engine& engine) const {
-    return engine.Resolve(*this);
+GameObject* ObjectRef::Get(const SceneTree& tree) const {
+    return tree.Resolve(*this);
 }
 
 }  // namespace platform

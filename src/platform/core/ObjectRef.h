@@ -4,7 +4,7 @@
 
 namespace platform {
 
-class Engine;
+class SceneTree;
 class GameObject;
 
 // A reference to a scene object that may be destroyed first: ids are never reused, so a
@@ -14,7 +14,7 @@ class ObjectRef {
     ObjectRef() = default;
     explicit ObjectRef(std::uint64_t id) : id_(id) {}
 
-    GameObject* Get(const Engine& engine) const;
+    [[nodiscard]] GameObject* Get(const SceneTree& tree) const;
     std::uint64_t id() const { return id_; }
     explicit operator bool() const { return id_ != 0; }
     friend bool operator==(ObjectRef, ObjectRef) = default;

@@ -21,7 +21,7 @@ class Scene {
     [[nodiscard]] GameObject* Find(std::string_view name) const;
 
   private:
-    friend class Engine;
+    friend class SceneTree;
 
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> roots_;

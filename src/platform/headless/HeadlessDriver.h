@@ -2,7 +2,7 @@
 
 #include <functional>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 

@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdl/BagPictures.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/RichText.h"

@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Settings.h"
 #include "platform/time/RoutineFailure.h"
 #include "platform/ui/Canvas.h"

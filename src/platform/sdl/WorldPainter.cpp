@@ -6,8 +6,8 @@
 #include <numbers>
 #include <vector>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdl/CameraProjection.h"
 #include "platform/sdl/Painter.h"
 #include "platform/ui/ModelView.h"

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/simulated/SimulatedAdNetwork.h"
 #include "platform/simulated/SimulatedAdScreen.h"
 #include "platform/simulated/SimulatedAppOpenNetwork.h"

@@ -1,6 +1,6 @@
 #include "platform/simulated/SimulatedServices.h"
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
 #include "platform/simulated/SimulatedAdOverlay.h"

@@ -2,10 +2,8 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
-#include "platform/ui/Image.h"
-#include "platform/ui/Slider.h"
+#include "platform/core/SceneTree.h"
 
 namespace platform {
 
@@ -43,13 +41,13 @@ Tweener::Tween Tweener::Add(GameObject& object, const void* target, Apply apply,
 }
 
 Tweener::Tween Tweener::Move(Transform& target, Vec3 to, float duration) {
-    return Between(
+    return To(
         target.gameObject(), &target, target.position(), to,
         [&target](Vec3 v) { target.SetPosition(v); }, duration);
 }
 
 Tweener::Tween Tweener::MoveY(Transform& target, float to, float duration) {
-    return Between(
+    return To(
         target.gameObject(), &target, target.position().y, to,
         [&target](float y) {
             Vec3 p = target.position();
@@ -59,40 +57,16 @@ Tweener::Tween Tweener::MoveY(Transform& target, float to, float duration) {
 }
 
 Tweener::Tween Tweener::Scale(Transform& target, Vec3 to, float duration) {
-    return Between(
+    return To(
         target.gameObject(), &target, target.localScale(), to,
         [&target](Vec3 v) { target.SetLocalScale(v); }, duration);
 }
 
 Tweener::Tween Tweener::AnchorPosition(Transform& target, Vec2 to, float duration) {
     RectTransform& rect = target.AddRect();
-    return Between(
+    return To(
         target.gameObject(), &target, rect.anchoredPosition, to,
         [&rect](Vec2 v) { rect.anchoredPosition = v; }, duration);
-}
-
-Tweener::Tween Tweener::Fade(Graphic& target, float to, float duration) {
-    return Between(
-        target.gameObject(), &target, target.color.a, to,
-        [&target](float a) { target.color.a = a; }, duration);
-}
-
-Tweener::Tween Tweener::ColorTo(Graphic& target, Color to, float duration) {
-    return Between(
-        target.gameObject(), &target, target.color, to, [&target](Color c) { target.color = c; },
-        duration);
-}
-
-Tweener::Tween Tweener::Fill(Image& target, float to, float duration) {
-    return Between(
-        target.gameObject(), &target, target.fillAmount, to,
-        [&target](float f) { target.fillAmount = f; }, duration);
-}
-
-Tweener::Tween Tweener::SliderValue(Slider& target, float to, float duration) {
-    return Between(
-        target.gameObject(), &target, target.value(), to,
-        [&target](float v) { target.SetValue(v); }, duration);
 }
 
 void Tweener::Kill(const void* target) {
@@ -115,7 +89,7 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
             ended = true;
             continue;
         }
-        GameObject* object = e.object.Get(engine_);
+        GameObject* object = e.object.Get(tree_);
         if (!object || object->destroyPending()) {
             e.dead = true;
             ended = true;

@@ -11,16 +11,14 @@
 
 namespace platform {
 
-class Engine;
 class GameObject;
-class Graphic;
-class Image;
-class Slider;
+class SceneTree;
 class Transform;
 
 // Animates a value of a scene object over a duration on the game clock (or, when asked,
 // unscaled). The start value is read when the tween is made. A tween whose object is destroyed
-// ends quietly, without its completion callback.
+// ends quietly, without its completion callback. It moves transforms itself; other values (the
+// interface's colours, fills and sliders) are reached through the setter their type hands To.
 class Tweener {
   public:
     // Settings of a tween that was just made; valid until the next tween is made.
@@ -38,18 +36,20 @@ class Tweener {
         std::uint64_t id_;
     };
 
-    explicit Tweener(const Engine& engine) : engine_(engine) {}
+    explicit Tweener(const SceneTree& tree) : tree_(tree) {}
 
     Tween Move(Transform& target, Vec3 to, float duration);
     Tween MoveY(Transform& target, float to, float duration);
     Tween Scale(Transform& target, Vec3 to, float duration);
     Tween AnchorPosition(Transform& target, Vec2 to, float duration);
-    Tween Fade(Graphic& target, float to, float duration);
-    Tween ColorTo(Graphic& target, Color to, float duration);
-    Tween Fill(Image& target, float to, float duration);
-    Tween SliderValue(Slider& target, float to, float duration);
+    // A value of target, on object, from its start to its end, written back through set.
+    template <class T, class Set>
+    Tween To(GameObject& object, const void* target, T from, T to, Set set, float duration) {
+        return Add(
+            object, target, [from, to, set](float t) { set(Lerp(from, to, t)); }, duration);
+    }
 
-    // Cancels every tween on the target (a transform, graphic, image or slider), without
+    // Cancels every tween on the target (a transform or what To was given), without
     // running completion callbacks.
     void Kill(const void* target);
     std::size_t activeCount() const;
@@ -75,14 +75,8 @@ class Tweener {
 
     Entry* FindEntry(std::uint64_t id);
     Tween Add(GameObject& object, const void* target, Apply apply, float duration);
-    // A tween of a value from its start to its end, written back through set.
-    template <class T, class Set>
-    Tween Between(GameObject& object, const void* target, T from, T to, Set set, float duration) {
-        return Add(
-            object, target, [from, to, set](float t) { set(Lerp(from, to, t)); }, duration);
-    }
 
-    const Engine& engine_;
+    const SceneTree& tree_;
     // Making a tween reuses an ended one's entry, so it does not allocate.
     LiveList<Entry> entries_;
     std::uint64_t nextId_ = 1;

@@ -1,13 +1,13 @@
 #include "platform/ui/Canvas.h"
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneTree.h"
 #include "platform/ui/PointerRouter.h"
 
 namespace platform {
 
 void Canvas::Awake() {
-    engine().pointerRouter().AddCanvas(*this);
+    tree().Get<PointerRouter>()->AddCanvas(*this);
     if (gameObject().parent()) return;
     RectTransform& rect = transform().AddRect();
     const RectTransform unsized;
@@ -23,7 +23,7 @@ void Canvas::Awake() {
 }
 
 void Canvas::OnDestroy() {
-    engine().pointerRouter().RemoveCanvas(*this);
+    tree().Get<PointerRouter>()->RemoveCanvas(*this);
 }
 
 }  // namespace platform

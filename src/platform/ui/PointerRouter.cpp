@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
+#include "platform/core/SceneTree.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Graphic.h"
@@ -38,7 +38,7 @@ GameObject* ClickableOf(GameObject* object) {
 }  // namespace
 
 void PointerRouter::CancelPress() {
-    if (GameObject* pressed = engine_.Resolve(pressed_)) {
+    if (GameObject* pressed = tree_.Resolve(pressed_)) {
         if (auto* button = pressed->GetComponent<Button>()) button->pressed_ = false;
     }
     pressed_ = {};
@@ -90,7 +90,7 @@ void PointerRouter::Route(const Input& input) {
         }
     }
     if (input.GetMouseButtonUp()) {
-        GameObject* pressed = engine_.Resolve(pressed_);
+        GameObject* pressed = tree_.Resolve(pressed_);
         pressed_ = {};
         if (!pressed) return;
         auto* button = pressed->GetComponent<Button>();

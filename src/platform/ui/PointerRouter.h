@@ -9,16 +9,16 @@
 namespace platform {
 
 class Canvas;
-class Engine;
 class GameObject;
 class Input;
+class SceneTree;
 
 // Takes the frame's press and release to the interface: a press and release over the same
 // button clicks it, over the same toggle flips it. Canvases sign themselves in when they wake
 // and out when they go, so a hit test walks only the interface trees, never the world.
 class PointerRouter {
   public:
-    explicit PointerRouter(Engine& engine) : engine_(engine) {}
+    explicit PointerRouter(const SceneTree& tree) : tree_(tree) {}
     PointerRouter(const PointerRouter&) = delete;
     PointerRouter& operator=(const PointerRouter&) = delete;
 
@@ -45,7 +45,7 @@ class PointerRouter {
     // A canvas's sorting order may change after it woke; sorted before each use.
     void Sort() const;
 
-    Engine& engine_;
+    const SceneTree& tree_;
     ObjectRef pressed_;
     mutable std::vector<Entry> canvases_;
     std::uint64_t nextOrder_ = 0;

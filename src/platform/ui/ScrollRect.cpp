@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/core/RectTransform.h"
+#include "platform/core/SceneTree.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/ScreenRect.h"
 
@@ -21,7 +21,7 @@ void ScrollRect::SetScrollOffset(float offset) {
 }
 
 void ScrollRect::Update() {
-    const Input& input = engine().input();
+    const Input& input = *tree().Get<Input>();
     const Vec2 pointer = input.mousePosition();
     const bool inside = ScreenRect::Of(gameObject()).Contains(pointer);
     if (input.GetMouseButtonDown() && inside) {
@@ -35,7 +35,7 @@ void ScrollRect::Update() {
         const float moved = pointer.y - pressedAt_.y;
         if (!dragging_ && std::abs(moved) >= kDragSlop) {
             dragging_ = true;
-            engine().pointerRouter().CancelPress();
+            tree().Get<PointerRouter>()->CancelPress();
         }
         if (dragging_) SetScrollOffset(offsetAtPress_ + moved);
     }

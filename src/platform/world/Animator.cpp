@@ -1,11 +1,12 @@
 #include "platform/world/Animator.h"
 
-#include "platform/core/Engine.h"
+#include "platform/core/SceneTree.h"
+#include "platform/time/GameClock.h"
 
 namespace platform {
 
 double Animator::engineTime() const {
-    return engine().clock().time();
+    return tree().Get<GameClock>()->time();
 }
 
 }  // namespace platform

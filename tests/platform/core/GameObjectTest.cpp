@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 
 namespace {
 

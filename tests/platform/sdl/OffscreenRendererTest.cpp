@@ -7,8 +7,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/core/Engine.h"
 #include "platform/core/RectTransform.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdl/OffscreenRenderer.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/ui/Button.h"

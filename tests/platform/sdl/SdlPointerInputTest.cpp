@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "lifting/PlayerController.h"
-#include "platform/core/Engine.h"
 #include "platform/core/Input.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdl/SdlPointerInput.h"
 #include "platform/sdl/SdlSession.h"
 #include "support/GameWorld.h"

@@ -1,7 +1,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 
 using platform::Engine;
 using platform::NextFrame;

@@ -1,7 +1,8 @@
 #include <memory>
 
-#include "platform/core/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/InterfaceTweens.h"
 
 using platform::Ease;
 using platform::Engine;
@@ -42,8 +43,8 @@ TEST_F(TweenTest, DefaultEaseIsQuadraticOut) {
 }
 
 TEST_F(TweenTest, StandsStillAtTimeScaleZeroUnlessUnscaled) {
-    engine.tweener().Fade(*image, 0.0f, 1.0f).SetEase(Ease::Linear);
-    engine.tweener().Fill(*image, 0.0f, 1.0f).SetEase(Ease::Linear).SetUnscaled();
+    platform::Fade(engine.tweener(), *image, 0.0f, 1.0f).SetEase(Ease::Linear);
+    platform::Fill(engine.tweener(), *image, 0.0f, 1.0f).SetEase(Ease::Linear).SetUnscaled();
     engine.clock().SetTimeScale(0.0f);
     driver.RunSeconds(0.5);
     EXPECT_FLOAT_EQ(image->color.a, 1.0f);
@@ -56,7 +57,7 @@ TEST_F(TweenTest, StandsStillAtTimeScaleZeroUnlessUnscaled) {
 TEST_F(TweenTest, KillCancelsTheTargetsTweensWithoutTheirCallbacks) {
     bool completed = false;
     engine.tweener().MoveY(object->transform(), 5.0f, 1.0f).OnComplete([&] { completed = true; });
-    engine.tweener().Fade(*image, 0.0f, 1.0f);
+    platform::Fade(engine.tweener(), *image, 0.0f, 1.0f);
     driver.RunSeconds(0.2);
     engine.tweener().Kill(&object->transform());
     float y = object->transform().position().y;

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"

@@ -1,20 +1,16 @@
-#include "platform/core/Engine.h"
+#include "platform/core/SceneTree.h"
 
 #include <algorithm>
 #include <stdexcept>
 
 #include "platform/services/BetweenFrames.h"
-#include "platform/services/Log.h"
-#include "platform/services/MainThreadQueue.h"
-#include "platform/time/RoutineFailure.h"
-#include "platform/ui/PointerRouter.h"
 
 namespace platform {
 
 namespace {
 
 // The innermost open scope on this thread; none outside every frame and hook.
-thread_local Engine::CurrentScope* topScope = nullptr;
+thread_local SceneTree::CurrentScope* topScope = nullptr;
 
 // Runs call on the object and every descendant, parents first, in child order.
 template <class Call>
@@ -39,12 +35,12 @@ class QueueMark {
 
 }  // namespace
 
-Engine::CurrentScope::CurrentScope(Engine& engine) : engine_(&engine), below_(topScope) {
+SceneTree::CurrentScope::CurrentScope(SceneTree& tree) : tree_(&tree), below_(topScope) {
     if (below_) below_->above_ = this;
     topScope = this;
 }
 
-Engine::CurrentScope::~CurrentScope() {
+SceneTree::CurrentScope::~CurrentScope() {
     if (above_) {
         above_->below_ = below_;
     } else {
@@ -53,45 +49,42 @@ Engine::CurrentScope::~CurrentScope() {
     if (below_) below_->above_ = above_;
 }
 
-Engine::Engine(Services services)
-    : services_(services),
-      scheduler_(clock_),
-      tweener_(*this),
-      pointerRouter_(std::make_unique<PointerRouter>(*this)) {
-    input_.hitTest_ = [this](Vec2 point) { return pointerRouter_->HitTest(point); };
+SceneTree::SceneTree(Services services) : services_(services) {
     Set(&services_);
 }
 
-Engine::~Engine() {
+SceneTree::~SceneTree() = default;
+
+void SceneTree::TearDownAll() {
     CurrentScope scope(*this);
     // Components see their teardown while the engine is still whole.
     if (active_) TeardownScene(*active_);
     TeardownScene(persistent_);
-    scheduler_.StopTornDownOwners();
+    ReleaseTornDownOwners();
     active_.reset();
     persistent_.roots_.clear();
 }
 
-Engine* Engine::Current() {
-    return topScope ? topScope->engine_ : nullptr;
+SceneTree* SceneTree::Current() {
+    return topScope ? topScope->tree_ : nullptr;
 }
 
-void Engine::RegisterScene(std::string name, SceneBuilder builder) {
-    builders_[std::move(name)] = std::move(builder);
+void SceneTree::AddScene(std::string name, std::function<void()> build) {
+    builders_[std::move(name)] = std::move(build);
 }
 
-void Engine::LoadScene(std::string name) {
+void SceneTree::LoadScene(std::string name) {
     if (!builders_.contains(name)) throw std::invalid_argument("no scene named \"" + name + "\"");
     pendingScene_ = std::move(name);
 }
 
-void Engine::Boot(std::string_view name) {
+void SceneTree::Boot(std::string_view name) {
     CurrentScope scope(*this);
     LoadScene(std::string(name));
     ApplySceneLoad();
 }
 
-void Engine::DontDestroyOnLoad(GameObject& object) {
+void SceneTree::DontDestroyOnLoad(GameObject& object) {
     if (object.parent() != nullptr || !active_) return;
     auto& roots = active_->roots_;
     auto it = std::find_if(roots.begin(), roots.end(), [&](auto& r) { return r.get() == &object; });
@@ -100,13 +93,13 @@ void Engine::DontDestroyOnLoad(GameObject& object) {
     roots.erase(it);
 }
 
-GameObject& Engine::CreateObject(std::string name) {
+GameObject& SceneTree::CreateObject(std::string name) {
     Scene& scene = active_ ? *active_ : persistent_;
     scene.roots_.push_back(std::make_unique<GameObject>(*this, std::move(name), nullptr));
     return *scene.roots_.back();
 }
 
-GameObject* Engine::Find(std::string_view name) const {
+GameObject* SceneTree::Find(std::string_view name) const {
     for (const Scene* scene : {static_cast<const Scene*>(active_.get()), &persistent_}) {
         if (!scene) continue;
         GameObject* found = scene->Find(name);
@@ -115,7 +108,7 @@ GameObject* Engine::Find(std::string_view name) const {
     return nullptr;
 }
 
-GameObject& Engine::Instantiate(const ViewTemplate& view, GameObject& parent, std::string name) {
+GameObject& SceneTree::Instantiate(const ViewTemplate& view, GameObject& parent, std::string name) {
     CurrentScope scope(*this);
     ++building_;
     GameObject& root = parent.AddChild(std::move(name));
@@ -129,18 +122,18 @@ GameObject& Engine::Instantiate(const ViewTemplate& view, GameObject& parent, st
     return root;
 }
 
-void Engine::Destroy(GameObject& object) {
+void SceneTree::Destroy(GameObject& object) {
     if (object.destroyPending_) return;
     object.destroyPending_ = true;
     pendingDestroys_.push_back(object.ref());
 }
 
-GameObject* Engine::Resolve(ObjectRef ref) const {
+GameObject* SceneTree::Resolve(ObjectRef ref) const {
     auto it = objects_.find(ref.id());
     return it == objects_.end() ? nullptr : it->second;
 }
 
-void Engine::AddComponent(Component& component, bool frameHooks, bool update) {
+void SceneTree::AddComponent(Component& component, bool frameHooks, bool update) {
     component.index_ = components_.size();
     components_.push_back(&component);
     if (frameHooks) {
@@ -160,7 +153,7 @@ void Engine::AddComponent(Component& component, bool frameHooks, bool update) {
     }
 }
 
-void Engine::QueueWaking(GameObject& root) {
+void SceneTree::QueueWaking(GameObject& root) {
     auto queue = [this](GameObject& o) {
         if (!o.activeInHierarchy()) return;
         for (auto& c : o.components_) {
@@ -170,7 +163,7 @@ void Engine::QueueWaking(GameObject& root) {
     Walk(root, queue);
 }
 
-void Engine::WakeQueued(std::size_t base) {
+void SceneTree::WakeQueued(std::size_t base) {
     // By index and up to the end fixed here: a hook may queue more above it for itself.
     const std::size_t end = hookQueue_.size();
     startsPending_ = startsPending_ || end > base;
@@ -192,7 +185,7 @@ void Engine::WakeQueued(std::size_t base) {
     }
 }
 
-void Engine::Activate(GameObject& object, bool becameActive) {
+void SceneTree::Activate(GameObject& object, bool becameActive) {
     CurrentScope scope(*this);
     QueueMark awake(hookQueue_);
     auto queue = [&](GameObject& o) {
@@ -217,7 +210,7 @@ void Engine::Activate(GameObject& object, bool becameActive) {
     for (std::size_t i = awake.base(); i < end; ++i) hookQueue_[i]->OnEnable();
 }
 
-void Engine::Teardown(GameObject& object) {
+void SceneTree::Teardown(GameObject& object) {
     bool active = object.activeInHierarchy();
     auto tearDown = [&](GameObject& o) {
         // By index: a hook may add a component to its own object, which is then torn down too.
@@ -237,11 +230,11 @@ void Engine::Teardown(GameObject& object) {
     Walk(object, tearDown);
 }
 
-void Engine::TeardownScene(Scene& scene) {
+void SceneTree::TeardownScene(Scene& scene) {
     for (std::size_t i = 0; i < scene.rootCount(); ++i) Teardown(scene.root(i));
 }
 
-void Engine::FlushDestroys() {
+void SceneTree::FlushDestroys() {
     // Destroying may destroy more; loop until the queue is empty. The whole batch is torn down
     // before any of it is freed, so the scheduler sweeps its owners once.
     while (!pendingDestroys_.empty()) {
@@ -249,7 +242,7 @@ void Engine::FlushDestroys() {
         for (ObjectRef ref : destroyBatch_) {
             if (GameObject* object = Resolve(ref)) Teardown(*object);
         }
-        scheduler_.StopTornDownOwners();
+        ReleaseTornDownOwners();
         for (ObjectRef ref : destroyBatch_) {
             GameObject* object = Resolve(ref);  // gone already when its parent went first
             if (!object) continue;
@@ -270,18 +263,18 @@ void Engine::FlushDestroys() {
     }
 }
 
-bool Engine::ApplySceneLoad() {
+bool SceneTree::ApplySceneLoad() {
     if (!pendingScene_) return false;
     std::string name = std::move(*pendingScene_);
     pendingScene_.reset();
     if (active_) {
         TeardownScene(*active_);
-        scheduler_.StopTornDownOwners();
+        ReleaseTornDownOwners();
         active_.reset();
     }
     active_ = std::make_unique<Scene>(name);
     ++building_;
-    builders_.at(name)(*this);
+    builders_.at(name)();
     --building_;
     // Every creation hook of the scene runs before any first frame.
     {
@@ -308,7 +301,7 @@ void Compact(std::vector<Component*>& list, std::size_t Component::*index) {
 
 }  // namespace
 
-void Engine::CompactComponents() {
+void SceneTree::CompactComponents() {
     if (!componentsRemoved_) return;
     componentsRemoved_ = false;
     Compact(components_, &Component::index_);
@@ -316,26 +309,8 @@ void Engine::CompactComponents() {
     Compact(updated_, &Component::updateIndex_);
 }
 
-void Engine::ReportRoutineFailures() {
-    if (!scheduler_.hasFailures()) return;
-    std::string first;
-    for (const Scheduler::Failure& failure : scheduler_.TakeFailures()) {
-        std::string line = failure.owner.empty() ? std::string("a routine failed")
-                                                 : "a routine of \"" + failure.owner + "\" failed";
-        try {
-            std::rethrow_exception(failure.error);
-        } catch (const std::exception& error) {
-            line += std::string(": ") + error.what();
-        } catch (...) {
-        }
-        if (services_.log) services_.log->Error(line);
-        if (first.empty()) first = std::move(line);
-    }
-    throw RoutineFailure(first);
-}
-
 template <class Call>
-void Engine::Broadcast(Call call) {
+void SceneTree::Broadcast(Call call) {
     CurrentScope scope(*this);
     const std::size_t count = components_.size();
     for (std::size_t i = 0; i < count; ++i) {
@@ -344,13 +319,13 @@ void Engine::Broadcast(Call call) {
     }
 }
 
-bool Engine::Ready(const Component& c) {
+bool SceneTree::Ready(const Component& c) {
     const GameObject& object = *c.gameObject_;
     return c.awoken_ && c.enabled_ && !c.destroyed_ && object.activeInHierarchy() &&
            !object.destroyPending();
 }
 
-void Engine::StartPending() {
+void SceneTree::StartPending() {
     if (!startsPending_) return;
     startsPending_ = false;
     const std::size_t count = framed_.size();
@@ -365,48 +340,24 @@ void Engine::StartPending() {
     }
 }
 
-void Engine::Tick(float deltaTime) {
-    CurrentScope scope(*this);
-    ++frame_;
-    clock_.Advance(deltaTime);
-    scheduler_.BeginFrame();
-    input_.BeginFrame();
-    if (services_.mainThread) services_.mainThread->Drain();
-    pointerRouter_->Route(input_);
-
-    // Components added by a Start wait for the next frame's update pass; those with only a
-    // Start are not in it at all.
+void SceneTree::UpdateComponents() {
     const std::size_t count = updated_.size();
     StartPending();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = updated_[i];
         if (c && c->started_ && Ready(*c)) c->Update();
     }
-    scheduler_.ResumeRoutines();
-    tweener_.Advance(clock_.deltaTime(), clock_.unscaledDeltaTime());
-    scheduler_.RunTimers();
-    scheduler_.ResumeEndOfFrame();
-    FlushDestroys();
-    // A scene loaded at the end of a frame gets its first-frame hooks at once, so the first
-    // picture drawn of it already shows what they set up (saved values, the camera's place).
-    if (ApplySceneLoad()) {
-        StartPending();
-        FlushDestroys();
-    }
-    CompactComponents();
-    if (services_.betweenFrames) services_.betweenFrames->AfterFrame(clock_.unscaledDeltaTime());
-    ReportRoutineFailures();
 }
 
-void Engine::SetFocus(bool focused) {
+void SceneTree::SetFocus(bool focused) {
     Broadcast([focused](Component& c) { c.OnApplicationFocus(focused); });
 }
 
-void Engine::SetPause(bool paused) {
+void SceneTree::SetPause(bool paused) {
     Broadcast([paused](Component& c) { c.OnApplicationPause(paused); });
 }
 
-void Engine::Quit() {
+void SceneTree::Quit() {
     Broadcast([](Component& c) { c.OnApplicationQuit(); });
     if (services_.betweenFrames) services_.betweenFrames->AtQuit();
 }

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 
 using platform::Engine;
 using platform::GameObject;

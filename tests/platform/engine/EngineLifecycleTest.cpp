@@ -1,6 +1,6 @@
 #include <algorithm>
 
-#include "platform/core/EngineFixture.h"
+#include "platform/engine/EngineFixture.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"

@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "lifting/Pool.h"
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "scaffolding/Singleton.h"
 

@@ -10,67 +10,54 @@
 #include <unordered_map>
 #include <vector>
 
-#include "platform/core/Input.h"
 #include "platform/core/InstanceSlots.h"
 #include "platform/core/Scene.h"
 #include "platform/core/ViewTemplate.h"
 #include "platform/services/Services.h"
-#include "platform/time/GameClock.h"
-#include "platform/time/Scheduler.h"
-#include "platform/time/Tweener.h"
 
 namespace platform {
 
-class PointerRouter;
-
-// The frame loop and the scenes. One frame, Tick(dt):
-//   input → Start of new components → Update of every active component → routines waiting for
-//   the next frame or elapsed seconds → tweens → delayed and repeating calls → routines waiting
-//   for the end of the frame → deferred destroys → a pending scene load.
-// A routine that throws does not cut the frame short: the frame completes, the failure is logged
-// with the routine's owner, and Tick then throws RoutineFailure for the backend to decide on.
-// Focus, pause and quit come from the backend between frames.
-class Engine {
+// The scenes, their objects and the components' hooks: creation, activation, the first frame,
+// the frame's updates, teardown and the deferred destroys. The engine above it adds the clock,
+// the routines, the tweens and the pointer, and runs the frame; the tree knows none of them,
+// only that the engine drops the torn-down owners' work before they are freed.
+class SceneTree {
   public:
-    using SceneBuilder = std::function<void(Engine&)>;
+    SceneTree(const SceneTree&) = delete;
+    SceneTree& operator=(const SceneTree&) = delete;
 
-    explicit Engine(Services services);
-    Engine(const Engine&) = delete;
-    Engine& operator=(const Engine&) = delete;
-    ~Engine();
-
-    // The engine whose frame or hook is running, for class-wide game code (analytics,
+    // The tree whose frame or hook is running, for class-wide game code (analytics,
     // configuration lookups, Ins()); none outside them.
-    [[nodiscard]] static Engine* Current();
+    [[nodiscard]] static SceneTree* Current();
 
-    // Makes an engine the current one until the scope ends. The engine opens one for each frame
+    // Makes a tree the current one until the scope ends. The engine opens one for each frame
     // and each hook it dispatches; a test world holds one so game code it calls between frames
     // reaches its instances. Scopes stack per thread; one that ends out of order leaves the
-    // others as they were, so nothing is left pointing at an engine that is gone.
+    // others as they were, so nothing is left pointing at a tree that is gone.
     class CurrentScope {
       public:
-        explicit CurrentScope(Engine& engine);
+        explicit CurrentScope(SceneTree& tree);
         CurrentScope(const CurrentScope&) = delete;
         CurrentScope& operator=(const CurrentScope&) = delete;
         ~CurrentScope();
 
       private:
-        friend class Engine;
-        Engine* engine_;
+        friend class SceneTree;
+        SceneTree* tree_;
         CurrentScope* below_;
         CurrentScope* above_ = nullptr;
     };
 
-    // The instance of a type the current engine publishes; none outside its frames and hooks,
+    // The instance of a type the current tree publishes; none outside its frames and hooks,
     // or when nothing is published. Class-wide game code reaches its instances through this.
     template <class T>
     [[nodiscard]] static T* CurrentInstance() {
-        const Engine* engine = Current();
-        return engine ? engine->Get<T>() : nullptr;
+        const SceneTree* tree = Current();
+        return tree ? tree->Get<T>() : nullptr;
     }
 
-    // The instance of a type this engine publishes (a registered singleton, the latest pool of
-    // a kind, the engine's services); none when nothing is published.
+    // The instance of a type this tree publishes (a registered singleton, the latest pool of
+    // a kind, the engine's services and frame parts); none when nothing is published.
     template <class T>
     [[nodiscard]] T* Get() const {
         return instances_.Get<T>();
@@ -84,26 +71,17 @@ class Engine {
         instances_.Clear<T>(instance);
     }
 
-    Services& services() { return services_; }
-    GameClock& clock() { return clock_; }
-    const GameClock& clock() const { return clock_; }
-    Scheduler& scheduler() { return scheduler_; }
-    Tweener& tweener() { return tweener_; }
-    Input& input() { return input_; }
-    // Routes the frame's press and release and keeps the canvases, for the renderer too.
-    PointerRouter& pointerRouter() { return *pointerRouter_; }
-    const PointerRouter& pointerRouter() const { return *pointerRouter_; }
-    std::uint64_t frameCount() const { return frame_; }
+    [[nodiscard]] Services& services() { return services_; }
 
-    // Scenes are made by builders registered under their names.
-    void RegisterScene(std::string name, SceneBuilder builder);
     // Replaces the active scene at the end of the frame; objects marked to survive stay.
     void LoadScene(std::string name);
     // Loads the first scene at once, before the first frame.
     void Boot(std::string_view name);
-    Scene* activeScene() const { return active_.get(); }
-    std::string activeSceneName() const { return active_ ? active_->name() : std::string(); }
-    Scene& persistentScene() { return persistent_; }
+    [[nodiscard]] Scene* activeScene() const { return active_.get(); }
+    [[nodiscard]] std::string activeSceneName() const {
+        return active_ ? active_->name() : std::string();
+    }
+    [[nodiscard]] Scene& persistentScene() { return persistent_; }
     // Moves a root object into the scene that survives scene changes.
     void DontDestroyOnLoad(GameObject& object);
 
@@ -117,10 +95,30 @@ class Engine {
     void Destroy(GameObject& object);
     [[nodiscard]] GameObject* Resolve(ObjectRef ref) const;
 
-    void Tick(float deltaTime);
     void SetFocus(bool focused);
     void SetPause(bool paused);
     void Quit();
+
+  protected:
+    explicit SceneTree(Services services);
+    virtual ~SceneTree();
+
+    // Scenes are made by builders registered under their names.
+    void AddScene(std::string name, std::function<void()> build);
+    // The first-frame hook of every ready component that has not had it, then the frame hook of
+    // every ready one. Components added by a first-frame hook wait for the next frame's updates.
+    void UpdateComponents();
+    void FlushDestroys();
+    // True when a scene was loaded.
+    bool ApplySceneLoad();
+    // The first-frame hooks of a scene just loaded.
+    void StartPending();
+    void CompactComponents();
+    // Tears every object down and frees it, for the engine going away.
+    void TearDownAll();
+    // Between an object's teardown and its freeing, for the engine to drop what its torn-down
+    // components still had running.
+    virtual void ReleaseTornDownOwners() = 0;
 
   private:
     friend class Component;
@@ -135,31 +133,18 @@ class Engine {
     // Wakes the components queued from base on, then enables those still active.
     void WakeQueued(std::size_t base);
     void Activate(GameObject& object, bool becameActive);
-    // Runs the teardown hooks; the scheduler drops the owners' work in one sweep afterwards.
+    // Runs the teardown hooks; the engine drops the owners' work in one sweep afterwards.
     void Teardown(GameObject& object);
     void TeardownScene(Scene& scene);
-    void FlushDestroys();
-    // True when a scene was loaded.
-    bool ApplySceneLoad();
     // Awake, active and not on its way out: the components that get first-frame and frame hooks.
     static bool Ready(const Component& c);
-    // The first-frame hook of every awake, active component that has not had it.
-    void StartPending();
-    void CompactComponents();
-    void ReportRoutineFailures();
     template <class Call>
     void Broadcast(Call call);
 
     Services services_;
     InstanceSlots instances_;
-    GameClock clock_;
-    Scheduler scheduler_;
-    Tweener tweener_;
-    Input input_;
-    std::unique_ptr<PointerRouter> pointerRouter_;
-    std::uint64_t frame_ = 0;
 
-    std::map<std::string, SceneBuilder, std::less<>> builders_;
+    std::map<std::string, std::function<void()>, std::less<>> builders_;
     std::unique_ptr<Scene> active_;
     Scene persistent_{"DontDestroyOnLoad"};
     std::optional<std::string> pendingScene_;
