@@ -19,13 +19,13 @@ void OfflineIncomePanel::Show(double secondsAway, float credit, const platform::
     if (secondsAway < kMinimumAwaySeconds || !(credit > 0.0f)) return;
     credit_ = credit;
     doubled_ = false;
-    if (awayText) awayText->text = "You were away " + FormatDuration(secondsAway);
+    if (awayText) awayText->text = "while away for " + FormatDuration(secondsAway);
     if (creditText) creditText->text = "+" + FormatNumber(credit, culture);
     if (doubleButton) doubleButton->SetActive(true);
     gameObject().SetActive(true);
 }
 
-void OfflineIncomePanel::Collect() {
+void OfflineIncomePanel::Close() {
     gameObject().SetActive(false);
 }
 

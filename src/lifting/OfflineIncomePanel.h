@@ -13,11 +13,11 @@ class Text;
 
 class PlayerController;
 
-// "While you were away": an opaque card on the main screen telling the player how long the game
-// was closed and how much strength the offline lifts brought, which the start-up has already
-// credited. It shows only after a minute or more away with a credit above zero. "Collect"
+// "While you were away": a card over the main screen telling the player how much strength the
+// offline lifts brought, which the start-up has already credited, and how long the game was
+// closed. It shows only after a minute or more away with a credit above zero. Its close button
 // closes it; "2× by ad" credits the same strength once more for a rewarded ad, once per card.
-// Its buttons are bound to Collect and DoubleByAd in the scene.
+// Its buttons are bound to Close and DoubleByAd in the scene.
 class OfflineIncomePanel : public platform::Component {
   public:
     // The scene object that carries the panel; it starts hidden.
@@ -36,7 +36,7 @@ class OfflineIncomePanel : public platform::Component {
     // Shows the card for an absence of a minute or more and a credit above zero; otherwise
     // leaves it as it is.
     void Show(double secondsAway, float credit, const platform::Culture& culture);
-    void Collect();
+    void Close();
     void DoubleByAd();
     void DoubleByAdCallBack(bool success);
 

@@ -31,13 +31,14 @@ constexpr float kButtonsTop = 70.0f;
 constexpr float kButtonSize = 50.0f;
 constexpr float kButtonPitch = 60.0f;
 constexpr float kCountDownsTop = 190.0f;
-constexpr Vec2 kCountDownsSize{140.0f, 140.0f};
+// Room for the three boosts' countdowns at once.
 constexpr Vec2 kChipSize{140.0f, 40.0f};
 constexpr float kChipSpacing = 4.0f;
-// The offer card sits between the columns, under the height and above the countdowns and the
-// character, clear of where the player taps.
-constexpr float kCardTop = 100.0f;
-constexpr Vec2 kCardSize{265.0f, 88.0f};
+constexpr Vec2 kCountDownsSize{kChipSize.x, 3.0f * kChipSize.y + 2.0f * kChipSpacing};
+// The offer card is slim and stands at the left edge under the countdowns: clear of the
+// counters, the high-score tag (which keeps to the upper right) and the character's face.
+constexpr float kCardTop = kCountDownsTop + kCountDownsSize.y + 6.0f;
+constexpr Vec2 kCardSize{160.0f, 96.0f};
 
 struct Offer {
     int type;
@@ -110,35 +111,39 @@ void BuildBoostOption(GameObject& canvas, std::size_t index,
     GameObject& button = Element(holder, "Button", {{0.5f, 0.5f}, {}, {kButtonSize, kButtonSize}});
     AddImage(button, "", kAdPurple);
     BoostIcon(Element(button, "Icon", {{0.5f, 0.5f}, {}, {42.0f, 42.0f}}), values.type, 42.0f);
+    // It plays an ad, as its mark in the corner says.
+    VideoMark(button, {{1.0f, 1.0f}, {6.0f, 6.0f}, {22.0f, 18.0f}});
     button.AddComponent<platform::Button>().AddListener(
         [&option, type = values.type] { option.Click(type); });
     button.SetActive(false);
 }
 
-// An offer card of the rotation: the boost's icon and name, "Watch ad", the draining time bar
-// and a close button.
+// An offer card of the rotation: the boost's icon and name over "Watch ad" with the video mark,
+// the draining time bar along its foot and a close button in its corner.
 void BuildOfferCard(GameObject& canvas, GameManager& gameManager, const Offer& offer) {
     GameObject& card = Element(canvas, std::string(offer.name) + " Offer",
-                               {{0.5f, 1.0f}, {0.0f, -kCardTop}, kCardSize});
+                               {{0.0f, 1.0f}, {kColumnLeft, -kCardTop}, kCardSize});
     AddImage(card, "", kCard);
-    BoostIcon(Element(card, "Icon", {{0.0f, 0.5f}, {12.0f, 4.0f}, {56.0f, 56.0f}}), offer.type,
-              56.0f);
-    AddText(Element(card, "Name", {{0.0f, 1.0f}, {84.0f, -6.0f}, {132.0f, 26.0f}}),
-            std::string(offer.name), 17, platform::Text::Align::Left);
-    LabelledButton(card, "Watch Ad", {{0.0f, 0.0f}, {84.0f, 18.0f}, {130.0f, 40.0f}}, kButtonGreen,
-                   "Watch ad")
+    BoostIcon(Element(card, "Icon", {{0.0f, 1.0f}, {6.0f, -6.0f}, {40.0f, 40.0f}}), offer.type,
+              40.0f);
+    platform::Text& name =
+        AddText(Element(card, "Name", {{0.0f, 1.0f}, {50.0f, -8.0f}, {80.0f, 34.0f}}),
+                std::string(offer.name), 14, platform::Text::Align::Left);
+    name.bold = false;
+    AdButton(card, "Watch Ad", {{0.5f, 0.0f}, {0.0f, 14.0f}, {148.0f, 42.0f}}, "Watch ad")
         .AddListener([&gameManager, type = offer.type] { gameManager.ClickBoost(type); });
 
     // Closing only hides the card; the rotation keeps its time.
-    GameObject& close = Element(card, "Close", {{1.0f, 1.0f}, {}, {44.0f, 44.0f}});
+    GameObject& close = Element(card, "Close", {{1.0f, 1.0f}, {0.0f, 0.0f}, {32.0f, 32.0f}});
     AddImage(close, "", {1.0f, 1.0f, 1.0f, 0.12f}).shape = platform::Image::Shape::Circle;
-    AddText(Element(close, "Label", {{0.5f, 0.5f}, {}, {44.0f, 44.0f}}), "\u00d7", 24);
+    AddText(Element(close, "Label", {{0.5f, 0.5f}, {}, {32.0f, 32.0f}}), "\u00d7", 22);
     close.AddComponent<platform::Button>().AddListener([&card] { card.SetActive(false); });
 
-    GameObject& timer = Element(card, "Timer", {{0.5f, 0.0f}, {0.0f, 6.0f}, {241.0f, 7.0f}});
+    constexpr float kTimerWidth = kCardSize.x - 12.0f;
+    GameObject& timer = Element(card, "Timer", {{0.5f, 0.0f}, {0.0f, 5.0f}, {kTimerWidth, 5.0f}});
     AddImage(timer, "", kTrack, false);
     platform::Image& fill =
-        AddImage(Element(timer, "Fill", {{0.0f, 0.5f}, {}, {241.0f, 7.0f}}), "", kGold, false);
+        AddImage(Element(timer, "Fill", {{0.0f, 0.5f}, {}, {kTimerWidth, 5.0f}}), "", kGold, false);
     fill.shape = platform::Image::Shape::Rectangle;
     fill.filled = true;
     auto& slider = timer.AddComponent<platform::Slider>();

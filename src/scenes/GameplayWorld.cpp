@@ -173,12 +173,17 @@ platform::GameObject& BuildHighScoreMarker(platform::Engine& engine, platform::C
         AddShapePart(tag, "Dash", Shape::Kind::Box, {x, 0.0f, 0.0f}, {0.17f, 0.024f, 0.0f},
                      kMarker);
     }
-    constexpr Vec3 kPanelAt{0.64f, 0.25f, 0.0f};
+    // The panel ends short of the right column's buttons, and it and its text draw over the
+    // character and the hat, which often stand at the marker.
+    constexpr Vec3 kPanelAt{0.5f, 0.25f, 0.0f};
     constexpr Vec3 kPanelSize{1.0f, 0.38f, 0.0f};
-    AddShapePart(tag, "Panel", Shape::Kind::Box, kPanelAt, kPanelSize, kMarkerPanel);
+    AddShapePart(tag, "Panel", Shape::Kind::Box, kPanelAt, kPanelSize, kMarkerPanel)
+        .GetComponent<Shape>()
+        ->overWorld = true;
     GameObject& label = AddShapePart(tag, "Label", Shape::Kind::Label, kPanelAt,
                                      {0.96f, 0.34f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
     label.GetComponent<Shape>()->label = "HIGH SCORE:\n0 ft";
+    label.GetComponent<Shape>()->overWorld = true;
     auto& size = marker.AddComponent<KeepScreenSize>();
     size.camera = &camera;
     size.referenceDistance = std::abs(values.position.z);

@@ -1,5 +1,7 @@
 #include "scenes/InterfaceElements.h"
 
+#include <algorithm>
+
 #include "platform/core/GameObject.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
@@ -47,6 +49,27 @@ platform::Button& LabelledButton(GameObject& parent, std::string name, Place pla
     GameObject& text = Element(object, "Label", {{0.5f, 0.5f}, {}, place.size});
     AddText(text, std::move(label), 24);
     return object.AddComponent<platform::Button>();
+}
+
+platform::Button& AdButton(GameObject& parent, std::string name, Place place, std::string label) {
+    GameObject& object = Element(parent, std::move(name), place);
+    AddImage(object, "", kAdPurple);
+    const float markHeight = std::min(26.0f, place.size.y * 0.5f);
+    const platform::Vec2 mark{markHeight * 1.2f, markHeight};
+    constexpr float kInset = 10.0f;
+    VideoMark(object, {{0.0f, 0.5f}, {kInset, 0.0f}, mark});
+    // The label fills the rest, centred between the mark and the right edge.
+    const float labelWidth = place.size.x - mark.x - 2.0f * kInset;
+    AddText(Element(object, "Label",
+                    {{1.0f, 0.5f}, {-kInset / 2.0f, 0.0f}, {labelWidth, place.size.y}}),
+            std::move(label), 24);
+    return object.AddComponent<platform::Button>();
+}
+
+GameObject& VideoMark(GameObject& parent, Place place) {
+    GameObject& mark = Element(parent, "Video", place);
+    AddImage(mark, "video", kWhite, false);
+    return mark;
 }
 
 platform::Button& ColouredButton(GameObject& object, platform::Color face) {

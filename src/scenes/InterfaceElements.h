@@ -40,5 +40,12 @@ platform::Text& AddText(platform::GameObject& object, std::string content, int f
 platform::Button& LabelledButton(platform::GameObject& parent, std::string name, Place place,
                                  platform::Color color, std::string label);
 
+// A button that plays an ad: the ad purple with the video mark left of its label.
+platform::Button& AdButton(platform::GameObject& parent, std::string name, Place place,
+                           std::string label);
+
+// The mark of everything that plays a video ad, a white film frame with a play triangle.
+platform::GameObject& VideoMark(platform::GameObject& parent, Place place);
+
 // A button whose face is a plain picture of the colour.
 platform::Button& ColouredButton(platform::GameObject& object, platform::Color face);

@@ -16,9 +16,12 @@
 #include "scaffolding/NoticeCard.h"
 #include "scenes/BagScreenView.h"
 #include "scenes/BoostScreen.h"
+#include "scenes/CentredRow.h"
 #include "scenes/FirstTimeHint.h"
 #include "scenes/InterfaceElements.h"
+#include "scenes/SaleValue.h"
 #include "scenes/SceneValues.h"
+#include "scenes/SellHint.h"
 #include "scenes/SellingOfferWait.h"
 #include "scenes/SettingsScreen.h"
 #include "scenes/UpgradeScreenView.h"
@@ -32,6 +35,7 @@ using platform::GameObject;
 using platform::Vec2;
 
 constexpr Color kPanel{0.0f, 0.0f, 0.0f, 0.35f};
+constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
 constexpr Color kCard{0.08f, 0.1f, 0.2f, 1.0f};
 constexpr Color kGreyed{0.55f, 0.55f, 0.6f, 0.85f};
 constexpr Color kGreyedText{0.93f, 0.93f, 0.95f, 1.0f};
@@ -59,16 +63,18 @@ platform::Text& Counter(GameObject& canvas, std::string name, Place place, std::
 
 platform::ViewTemplate PopupTemplate(const SceneValues::Popups& values) {
     return [values](GameObject& popup) {
-        // Large, light and ringed in dark: the pool draws it at 0.7 over the sky and over the
-        // character alike.
-        popup.transform().AddRect().sizeDelta = {190.0f, 60.0f};
-        AddImage(Element(popup, "Icon", {{0.0f, 0.5f}, {0.0f, 0.0f}, {50.0f, 50.0f}}), "strength",
+        // Small, light and thinly ringed in dark, so a quick stack of them reads as separate
+        // numbers and the character shows between their letters. A small rectangle also spreads
+        // the spawn points over the middle of the screen instead of one column. The pool draws
+        // it at 0.7.
+        popup.transform().AddRect().sizeDelta = {96.0f, 34.0f};
+        AddImage(Element(popup, "Icon", {{0.0f, 0.5f}, {0.0f, 0.0f}, {24.0f, 24.0f}}), "strength",
                  kWhite, false);
         platform::Text& text =
-            AddText(Element(popup, "Text", {{1.0f, 0.5f}, {0.0f, 0.0f}, {138.0f, 60.0f}}), "", 46,
+            AddText(Element(popup, "Text", {{1.0f, 0.5f}, {0.0f, 0.0f}, {72.0f, 34.0f}}), "", 28,
                     platform::Text::Align::Left);
         text.color = kPopupGold;
-        text.outline = 3;
+        text.outline = 1;
         auto& scores = popup.AddComponent<Scores>();
         scores._moveUpDuration = values.moveUpDuration;
         scores._moveUpHeght = values.moveUpHeight;
@@ -99,6 +105,31 @@ void BuildPool(GameObject& canvas, std::string name, platform::ViewTemplate view
     pool.amountToPool = amount;
 }
 
+// SELL with what a sale brings now under its label, and the hand that points at it while
+// selling is what the player should do next.
+void BuildSellButton(GameObject& canvas, PlayerController& player, GameManager& gameManager) {
+    const Place place{{0.0f, 0.0f}, {16.0f, kSellBottom}, {196.0f, kSellHeight}};
+    GameObject& sell = Element(canvas, "Sell", place);
+    ColouredButton(sell, kButtonGreen).AddListener([&player] { player.ExchangeStrength(1); });
+    AddText(Element(sell, "Label", {{0.5f, 1.0f}, {0.0f, -6.0f}, {180.0f, 32.0f}}), "SELL", 26);
+    GameObject& value = Element(sell, "Value", {{0.5f, 0.0f}, {0.0f, 6.0f}, {180.0f, 28.0f}});
+    AddImage(Element(value, "Coin", {{0.0f, 0.5f}, {24.0f, 0.0f}, {20.0f, 20.0f}}), "coin", kWhite,
+             false);
+    auto& sale = sell.AddComponent<SaleValue>();
+    sale.player = &player;
+    sale.amount = &AddText(
+        Element(value, "Amount", {{1.0f, 0.5f}, {-24.0f, 0.0f}, {108.0f, 28.0f}}), "0", 20);
+    sale.amount->color = kPopupGold;
+
+    GameObject& hint = Element(canvas, "Sell Hint", place);
+    auto& component = hint.AddComponent<SellHint>();
+    component.player = &player;
+    component.gameManager = &gameManager;
+    GameObject& hand = Element(hint, "Hand", {{1.0f, 0.0f}, {-4.0f, -12.0f}, {60.0f, 60.0f}});
+    AddImage(hand, "hand", kWhite, false);
+    component.hand = &hand;
+}
+
 // The first-time hint over the character; nothing in it takes taps.
 void BuildFirstTimeHint(GameObject& canvas) {
     GameObject& hint = Element(canvas, "First Time Hint", {{0.5f, 0.5f}, {}, {300.0f, 240.0f}});
@@ -125,31 +156,39 @@ void BuildSellingOfferWait(GameObject& canvas, PlayerController& player, Place p
     card.SetActive(false);
 }
 
-// "While you were away": an opaque card, hidden until the start-up's offline credit shows it.
-// It sits in the upper half, clear of the sell buttons, with two thumb-sized ways out.
+// "While you were away": a card in the middle of a dimmed screen, hidden until the start-up's
+// offline credit shows it. The dim takes every press while it is up. The credit is already
+// added, so the card says what was earned; its buttons sit in a centred row, so the close
+// button stands alone in the middle once the doubling is taken.
 void BuildOfflineIncomePanel(GameObject& canvas, PlayerController& player) {
-    GameObject& object = Element(canvas, std::string(OfflineIncomePanel::ObjectName),
-                                 {{0.5f, 0.5f}, {0.0f, 120.0f}, {330.0f, 236.0f}});
-    AddImage(object, "", kCard);
+    GameObject& object = Stretched(canvas, std::string(OfflineIncomePanel::ObjectName));
+    AddImage(object, "", kDim);
     auto& panel = object.AddComponent<OfflineIncomePanel>();
     panel.player = &player;
-    AddText(Element(object, "Title", {{0.5f, 1.0f}, {0.0f, -12.0f}, {310.0f, 30.0f}}),
-            "WHILE YOU WERE AWAY", 22);
-    panel.awayText =
-        &AddText(Element(object, "Away", {{0.5f, 1.0f}, {0.0f, -44.0f}, {310.0f, 26.0f}}), "", 18);
-    panel.awayText->bold = false;
-    GameObject& credit = Element(object, "Credit", {{0.5f, 0.5f}, {0.0f, 14.0f}, {260.0f, 56.0f}});
-    AddImage(Element(credit, "Icon", {{0.0f, 0.5f}, {20.0f, 0.0f}, {44.0f, 44.0f}}), "strength",
+    GameObject& card = Element(object, "Card", {{0.5f, 0.5f}, {}, {340.0f, 290.0f}});
+    AddImage(card, "", kCard);
+    AddText(Element(card, "Title", {{0.5f, 1.0f}, {0.0f, -16.0f}, {310.0f, 32.0f}}),
+            "WELCOME BACK!", 26);
+    AddText(Element(card, "Earned", {{0.5f, 1.0f}, {0.0f, -56.0f}, {310.0f, 26.0f}}), "You earned",
+            18)
+        .bold = false;
+    GameObject& credit = Element(card, "Credit", {{0.5f, 1.0f}, {0.0f, -84.0f}, {280.0f, 56.0f}});
+    AddImage(Element(credit, "Icon", {{0.0f, 0.5f}, {10.0f, 0.0f}, {44.0f, 44.0f}}), "strength",
              kWhite, false);
     panel.creditText = &AddText(
-        Element(credit, "Amount", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {180.0f, 56.0f}}), "", 40);
+        Element(credit, "Amount", {{1.0f, 0.5f}, {-10.0f, 0.0f}, {210.0f, 56.0f}}), "", 40);
     panel.creditText->color = kGold;
-    LabelledButton(object, "Collect", {{0.0f, 0.0f}, {14.0f, 14.0f}, {143.0f, 56.0f}}, kButtonGreen,
-                   "Collect")
-        .AddListener([&panel] { panel.Collect(); });
-    platform::Button& doubled =
-        LabelledButton(object, "Double By Ad", {{1.0f, 0.0f}, {-14.0f, 14.0f}, {143.0f, 56.0f}},
-                       kAdPurple, "2× by ad");
+    panel.awayText =
+        &AddText(Element(card, "Away", {{0.5f, 1.0f}, {0.0f, -142.0f}, {310.0f, 26.0f}}), "", 18);
+    panel.awayText->bold = false;
+
+    GameObject& buttons = Element(card, "Buttons", {{0.5f, 0.0f}, {0.0f, 18.0f}, {310.0f, 56.0f}});
+    buttons.AddComponent<CentredRow>().spacing = 12.0f;
+    LabelledButton(buttons, "Close", {{0.0f, 0.5f}, {0.0f, 0.0f}, {134.0f, 56.0f}}, kButtonGreen,
+                   "OK")
+        .AddListener([&panel] { panel.Close(); });
+    platform::Button& doubled = AdButton(
+        buttons, "Double By Ad", {{0.0f, 0.5f}, {146.0f, 0.0f}, {164.0f, 56.0f}}, "2× by ad");
     doubled.AddListener([&panel] { panel.DoubleByAd(); });
     panel.doubleButton = &doubled.gameObject();
     object.SetActive(false);
@@ -190,12 +229,9 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
 
     BuildWeightLadder(canvas, gameManager);
 
-    LabelledButton(canvas, "Sell", {{0.0f, 0.0f}, {16.0f, kSellBottom}, {196.0f, kSellHeight}},
-                   kButtonGreen, "SELL")
-        .AddListener([&player] { player.ExchangeStrength(1); });
+    BuildSellButton(canvas, player, gameManager);
     const Place boostedPlace{{1.0f, 0.0f}, {-16.0f, kSellBottom}, {161.0f, kSellHeight}};
-    platform::Button& boosted =
-        LabelledButton(canvas, "Selling Boost", boostedPlace, kAdPurple, "5x SELL");
+    platform::Button& boosted = AdButton(canvas, "Selling Boost", boostedPlace, "5x SELL");
     boosted.AddListener([&player] { player.SellingBoost(); });
     player.sellingBoost = &boosted.gameObject();
     BuildSellingOfferWait(canvas, player, boostedPlace);

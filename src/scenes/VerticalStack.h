@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/core/Component.h"
-#include "platform/core/GameObject.h"
+#include "scenes/ShownItems.h"
 
 // Lines up its children from its top edge downwards every frame, so items added and removed at
 // any time close ranks. A child on its way out no longer takes a place.
@@ -11,13 +11,10 @@ class VerticalStack : public platform::Component {
 
     void Update() override {
         float top = 0.0f;
-        for (std::size_t i = 0; i < gameObject().childCount(); ++i) {
-            platform::GameObject& item = gameObject().child(i);
-            platform::RectTransform* rect = item.transform().rect();
-            if (!rect || item.destroyPending() || !item.activeSelf()) continue;
-            rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 1.0f};
-            rect->anchoredPosition = {0.0f, -top};
-            top += rect->sizeDelta.y + spacing;
-        }
+        ForEachShownItem(gameObject(), [&](platform::RectTransform& rect) {
+            rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
+            rect.anchoredPosition = {0.0f, -top};
+            top += rect.sizeDelta.y + spacing;
+        });
     }
 };

@@ -167,7 +167,7 @@ bool ModelSession::Plan(const GameReading& reading) {
                 return true;
             }
         }
-        plan_.push_back([this] { return awayCard_->gameObject().FindDescendant("Collect"); });
+        plan_.push_back([this] { return awayCard_->gameObject().FindDescendant("Close"); });
         return true;
     }
     // Each offer is rolled for once, when it shows.

@@ -49,10 +49,15 @@ class OfflineIncome : public GameWorldTest {
     }
     OfflineIncomePanel& Card() const { return *Panel().GetComponent<OfflineIncomePanel>(); }
     // Taps the middle of the named element of the card, as a finger would.
-    void TapOnCard(std::string_view name) {
-        const platform::Vec3 centre = Panel().FindDescendant(name)->transform().position();
-        world->driver.Tap({centre.x, centre.y});
+    // The middle of the named element's rectangle on the screen.
+    platform::Vec2 CentreOf(std::string_view name) const {
+        const platform::Transform& element = Panel().FindDescendant(name)->transform();
+        const platform::RectTransform& rect = *element.rect();
+        const platform::Vec3 pivot = element.position();
+        return {pivot.x + (0.5f - rect.pivot.x) * rect.sizeDelta.x,
+                pivot.y + (0.5f - rect.pivot.y) * rect.sizeDelta.y};
     }
+    void TapOnCard(std::string_view name) { world->driver.Tap(CentreOf(name)); }
 
     UpgradeDataSO upgrades{{}, {{1, 1.0f, 0.0f}}, {{1, 0.1f, 0.0f}, {2, 0.2f, 0.0f}}};
     WeightDataSO weights;
@@ -120,19 +125,42 @@ TEST_F(OfflineIncome, FreshInstallStillWritesTheUnchangedStrength) {
     EXPECT_TRUE(world->log.HasLine("Offline seconds: 0"));
 }
 
-TEST_F(OfflineIncome, TheCardTellsTheTimeAwayAndTheCreditUntilCollected) {
+TEST_F(OfflineIncome, TheCardTellsTheCreditAndTheTimeAwayUntilClosed) {
     StartAway(2 * 3600 + 14 * 60);
     ASSERT_TRUE(Panel().activeSelf());
-    EXPECT_EQ(Card().awayText->text, "You were away 2 h 14 min");
+    EXPECT_EQ(Card().awayText->text, "while away for 2 h 14 min");
     // 8,040 s at 2 s a lift: 4,020 lifts of 4, a tenth credited.
     EXPECT_EQ(Card().creditText->text, "+1.61K");
 
     const float strength = player().currentStrength;
     TapOnCard("Credit");  // the card takes the tap: no lift, still open
     EXPECT_TRUE(Panel().activeSelf());
-    TapOnCard("Collect");
+    TapOnCard("Close");
     EXPECT_FALSE(Panel().activeSelf());
     EXPECT_FLOAT_EQ(player().currentStrength, strength);  // the taps were the card's, not lifts
+}
+
+// The card is a modal: a press anywhere else, on SELL or on the world, is the dim's.
+TEST_F(OfflineIncome, WhileTheCardIsUpNoPressReachesTheScreenBelow) {
+    StartAway(3600);
+    const float strength = player().currentStrength;
+    const platform::Vec3 sell = world->engine.activeScene()->Find("Sell")->transform().position();
+    world->driver.Tap({sell.x + 20.0f, sell.y + 20.0f});
+    world->TapWorld();
+    world->driver.RunSeconds(0.05);
+    EXPECT_FLOAT_EQ(player().currentStrength, strength);
+    EXPECT_FALSE(store.HasKey("money") && store.GetFloat("money") > 0.0f);
+    EXPECT_TRUE(Panel().activeSelf());
+}
+
+TEST_F(OfflineIncome, OnceDoubledTheCloseButtonStandsInTheMiddle) {
+    StartAway(3600);
+    world->driver.RunFrames(1);
+    const float middle = CentreOf("Card").x;
+    EXPECT_LT(CentreOf("Close").x, middle - 50.0f);  // beside "2× by ad"
+    Card().DoubleByAdCallBack(true);
+    world->driver.RunFrames(1);
+    EXPECT_NEAR(CentreOf("Close").x, middle, 0.5f);
 }
 
 TEST_F(OfflineIncome, OnlyAMinuteAwayOrMoreShowsTheCard) {
@@ -165,7 +193,8 @@ TEST_F(OfflineIncome, TheDoubledCreditIsPaidOncePerCardForAnEarnedReward) {
 
     Card().DoubleByAdCallBack(true);  // a late reward pays nothing more
     EXPECT_FLOAT_EQ(player().currentStrength, 1490.0f);
-    TapOnCard("Collect");
+    world->driver.RunFrames(1);  // the close button takes its place in the middle
+    TapOnCard("Close");
     EXPECT_FALSE(Panel().activeSelf());
 }
 

@@ -100,8 +100,10 @@ void WorldPainter::Draw(Engine& engine) {
             solids.push_back({p->depth, shape});
         }
     }
-    std::stable_sort(solids.begin(), solids.end(),
-                     [](const Placed& a, const Placed& b) { return a.depth > b.depth; });
+    std::stable_sort(solids.begin(), solids.end(), [](const Placed& a, const Placed& b) {
+        if (a.shape->overWorld != b.shape->overWorld) return b.shape->overWorld;
+        return a.depth > b.depth;
+    });
     for (const Placed& placed : solids) DrawShape(*placed.shape, view, engine.clock().time());
 }
 

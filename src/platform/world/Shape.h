@@ -22,6 +22,9 @@ class Shape : public Component {
     std::string label;
     // The sky: drawn behind everything and lit by the material's "_Exposure".
     Material* material = nullptr;
+    // Drawn after the rest of the world, over whatever is nearer (a marker's tag that must stay
+    // readable); among themselves such shapes keep their depth order.
+    bool overWorld = false;
 };
 
 }  // namespace platform

@@ -204,6 +204,23 @@ TEST_F(OffscreenRendererTest, NearerShapesCoverFartherOnesWhateverTheirOrder) {
     EXPECT_TRUE(IsRed(Pixel(202, 360)));
 }
 
+TEST_F(OffscreenRendererTest, AShapeOverTheWorldCoversNearerOnes) {
+    Boot([](platform::Engine& e) {
+        auto box = [&e](const char* name, float z, Color color, bool over) {
+            GameObject& object = e.CreateObject(name);
+            object.transform().SetPosition({0.0f, 0.0f, z});
+            auto& shape = object.AddComponent<Shape>();
+            shape.size = {1.0f, 1.0f, 1.0f};
+            shape.color = color;
+            shape.overWorld = over;
+        };
+        box("Tag", 6.0f, kGreen, true);
+        box("Hat", 3.0f, kRed, false);
+    });
+    const SDL_Color centre = Pixel(202, 360);
+    EXPECT_TRUE(centre.g > 150 && centre.r < 60) << int(centre.r) << " " << int(centre.g);
+}
+
 TEST_F(OffscreenRendererTest, AButtonDrawsDarkerWhilePressed) {
     Boot([this](platform::Engine& e) {
         GameObject& button = CentredElement(e, {160.0f, 60.0f});

@@ -1,0 +1,51 @@
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/core/Engine.h"
+#include "platform/core/RectTransform.h"
+#include "platform/core/Scene.h"
+#include "support/GameWorldTest.h"
+
+namespace {
+
+struct Box {
+    float left, bottom, right, top;
+    bool Overlaps(const Box& other) const {
+        return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+    }
+};
+
+// Elements of the main screen that would hide each other if they met.
+class MainScreenLayoutTest : public GameWorldTest {
+  protected:
+    Box BoxOf(std::string_view name) const {
+        const platform::GameObject& object = *world->engine.activeScene()->Find(name);
+        const platform::RectTransform& rect = *object.transform().rect();
+        const platform::Vec3 pivot = object.transform().position();
+        const float left = pivot.x - rect.pivot.x * rect.sizeDelta.x;
+        const float bottom = pivot.y - rect.pivot.y * rect.sizeDelta.y;
+        return {left, bottom, left + rect.sizeDelta.x, bottom + rect.sizeDelta.y};
+    }
+};
+
+// The offer cards keep to the left edge below the boost countdowns: clear of the counters, the
+// right column, the height and the middle of the screen, where the character's face and the
+// high-score tag are.
+TEST_F(MainScreenLayoutTest, OfferCardsCoverNoCounterButtonOrTheMiddle) {
+    Start();
+    world->driver.RunFrames(1);
+    const Box middle{150.0f, 720.0f - 310.0f, 405.0f, 720.0f};  // the face and above
+    for (const char* card : {"Auto click Offer", "Double hand Offer", "X5 auto click Offer"}) {
+        SCOPED_TRACE(card);
+        const Box offer = BoxOf(card);
+        for (const char* other : {"Strength", "Money", "Height", "Boosts", "Upgrade Button",
+                                  "Bag Button", "Settings", "Weights", "Sell"}) {
+            EXPECT_FALSE(offer.Overlaps(BoxOf(other))) << other;
+        }
+        EXPECT_FALSE(offer.Overlaps(middle));
+        EXPECT_GE(offer.left, 0.0f);
+    }
+}
+
+}  // namespace
