@@ -170,47 +170,44 @@ std::vector<UpgradeData> ReadUpgradeList(const CatalogFile& file, const char* li
     return levels;
 }
 
+// The list of a catalog of what the bag shows (weights, hats): each record's name, ad unlock,
+// price and picture, then what is the record's own, read by `readOwn`.
+template <class Data, class ReadOwn>
+std::vector<Data> ReadBagList(const fs::path& path, const char* list, ReadOwn readOwn) {
+    const CatalogFile file = OpenCatalog(path);
+    const json& records = ListOf(file, list, true);
+    NameRegistry names(list);
+    std::vector<Data> entries;
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        JsonRecord reader = RecordOf(file, list, i, records[i]);
+        Data data;
+        data.name = names.Take(reader, i);
+        data.hasAd = reader.Bool("hasAd");
+        data.unlockMoney = reader.NonNegative("unlockMoney");
+        data.icon = reader.Text("icon");
+        data.iconColor = ReadColor(reader, "iconColor");
+        readOwn(reader, data);
+        entries.push_back(std::move(data));
+    }
+    return entries;
+}
+
 }  // namespace
 
 WeightDataSO LoadWeights(const fs::path& path) {
-    const CatalogFile file = OpenCatalog(path);
-    const json& records = ListOf(file, "weight", true);
-    NameRegistry names("weight");
-    WeightDataSO catalog;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        JsonRecord reader = RecordOf(file, "weight", i, records[i]);
-        WeightData data;
-        data.name = names.Take(reader, i);
-        data.hasAd = reader.Bool("hasAd");
+    return {ReadBagList<WeightData>(path, "weight", [](const JsonRecord& reader, WeightData& data) {
         data.strengthToLift = reader.Positive("strengthToLift");
-        data.unlockMoney = reader.NonNegative("unlockMoney");
-        data.icon = reader.Text("icon");
-        data.iconColor = ReadColor(reader, "iconColor");
         std::vector<ModelPart> model = ReadModel(reader, "model");
         data.weightLPrefab = MakeModelView(MirrorModel(model));
         data.weightPrefab = MakeModelView(std::move(model));
-        catalog.weight.push_back(std::move(data));
-    }
-    return catalog;
+    })};
 }
 
 FashionDataSO LoadHats(const fs::path& path) {
-    const CatalogFile file = OpenCatalog(path);
-    const json& records = ListOf(file, "fashion", true);
-    NameRegistry names("fashion");
-    FashionDataSO catalog;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        JsonRecord reader = RecordOf(file, "fashion", i, records[i]);
-        FashionData data;
-        data.name = names.Take(reader, i);
-        data.hasAd = reader.Bool("hasAd");
-        data.unlockMoney = reader.NonNegative("unlockMoney");
-        data.icon = reader.Text("icon");
-        data.iconColor = ReadColor(reader, "iconColor");
-        data.fashionPrefab = MakeModelView(ReadModel(reader, "model"));
-        catalog.fashion.push_back(std::move(data));
-    }
-    return catalog;
+    return {
+        ReadBagList<FashionData>(path, "fashion", [](const JsonRecord& reader, FashionData& data) {
+            data.fashionPrefab = MakeModelView(ReadModel(reader, "model"));
+        })};
 }
 
 UpgradeDataSO LoadUpgrades(const fs::path& path) {
