@@ -8,9 +8,9 @@
 
 #include "lifting/PlayerController.h"
 #include "model/SavedState.h"
-#include "platform/core/Engine.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
+#include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/SavedStateStore.h"
 #include "shell/GameManager.h"

@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "platform/core/Engine.h"
 #include "platform/core/Scene.h"
+#include "platform/engine/Engine.h"
 #include "platform/ui/Text.h"
 #include "support/GameWorldTest.h"
 
