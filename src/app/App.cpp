@@ -54,7 +54,7 @@ int App::RunWindow() {
     std::optional<platform::SdlWindowApp> window;
     try {
         sdl.emplace(SDL_INIT_VIDEO);
-        window.emplace();
+        window.emplace(*game_.pictures);
     } catch (const std::runtime_error&) {
         PrintNoDisplay();
         return kNoDisplay;
@@ -100,7 +100,7 @@ int App::RunScreenshot() {
     OffscreenGame play(services, game_, options_.tapsPerSecond, std::move(script),
                        options_.awayMinutes);
     play.run.RunTo(options_.at);
-    platform::OffscreenRenderer renderer;
+    platform::OffscreenRenderer renderer(*game_.pictures);
     renderer.Render(play.game.engine);
     renderer.SavePng(*options_.screenshot);
     fmt::print("wrote {} ({}x{}) at {:.2f} s\n", options_.screenshot->string(),

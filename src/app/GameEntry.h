@@ -6,18 +6,20 @@
 
 namespace platform {
 class Engine;
+class PictureBook;
 struct Services;
 }  // namespace platform
 struct Catalogs;
 
-// What the command runs: the scenes it registers, the one it opens on, and the lines a headless
-// run adds to its summary.
+// What the command runs: the scenes it registers, the one it opens on, the pictures its images
+// name, and the lines a headless run adds to its summary.
 struct GameEntry {
     using SummaryLines = std::function<std::vector<std::string>(platform::Engine&)>;
     using Backdate = std::function<void(const platform::Services&, double secondsAgo)>;
 
     std::function<void(platform::Engine&)> registerScenes;
     std::string firstScene;
+    const platform::PictureBook* pictures = nullptr;
     SummaryLines summary;
     // Saves the game's quit stamp that many seconds before now, before the game starts, as if
     // the player had been away that long.

@@ -9,6 +9,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/Culture.h"
 #include "platform/store/SavedStateStore.h"
+#include "scenes/GamePictures.h"
 #include "scenes/GameScenes.h"
 #include "shell/GameManager.h"
 
@@ -51,10 +52,10 @@ std::vector<std::string> GameSummary(platform::Engine& engine) {
 
 GameEntry GameEntry::Skylift() {
     return {[](platform::Engine& engine) { RegisterGameScenes(engine); }, std::string(kFirstScene),
-            GameSummary, GameManager::StampQuitedAt};
+            &GamePictures(), GameSummary, GameManager::StampQuitedAt};
 }
 
 GameEntry GameEntry::Skylift(const Catalogs& catalogs) {
     return {[&catalogs](platform::Engine& engine) { RegisterGameScenes(engine, catalogs); },
-            std::string(kFirstScene), GameSummary, GameManager::StampQuitedAt};
+            std::string(kFirstScene), &GamePictures(), GameSummary, GameManager::StampQuitedAt};
 }

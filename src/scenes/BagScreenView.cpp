@@ -90,7 +90,7 @@ platform::ViewTemplate CellTemplate(CellKind kind, bool hat) {
         if (locked && !hat) {
             platform::Image& padlock = *icon.GetComponent<platform::Image>();
             padlock.sprite = "lock";
-            padlock.color = kLockedText;
+            padlock.color = kWhite;
         }
 
         const char* picture = kind == CellKind::Current ? kSelectedTagPicture

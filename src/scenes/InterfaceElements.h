@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "model/Palette.h"
 #include "platform/core/Vector.h"
 #include "platform/ui/Text.h"
 
@@ -13,9 +14,8 @@ class Image;
 
 // The building blocks the screens are laid out with.
 
-// The colours every screen shares: white text, the green of buttons that pay or act, the purple
-// of buttons that show an ad.
-inline constexpr platform::Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
+// The colours every screen shares: the green of buttons that pay or act, the purple of buttons
+// that show an ad.
 inline constexpr platform::Color kButtonGreen{0.25f, 0.72f, 0.35f, 1.0f};
 inline constexpr platform::Color kAdPurple{0.62f, 0.36f, 0.9f, 1.0f};
 

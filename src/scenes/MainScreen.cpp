@@ -88,7 +88,7 @@ platform::ViewTemplate PopupTemplate(const SceneValues::Popups& values) {
 platform::ViewTemplate PickupTemplate(const SceneValues::Money& values) {
     return [values](GameObject& pickup) {
         pickup.transform().AddRect().sizeDelta = {34.0f, 34.0f};
-        AddImage(pickup, "coin", kGold, false);
+        AddImage(pickup, "coin", kWhite, false);
         auto& money = pickup.AddComponent<Money>();
         money.moveUpDuration = values.moveDuration;
         money.moveEase = values.moveEase;

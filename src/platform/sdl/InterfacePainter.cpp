@@ -4,18 +4,17 @@
 #include <cmath>
 #include <limits>
 #include <numbers>
-#include <utility>
 #include <vector>
 
 #include "platform/core/GameObject.h"
 #include "platform/engine/Engine.h"
-#include "platform/sdl/BagPictures.h"
 #include "platform/sdl/Painter.h"
 #include "platform/sdl/RichText.h"
 #include "platform/sdl/TextPainter.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
+#include "platform/ui/PictureBook.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/ScreenRect.h"
 #include "platform/ui/ScrollRect.h"
@@ -27,28 +26,8 @@ namespace platform {
 namespace {
 
 constexpr float kPressedDarkening = 0.25f;
-// Panel corners: this round at most, and never more than this share of a small panel's side.
-constexpr float kCornerRadius = 12.0f;
-constexpr float kCornerShare = 0.3f;
 // A model view's model spans this share of its rectangle's width or height.
 constexpr float kModelFill = 0.86f;
-
-Color WithAlpha(Color color, float alpha) {
-    color.a *= alpha;
-    return color;
-}
-
-// A lightning bolt.
-void FillBolt(Painter& painter, SDL_FPoint c, float r, Color color) {
-    painter.FillConvex({{c.x + r * 0.25f, c.y - r},
-                        {c.x - r * 0.55f, c.y + r * 0.15f},
-                        {c.x + r * 0.05f, c.y + r * 0.15f}},
-                       color);
-    painter.FillConvex({{c.x - r * 0.05f, c.y - r * 0.15f},
-                        {c.x + r * 0.55f, c.y - r * 0.15f},
-                        {c.x - r * 0.25f, c.y + r}},
-                       color);
-}
 
 }  // namespace
 
@@ -110,9 +89,10 @@ void InterfacePainter::DrawImage(const Image& image, SDL_FRect rect, bool presse
     if (color.a <= 0.0f || rect.w <= 0.0f || rect.h <= 0.0f) return;
     if (image.filled) rect.w *= std::clamp(image.fillAmount, 0.0f, 1.0f);
     if (rect.w <= 0.0f) return;
-    if (!image.sprite.empty() &&
-        (DrawBagPicture(painter_, image.sprite, rect, color) || DrawIcon(image, rect)))
+    if (const Picture* picture = image.sprite.empty() ? nullptr : pictures_.Find(image.sprite)) {
+        pictureDrawer_.Draw(*picture, rect, color);
         return;
+    }
     switch (image.shape) {
         case Image::Shape::Rectangle:
             painter_.FillRect(rect, color);
@@ -121,11 +101,8 @@ void InterfacePainter::DrawImage(const Image& image, SDL_FRect rect, bool presse
             // A panel over the whole screen keeps square corners.
             const bool fullScreen = rect.x <= 0.0f && rect.y <= 0.0f &&
                                     rect.x + rect.w >= screen_.x && rect.y + rect.h >= screen_.y;
-            painter_.FillRoundedRect(
-                rect,
-                fullScreen ? 0.0f
-                           : std::min(kCornerRadius, std::min(rect.w, rect.h) * kCornerShare),
-                color);
+            painter_.FillRoundedRect(rect, fullScreen ? 0.0f : PicturePainter::PanelCorner(rect),
+                                     color);
             break;
         }
         case Image::Shape::Circle:
@@ -193,126 +170,6 @@ void InterfacePainter::DrawModel(const GameObject& view, SDL_FRect rect) {
             {centre.x + (part.at.x - middle.x) * scale, centre.y - (part.at.y - middle.y) * scale},
             part.size * scale);
     }
-}
-
-bool InterfacePainter::DrawIcon(const Image& image, SDL_FRect rect) {
-    const SDL_FPoint c{rect.x + rect.w / 2.0f, rect.y + rect.h / 2.0f};
-    const float r = std::min(rect.w, rect.h) / 2.0f;
-    const float alpha = image.color.a;
-    if (image.sprite == "coin") {
-        const Color gold{1.0f, 0.8f, 0.2f, 1.0f};
-        painter_.FillEllipse(c, r, r, WithAlpha(Darker(gold, 0.3f), alpha));
-        painter_.FillEllipse(c, r * 0.86f, r * 0.86f, WithAlpha(gold, alpha));
-        painter_.FillEllipse(c, r * 0.56f, r * 0.56f, WithAlpha(Darker(gold, 0.12f), alpha));
-        painter_.FillRoundedRect({c.x - r * 0.1f, c.y - r * 0.38f, r * 0.2f, r * 0.76f}, r * 0.1f,
-                                 WithAlpha({1.0f, 0.93f, 0.6f, 1.0f}, alpha));
-        return true;
-    }
-    if (image.sprite == "strength") {
-        FillBolt(painter_, c, r, {1.0f, 0.78f, 0.15f, alpha});
-        return true;
-    }
-    if (image.sprite == "gear") {
-        const Color body = WithAlpha(image.color, alpha);
-        constexpr int kTeeth = 8;
-        for (int i = 0; i < kTeeth; ++i) {
-            const float a = static_cast<float>(i) * 6.2831853f / kTeeth;
-            const float ca = std::cos(a), sa = std::sin(a);
-            auto at = [&](float along, float across) {
-                return SDL_FPoint{c.x + ca * along - sa * across, c.y + sa * along + ca * across};
-            };
-            painter_.FillConvex({at(r * 0.55f, -r * 0.17f), at(r, -r * 0.13f), at(r, r * 0.13f),
-                                 at(r * 0.55f, r * 0.17f)},
-                                body);
-        }
-        painter_.FillEllipse(c, r * 0.72f, r * 0.72f, body);
-        painter_.FillEllipse(c, r * 0.3f, r * 0.3f, WithAlpha({0.2f, 0.22f, 0.3f, 1.0f}, alpha));
-        return true;
-    }
-    if (image.sprite == "hand") {
-        // A hand pointing up and to the left, at what to tap.
-        const Color skin{1.0f, 0.86f, 0.72f, 1.0f};
-        const Color edge = Darker(skin, 0.45f);
-        const SDL_FPoint tip{c.x - r * 0.35f, c.y - r * 0.55f};
-        for (const auto& [grow, color] : {std::pair{r * 0.09f, edge}, std::pair{0.0f, skin}}) {
-            painter_.FillCapsule(tip, r * 0.3f + 2 * grow, r * 0.95f + 2 * grow, -28.0f,
-                                 WithAlpha(color, alpha));
-            painter_.FillRoundedRect({c.x - r * 0.45f - grow, c.y - r * 0.05f - grow,
-                                      r * 1.05f + 2 * grow, r * 0.95f + 2 * grow},
-                                     r * 0.3f, WithAlpha(color, alpha));
-        }
-        for (int knuckle = 0; knuckle < 3; ++knuckle) {
-            const float x = c.x - r * 0.05f + static_cast<float>(knuckle) * r * 0.22f;
-            painter_.FillRect({x, c.y + r * 0.05f, r * 0.04f, r * 0.35f}, WithAlpha(edge, alpha));
-        }
-        return true;
-    }
-    if (image.sprite == "lift-speed") {
-        // A stopwatch.
-        const Color rim{0.3f, 0.75f, 1.0f, 1.0f};
-        painter_.FillRoundedRect({c.x - r * 0.16f, c.y - r, r * 0.32f, r * 0.3f}, r * 0.06f,
-                                 WithAlpha(rim, alpha));
-        painter_.FillEllipse({c.x, c.y + r * 0.12f}, r * 0.84f, r * 0.84f, WithAlpha(rim, alpha));
-        painter_.FillEllipse({c.x, c.y + r * 0.12f}, r * 0.64f, r * 0.64f,
-                             WithAlpha({1.0f, 1.0f, 1.0f, 1.0f}, alpha));
-        painter_.FillRotatedRect({c.x + r * 0.14f, c.y - r * 0.08f}, r * 0.12f, r * 0.5f, -35.0f,
-                                 WithAlpha({0.15f, 0.2f, 0.3f, 1.0f}, alpha));
-        return true;
-    }
-    if (image.sprite == "earning") {
-        // More strength per lift: a bolt on a warm disc.
-        const Color disc{1.0f, 0.55f, 0.2f, 1.0f};
-        painter_.FillEllipse(c, r * 0.95f, r * 0.95f, WithAlpha(disc, alpha));
-        FillBolt(painter_, c, r * 0.62f, {1.0f, 0.95f, 0.5f, alpha});
-        return true;
-    }
-    if (image.sprite == "offline-income") {
-        // A crescent moon over a coin: income while asleep.
-        const Color moon{0.98f, 0.9f, 0.45f, 1.0f};
-        const Color night{0.22f, 0.25f, 0.5f, 1.0f};
-        painter_.FillEllipse(c, r * 0.95f, r * 0.95f, WithAlpha(night, alpha));
-        painter_.FillEllipse({c.x - r * 0.1f, c.y}, r * 0.6f, r * 0.6f, WithAlpha(moon, alpha));
-        painter_.FillEllipse({c.x + r * 0.18f, c.y - r * 0.16f}, r * 0.5f, r * 0.5f,
-                             WithAlpha(night, alpha));
-        painter_.FillEllipse({c.x + r * 0.45f, c.y - r * 0.5f}, r * 0.08f, r * 0.08f,
-                             WithAlpha(moon, alpha));
-        painter_.FillEllipse({c.x + r * 0.55f, c.y + r * 0.2f}, r * 0.06f, r * 0.06f,
-                             WithAlpha(moon, alpha));
-        return true;
-    }
-    if (image.sprite == "video") {
-        // A film frame with a play mark: watch an ad.
-        painter_.FillRoundedRect({c.x - r, c.y - r * 0.7f, r * 2.0f, r * 1.4f}, r * 0.3f,
-                                 WithAlpha({1.0f, 1.0f, 1.0f, 1.0f}, alpha));
-        painter_.FillConvex({{c.x - r * 0.3f, c.y - r * 0.4f},
-                             {c.x + r * 0.45f, c.y},
-                             {c.x - r * 0.3f, c.y + r * 0.4f}},
-                            WithAlpha({0.85f, 0.25f, 0.3f, 1.0f}, alpha));
-        return true;
-    }
-    if (image.sprite == "upgrade") {
-        // An arrow pointing up.
-        const Color arrow{1.0f, 1.0f, 1.0f, 1.0f};
-        painter_.FillConvex({{c.x, c.y - r * 0.9f}, {c.x + r * 0.8f, c.y}, {c.x - r * 0.8f, c.y}},
-                            WithAlpha(arrow, alpha));
-        painter_.FillRect({c.x - r * 0.32f, c.y - r * 0.05f, r * 0.64f, r * 0.9f},
-                          WithAlpha(arrow, alpha));
-        return true;
-    }
-    if (image.sprite == "lock") {
-        // A padlock; its shackle's hole is dark, as on the dark veil it sits on.
-        const Color metal{0.92f, 0.92f, 0.96f, 1.0f};
-        painter_.FillCapsule({c.x, c.y - r * 0.3f}, r * 0.95f, r * 1.1f, 0.0f,
-                             WithAlpha(metal, alpha));
-        painter_.FillCapsule({c.x, c.y - r * 0.3f}, r * 0.55f, r * 0.75f, 0.0f,
-                             WithAlpha({0.12f, 0.13f, 0.18f, 1.0f}, alpha));
-        painter_.FillRoundedRect({c.x - r * 0.75f, c.y - r * 0.15f, r * 1.5f, r * 1.1f}, r * 0.2f,
-                                 WithAlpha(metal, alpha));
-        painter_.FillEllipse({c.x, c.y + r * 0.3f}, r * 0.15f, r * 0.15f,
-                             WithAlpha({0.3f, 0.3f, 0.35f, 1.0f}, alpha));
-        return true;
-    }
-    return false;
 }
 
 }  // namespace platform

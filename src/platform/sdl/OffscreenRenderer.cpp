@@ -10,7 +10,7 @@
 
 namespace platform {
 
-OffscreenRenderer::OffscreenRenderer()
+OffscreenRenderer::OffscreenRenderer(const PictureBook& pictures)
     : surface_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Canvas::kScreenSize.x),
                                               static_cast<int>(Canvas::kScreenSize.y), 32,
                                               SDL_PIXELFORMAT_RGBA32)) {
@@ -20,7 +20,7 @@ OffscreenRenderer::OffscreenRenderer()
         throw std::runtime_error(std::string("no software renderer: ") + SDL_GetError());
     }
     // Throws when the fonts are missing; the members above are released all the same.
-    drawer_ = std::make_unique<SdlRenderer>(renderer_.get());
+    drawer_ = std::make_unique<SdlRenderer>(renderer_.get(), pictures);
 }
 
 OffscreenRenderer::~OffscreenRenderer() = default;

@@ -11,13 +11,14 @@
 namespace platform {
 
 class Engine;
+class PictureBook;
 class SdlRenderer;
 
 // Draws frames into a memory surface with SDL's software renderer: no window, no display.
 // Needs an SdlSession with video (the dummy driver will do).
 class OffscreenRenderer {
   public:
-    OffscreenRenderer();
+    explicit OffscreenRenderer(const PictureBook& pictures);
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
     ~OffscreenRenderer();

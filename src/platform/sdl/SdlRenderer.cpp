@@ -11,12 +11,12 @@ constexpr SDL_Color kBackdrop{24, 28, 40, 255};
 
 }  // namespace
 
-SdlRenderer::SdlRenderer(SDL_Renderer* renderer)
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureBook& pictures)
     : renderer_(renderer),
       painter_(renderer),
       text_(renderer, fonts_),
       world_(painter_, text_, Canvas::kScreenSize),
-      interface_(painter_, text_, Canvas::kScreenSize) {
+      interface_(painter_, text_, pictures, Canvas::kScreenSize) {
     SDL_RenderSetLogicalSize(renderer, static_cast<int>(Canvas::kScreenSize.x),
                              static_cast<int>(Canvas::kScreenSize.y));
 }

@@ -11,12 +11,14 @@
 namespace platform {
 
 class Engine;
+class PictureBook;
 
 // Draws one frame of an engine onto an SDL renderer at the phone's portrait size: the world
-// through the scene camera, then the interface on top. The caller presents or reads it back.
+// through the scene camera, then the interface on top, its images showing the game's pictures.
+// The caller presents or reads it back.
 class SdlRenderer {
   public:
-    explicit SdlRenderer(SDL_Renderer* renderer);
+    SdlRenderer(SDL_Renderer* renderer, const PictureBook& pictures);
 
     void Render(Engine& engine);
 

@@ -28,7 +28,7 @@ bool SdlWindowApp::HasDisplay() {
     return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY");
 }
 
-SdlWindowApp::SdlWindowApp()
+SdlWindowApp::SdlWindowApp(const PictureBook& pictures)
     : window_(SDL_CreateWindow("Skylift", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(Canvas::kScreenSize.x),
                                static_cast<int>(Canvas::kScreenSize.y),
@@ -38,7 +38,7 @@ SdlWindowApp::SdlWindowApp()
                                        SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
     if (!renderer_) renderer_.reset(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_SOFTWARE));
     if (!renderer_) throw std::runtime_error(std::string("no renderer: ") + SDL_GetError());
-    drawer_.emplace(renderer_.get());
+    drawer_.emplace(renderer_.get(), pictures);
     frequency_ = static_cast<double>(SDL_GetPerformanceFrequency());
     last_ = SDL_GetPerformanceCounter();
 }

@@ -12,6 +12,7 @@
 namespace platform {
 
 class Engine;
+class PictureBook;
 
 // The game in a 405x720 window titled "Skylift": each frame takes the events, ticks the game
 // with the real frame time, clamped to 0.1 s so a stall does not leap the game ahead, and shows
@@ -23,8 +24,9 @@ class SdlWindowApp {
     // Whether a window can be shown at all: a desktop session is running.
     static bool HasDisplay();
 
-    // Throws std::runtime_error with SDL's reason when the window cannot be opened.
-    SdlWindowApp();
+    // Throws std::runtime_error with SDL's reason when the window cannot be opened. The game's
+    // images show the pictures of the book.
+    explicit SdlWindowApp(const PictureBook& pictures);
     SdlWindowApp(const SdlWindowApp&) = delete;
     SdlWindowApp& operator=(const SdlWindowApp&) = delete;
     ~SdlWindowApp();

@@ -6,8 +6,9 @@
 
 namespace platform {
 
-// A picture in the interface. The sprite is named by the drawing layer's shape or icon name;
-// an image filled partly (a progress bar) shows fillAmount of its width from the left.
+// A picture in the interface: the picture its sprite names in the game's picture book, else its
+// plain shape, in its colour. An image filled partly (a progress bar) shows fillAmount of its
+// width from the left.
 class Image : public Graphic {
   public:
     enum class Shape { Rectangle, RoundedRectangle, Circle };

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -10,11 +11,13 @@
 #include "platform/core/RectTransform.h"
 #include "platform/engine/Engine.h"
 #include "platform/sdl/OffscreenRenderer.h"
+#include "platform/sdl/Painter.h"
 #include "platform/sdl/SdlSession.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
+#include "platform/ui/PictureBook.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/ScrollRect.h"
 #include "platform/ui/Text.h"
@@ -91,7 +94,8 @@ class OffscreenRendererTest : public ::testing::Test {
 
     bool dummyVideo_ = UseDummyVideo();
     platform::SdlSession sdl{SDL_INIT_VIDEO};
-    platform::OffscreenRenderer renderer;
+    platform::PictureBook pictures;
+    platform::OffscreenRenderer renderer{pictures};
     platform::Material skyMaterial{"Sky"};
     GameWorld world;
     platform::Engine& engine = world.engine;
@@ -273,6 +277,52 @@ TEST_F(OffscreenRendererTest, AModelViewFitsItsModelIntoTheElement) {
     EXPECT_TRUE(IsRed(Pixel(202 + 38, 360 - 38)));
     EXPECT_FALSE(IsRed(Pixel(202 + 48, 360)));
     EXPECT_FALSE(IsRed(Pixel(202, 360 - 48)));
+}
+
+// A 160x60 element showing a picture of the book: its parts sit in the square of the shorter
+// side, y up; a panel follows the element inset by its pixels; every part takes the image's
+// tint; a name the book does not hold is drawn as the image's plain shape.
+TEST_F(OffscreenRendererTest, AnImageShowsThePictureItsSpriteNamesTinted) {
+    pictures.Add("flag", {platform::PicturePart::Panel(10.0f, kGreen),
+                          platform::PicturePart::Box({0.0f, 0.5f}, {1.0f, 1.0f}, 0.0f, kRed)});
+    struct Case {
+        const char* sprite;
+        Color tint;
+        Color top, bottom, inside, edge;  // x 202 at y 340 and 375, x 220 and 82 at y 360
+    };
+    const Color blue{0.1f, 0.2f, 0.9f, 1.0f};
+    const Color sky{0.4f, 0.7f, 0.95f, 1.0f};
+    const Color darkRed{0.0f, 0.1f, 0.1f, 1.0f};
+    for (const Case& c : {Case{"flag", platform::Color{}, kRed, kGreen, kGreen, sky},
+                          Case{"flag",
+                               {0.0f, 1.0f, 1.0f, 1.0f},
+                               darkRed,
+                               {0.0f, 0.8f, 0.2f, 1.0f},
+                               {0.0f, 0.8f, 0.2f, 1.0f},
+                               sky},
+                          Case{"no such picture", blue, blue, blue, blue, blue}}) {
+        SCOPED_TRACE(c.sprite);
+        Boot([&](platform::Engine& e) {
+            auto& image = CentredElement(e, {160.0f, 60.0f}).AddComponent<platform::Image>();
+            image.sprite = c.sprite;
+            image.color = c.tint;
+            image.shape = platform::Image::Shape::Rectangle;
+        });
+        const auto near = [](SDL_Color got, Color want) {
+            const SDL_Color w = platform::ToSdl(want);
+            return std::abs(got.r - w.r) < 8 && std::abs(got.g - w.g) < 8 &&
+                   std::abs(got.b - w.b) < 8;
+        };
+        EXPECT_TRUE(near(Pixel(202, 340), c.top));
+        EXPECT_TRUE(near(Pixel(202, 375), c.bottom));
+        EXPECT_TRUE(near(Pixel(220, 360), c.inside));
+        // 5 pixels inside the left edge: outside the panel's inset, the sky shows.
+        if (c.edge == sky) {
+            EXPECT_GT(Pixel(127, 360).b, 200);
+        } else {
+            EXPECT_TRUE(near(Pixel(127, 360), c.edge));
+        }
+    }
 }
 
 // A 100-pixel scroll window over content three times its height: the content shows inside the

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace platform {
+class PictureBook;
+}  // namespace platform
+
+// The pictures the game's images name by their sprites: the interface's icons and the bag's
+// panels and pictures. Built once, shared by every renderer.
+const platform::PictureBook& GamePictures();
