@@ -8,6 +8,7 @@
 #include "platform/ui/Image.h"
 #include "progression/Upgrade.h"
 #include "scenes/InterfaceElements.h"
+#include "scenes/UpgradeLevelLabel.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -42,18 +43,20 @@ struct StatRow {
     const char* name;
     const char* icon;
     const char* caption;
+    std::string_view levelKey;
 };
 
 // In the order of the stats' row index.
 constexpr StatRow kRows[] = {
-    {"LIFT SPEED", "lift-speed", "Seconds per auto lift"},
-    {"EARNING", "earning", "Strength per lift, x"},
-    {"OFFLINE INCOME", "offline-income", "Of auto lifts, away"},
+    {"LIFT SPEED", "lift-speed", "Seconds per auto lift", Upgrade::LiftSpeedUpgradeKey},
+    {"EARNING", "earning", "Strength per lift, x", Upgrade::EarningUpgradeKey},
+    {"OFFLINE INCOME", "offline-income", "Of auto lifts, away", Upgrade::OfflineIncomeUpgradeKey},
 };
 
 // Children by index as the Upgrade component addresses them: 0 icon, 1 name, 2 the value's
 // chip, 3 value, 4 caption, 5 purchase area (0 buy button with 0 coin and 1 price, 1 the
-// "MAX" marker), 6 free area (0 to 2 layout slots, 3 the free-by-ad button).
+// "MAX" marker), 6 free area (0 to 2 layout slots, 3 the free-by-ad button), 7 the current
+// level under the icon.
 void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
     const StatRow& stat = kRows[index];
     const float top = -static_cast<float>(index) * (kRowHeight + kRowGap);
@@ -61,7 +64,7 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
         Element(rows, stat.name, {{0.5f, 1.0f}, {0.0f, top}, {kRowWidth, kRowHeight}});
     AddImage(row, "", kRow, false);
 
-    GameObject& icon = Element(row, "Icon", {{0.0f, 0.5f}, {10.0f, 0.0f}, {64.0f, 64.0f}});
+    GameObject& icon = Element(row, "Icon", {{0.0f, 0.5f}, {10.0f, 10.0f}, {64.0f, 64.0f}});
     AddImage(icon, "", kIconBack, false).shape = platform::Image::Shape::Circle;
     AddImage(Element(icon, "Picture", {{0.5f, 0.5f}, {}, {44.0f, 44.0f}}), stat.icon, kWhite,
              false);
@@ -94,9 +97,15 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
     ColouredButton(ad, kAdPurple).AddListener([&upgrade, index] {
         upgrade.UpgradeStatFree(index);
     });
-    AddImage(Element(ad, "Video", {{0.0f, 0.5f}, {10.0f, 0.0f}, {30.0f, 26.0f}}), "video", kWhite,
-             false);
+    VideoMark(ad, {{0.0f, 0.5f}, {10.0f, 0.0f}, {30.0f, 26.0f}});
     AddText(Element(ad, "Label", {{1.0f, 0.5f}, {-8.0f, 0.0f}, {70.0f, 44.0f}}), "FREE", 20);
+
+    GameObject& level = Element(row, "Level", {{0.0f, 0.0f}, {10.0f, 6.0f}, {64.0f, 20.0f}});
+    AddImage(level, "", kChip, false).shape = platform::Image::Shape::RoundedRectangle;
+    auto& label = level.AddComponent<UpgradeLevelLabel>();
+    label.levelKey = stat.levelKey;
+    label.text = &AddText(level, "", 13);
+    label.text->color = kValue;
 }
 
 }  // namespace

@@ -157,6 +157,23 @@ TEST_F(UpgradeScreen, EarnedAdGivesAFreeLevel) {
     EXPECT_FALSE(Upgrade::SharedInstance()->_isFree);
 }
 
+// Each row shows its stat's level in an element after the named ones, which keep their place.
+TEST_F(UpgradeScreen, EachRowShowsItsCurrentLevelAfterItsNamedChildren) {
+    StartWith(300.0f);
+    world->driver.RunFrames(1);
+    auto level = [this](int row) { return Row(row).child(7).GetComponent<platform::Text>()->text; };
+    EXPECT_EQ(level(0), "Lv 1");
+    EXPECT_EQ(level(1), "Lv 1");
+    Buy(Row(0)).GetComponent<platform::Button>()->Click();
+    Upgrade::SharedInstance()->UpgradeStatFree(1);
+    world->ads.Fire(AdEvent::Kind::RewardedRewarded, "watch_ads_upgrade_earning");
+    world->driver.RunFrames(1);
+    EXPECT_EQ(level(0), "Lv 2");
+    EXPECT_EQ(level(1), "Lv 2");
+    EXPECT_EQ(level(2), "Lv 1");
+    EXPECT_EQ(Value(Row(0)), "2.5");  // child 3 is still the value
+}
+
 TEST_F(UpgradeScreen, AdNotEarnedChangesNothing) {
     StartWith(0.0f);
     for (const AdEvent::Kind failure :
