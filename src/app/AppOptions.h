@@ -5,6 +5,8 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 namespace CLI {
 class App;
@@ -25,6 +27,9 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     std::optional<double> adsFill;
     std::optional<double> awayMinutes;
+    // Settings by their own names, over the files' and the environment's (a page's address
+    // gives them). Not flags.
+    std::vector<std::pair<std::string, std::string>> settings;
     // The saved state to a JSON document, or from one.
     std::optional<std::filesystem::path> exportFile;
     std::optional<std::filesystem::path> importFile;

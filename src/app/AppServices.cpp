@@ -64,6 +64,8 @@ AppServices::AppServices(const AppOptions& options)
         settings_->Set("ads.fillRate", fill);
         settings_->Set("appOpen.fillRate", fill);
     }
+    for (const auto& [name, value] : options.settings)
+        settings_->Set(name, value, "the page's address");
     backups_ = std::make_unique<platform::SaveBackups>(
         platform::SaveBackups::FolderIn(dataDir_),
         static_cast<int>(settings_->GetNumber("backups.keep", 5.0, 1.0, 1000.0)));
@@ -131,7 +133,7 @@ AppServices::~AppServices() = default;
 
 platform::Services AppServices::services() {
     platform::Services s;
-    s.store = store_.get();
+    s.store = saveFront_ ? saveFront_ : store_.get();
     s.log = log_.get();
     s.clock = clock_.get();
     s.culture = culture_.get();
@@ -142,9 +144,18 @@ platform::Services AppServices::services() {
     s.settings = settings_.get();
     s.notifications = notifications_.get();
     s.notices = notices_.get();
-    s.betweenFrames = saveUpkeep_.get();
+    s.betweenFrames = upkeepFront_ ? upkeepFront_ : saveUpkeep_.get();
     online_->Fill(s);
     return s;
+}
+
+void AppServices::FrontSave(platform::SavedStateStore& store, platform::BetweenFrames& upkeep) {
+    saveFront_ = &store;
+    upkeepFront_ = &upkeep;
+}
+
+platform::BetweenFrames& AppServices::saveUpkeep() {
+    return *saveUpkeep_;
 }
 
 platform::Log& AppServices::log() {

@@ -14,6 +14,7 @@ struct AppOptions;
 
 namespace platform {
 class AudioTally;
+class BetweenFrames;
 class DesktopNotifications;
 class Dispatcher;
 class Engine;
@@ -23,6 +24,7 @@ class PlayerNotices;
 class SaveBackups;
 class SaveLock;
 class SaveUpkeep;
+class SavedStateStore;
 class SeededRandom;
 class Settings;
 class SimulatedServices;
@@ -50,6 +52,11 @@ class AppServices {
     ~AppServices();
 
     platform::Services services();
+    // The game then reads and writes the save through `store` (which keeps the save's writes
+    // somewhere of its own too) and runs `upkeep` between frames, which runs the save's own;
+    // both outlive this.
+    void FrontSave(platform::SavedStateStore& store, platform::BetweenFrames& upkeep);
+    platform::BetweenFrames& saveUpkeep();
     // Puts the simulated ads' overlay into the booted engine and routes their focus to it.
     void AttachTo(platform::Engine& engine);
     // Moves the frame-driven clock of a run without a window; the real one moves by itself.
@@ -78,6 +85,8 @@ class AppServices {
     std::unique_ptr<platform::PlayerNotices> notices_;
     std::unique_ptr<platform::SaveBackups> backups_;
     std::unique_ptr<platform::SaveUpkeep> saveUpkeep_;
+    platform::SavedStateStore* saveFront_ = nullptr;
+    platform::BetweenFrames* upkeepFront_ = nullptr;
     std::unique_ptr<platform::SeededRandom> random_;
     std::unique_ptr<platform::Dispatcher> dispatcher_;
     std::unique_ptr<platform::SimulatedServices> online_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,6 +16,12 @@ struct Catalogs;
 // name, and the lines a headless run adds to its summary.
 struct GameEntry {
     using SummaryLines = std::function<std::vector<std::string>(platform::Engine&)>;
+    struct PlayerNumbers {
+        double strength = 0.0;
+        double money = 0.0;
+    };
+    // None before the player's first update.
+    using Numbers = std::function<std::optional<PlayerNumbers>(platform::Engine&)>;
     using Backdate = std::function<void(const platform::Services&, double secondsAgo)>;
 
     std::function<void(platform::Engine&)> registerScenes;
@@ -24,6 +31,8 @@ struct GameEntry {
     // Saves the game's quit stamp that many seconds before now, before the game starts, as if
     // the player had been away that long.
     Backdate backdateQuit;
+    // The player's strength and money, for a page's scripts.
+    Numbers playerNumbers;
 
     // The game, on the shipped catalogs or on the given ones (which outlive every engine).
     static GameEntry Skylift();

@@ -15,13 +15,24 @@
 
 namespace {
 
-std::vector<std::string> GameSummary(platform::Engine& engine) {
-    std::vector<std::string> lines{"scene: " + engine.activeSceneName()};
+// The scene appears a frame before the player's first update, where it reads the saved state and
+// finds its game manager: until then there is no player to report on.
+const PlayerController* FindPlayer(platform::Engine& engine) {
     platform::GameObject* object = engine.Find("Player");
     auto* player = object ? object->GetComponent<PlayerController>() : nullptr;
-    // The scene appears a frame before the player's first update, where it reads the saved
-    // state and finds its game manager: until then there is nothing to report.
-    if (!player || !player->gameManager) return lines;
+    return player && player->gameManager ? player : nullptr;
+}
+
+std::optional<GameEntry::PlayerNumbers> NumbersOf(platform::Engine& engine) {
+    const PlayerController* player = FindPlayer(engine);
+    if (!player) return std::nullopt;
+    return GameEntry::PlayerNumbers{player->currentStrength, player->money};
+}
+
+std::vector<std::string> GameSummary(platform::Engine& engine) {
+    std::vector<std::string> lines{"scene: " + engine.activeSceneName()};
+    const PlayerController* player = FindPlayer(engine);
+    if (!player) return lines;
     const GameManager& game = *player->gameManager;
     const platform::Culture& culture = *engine.services().culture;
     lines.push_back(fmt::format("strength: {}", player->currentStrength));
@@ -51,11 +62,19 @@ std::vector<std::string> GameSummary(platform::Engine& engine) {
 }  // namespace
 
 GameEntry GameEntry::Skylift() {
-    return {[](platform::Engine& engine) { RegisterGameScenes(engine); }, std::string(kFirstScene),
-            &GamePictures(), GameSummary, GameManager::StampQuitedAt};
+    return {[](platform::Engine& engine) { RegisterGameScenes(engine); },
+            std::string(kFirstScene),
+            &GamePictures(),
+            GameSummary,
+            GameManager::StampQuitedAt,
+            NumbersOf};
 }
 
 GameEntry GameEntry::Skylift(const Catalogs& catalogs) {
     return {[&catalogs](platform::Engine& engine) { RegisterGameScenes(engine, catalogs); },
-            std::string(kFirstScene), &GamePictures(), GameSummary, GameManager::StampQuitedAt};
+            std::string(kFirstScene),
+            &GamePictures(),
+            GameSummary,
+            GameManager::StampQuitedAt,
+            NumbersOf};
 }

@@ -6,10 +6,14 @@
 
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
+#include "platform/services/BetweenFrames.h"
 #include "platform/services/PlayerNotices.h"
+#include "platform/services/Settings.h"
+#include "platform/store/JournaledStore.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveLock.h"
 #include "platform/store/SqliteStore.h"
+#include "support/MemoryJournal.h"
 #include "support/ServicesTestSupport.h"
 
 namespace {
@@ -122,3 +126,42 @@ TEST(AppServicesTest, WhileAGameRunsASecondStartAnExportAndAnImportAreRefused) {
 }
 
 }  // namespace
+
+// A page's address sets settings by their own names, over what the data folder's file says.
+TEST(AppServicesTest, SettingsFromTheOptionsWinOverTheFiles) {
+    TempDir dir;
+    WriteBytes(dir.path() / "skylift.ini", "[ads]\nfillRate = 1\nappKey = file\n");
+    AppOptions options = HeadlessIn(dir);
+    options.settings = {{"ads.fillRate", "0"}, {"remoteConfig.source", "/config.json"}};
+    AppServices services(options);
+    const platform::Settings& settings = *services.services().settings;
+    EXPECT_EQ(settings.Get("ads.fillRate"), "0");
+    EXPECT_EQ(settings.Get("remoteConfig.source"), "/config.json");
+    EXPECT_EQ(settings.Get("ads.appKey"), "file");
+}
+
+// A store put in front of the save takes the game's reads and writes, and the upkeep in front
+// of the save's own runs between frames.
+TEST(AppServicesTest, AStoreInFrontOfTheSaveTakesTheGamesWrites) {
+    TempDir dir;
+    AppServices services(HeadlessIn(dir));
+    platform::MemoryJournal journal;
+    platform::JournaledStore front(services.save(), journal);
+    struct Upkeep final : platform::BetweenFrames {
+        platform::BetweenFrames* save = nullptr;
+        int frames = 0;
+        void AfterFrame(double seconds) override {
+            ++frames;
+            save->AfterFrame(seconds);
+        }
+        void AtQuit() override { save->AtQuit(); }
+    } upkeep;
+    upkeep.save = &services.saveUpkeep();
+    services.FrontSave(front, upkeep);
+    platform::Services game = services.services();
+    game.store->SetFloat("currentStrength", 12.0f);
+    game.betweenFrames->AfterFrame(1.0 / 60.0);
+    EXPECT_EQ(services.save().GetFloat("currentStrength"), 12.0f);
+    EXPECT_EQ(journal.Entries().count("currentStrength"), 1u);
+    EXPECT_EQ(upkeep.frames, 1);
+}
