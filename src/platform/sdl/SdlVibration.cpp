@@ -2,9 +2,23 @@
 
 #include "platform/services/Log.h"
 
+#ifdef __EMSCRIPTEN__
+#include <emscripten.h>
+#endif
+
 namespace platform {
 
 namespace {
+
+#ifdef __EMSCRIPTEN__
+// A phone's browser buzzes through navigator.vibrate; false where the browser has none.
+EM_JS(int, BrowserVibrates, (int milliseconds),
+      { return navigator.vibrate && navigator.vibrate(milliseconds) ? 1 : 0; });
+#else
+int BrowserVibrates(int) {
+    return 0;
+}
+#endif
 
 constexpr Uint32 kBuzzMs = 60;
 // A firm but short buzz: about 56% on a controller's motors, 60% on a haptic device.
@@ -40,6 +54,8 @@ void SdlVibration::Vibrate() {
         SDL_GameControllerRumble(controller_, kControllerRumble, kControllerRumble, kBuzzMs);
     } else if (haptic_) {
         SDL_HapticRumblePlay(haptic_, kHapticStrength, kBuzzMs);
+    } else if (BrowserVibrates(kBuzzMs)) {
+        // The phone buzzed.
     } else if (!toldNoDevice_) {
         toldNoDevice_ = true;
         log_.Info("vibration: no rumble device; vibrating does nothing");

@@ -8,9 +8,9 @@ namespace platform {
 
 class Log;
 
-// A short rumble on the first game controller or haptic device found; where there is none,
-// vibrating does nothing (said once in the log). Starts SDL's game-controller and haptic
-// support for its own life.
+// A short rumble on the first game controller or haptic device found, else in a browser through
+// the browser's vibration; where there is none, vibrating does nothing (said once in the log).
+// Starts SDL's game-controller and haptic support for its own life.
 class SdlVibration final : public Vibration {
   public:
     explicit SdlVibration(Log& log);
