@@ -1,0 +1,158 @@
+#!/usr/bin/env python3
+"""The game's web page in headless Chromium on a phone's 412x915 touch screen: the gameplay
+scene appears, taps at the character lift, a sale gives money, and the progress outlives a
+reload, a crashed renderer, a killed browser and a cut network; a second tab does not start a
+second game. Waits on the page's window.skylift, never on the clock.
+
+    page_test.py PAGE_FOLDER ARTIFACT_FOLDER
+
+Keeps screenshots of the first frame and of the game after the taps in ARTIFACT_FOLDER.
+"""
+import os
+import re
+import signal
+import subprocess
+import sys
+import tempfile
+import time
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from cdp import Browser, Tab  # noqa: E402
+
+ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+# No ads over the game: the simulated networks fill nothing.
+QUERY = '?ads.fillRate=0&appOpen.fillRate=0'
+CHARACTER = (202, 350)
+SELL = (114, 620)
+JOURNAL = 'Object.keys(localStorage).filter(k => k.startsWith("skylift.journal.")).length'
+
+
+def step(text):
+    print('ok', time.strftime('%H:%M:%S'), text, flush=True)
+
+
+def check(condition, text):
+    if not condition:
+        raise AssertionError(text)
+
+
+class Server:
+    def __init__(self, folder):
+        self.process = subprocess.Popen(
+            [sys.executable, os.path.join(ROOT, 'scripts', 'serve-web'), folder, '--port', '0'],
+            stdout=subprocess.PIPE, text=True)
+        line = self.process.stdout.readline()
+        match = re.search(r'http://127\.0\.0\.1:(\d+)/', line)
+        check(match, f'the server printed no address: {line!r}')
+        self.url = match.group(0)
+
+    def stop(self):
+        if self.process.poll() is None:
+            self.process.send_signal(signal.SIGTERM)
+            self.process.wait(timeout=10)
+
+
+def lift(tab, taps):
+    """Taps at the character, one tap a few frames after the other (past the lift gate)."""
+    before = tab.wait_for('s.scene === "Gameplay"')
+    for _ in range(taps):
+        frame = tab.wait_for('true')['frame']
+        tab.tap(*CHARACTER)
+        tab.wait_for(f's.frame >= {frame + 10}')
+    return before
+
+
+def gameplay(tab):
+    return tab.wait_for('s.scene === "Gameplay" && s.frame > 0', timeout=60)
+
+
+def main():
+    page, artifacts = sys.argv[1:3]
+    server = Server(page)
+    browsers = []
+    with tempfile.TemporaryDirectory(prefix='skylift-chromium-') as profile:
+        try:
+            browser = Browser(profile)
+            browsers.append(browser)
+            url = server.url + QUERY
+            tab = browser.open(url)
+            first = tab.wait_for('s.scene === "Loading Scene"', timeout=60)
+            tab.screenshot(os.path.join(artifacts, 'web-first-frame.png'))
+            step(f'the loading scene draws (frame {first["frame"]})')
+
+            start = gameplay(tab)
+            step(f'the gameplay scene appears at frame {start["frame"]}')
+
+            before = lift(tab, 10)
+            after = tab.wait_for(f's.strength > {before["strength"]}')
+            tab.screenshot(os.path.join(artifacts, 'web-after-taps.png'))
+            step(f'ten taps raise the strength from {before["strength"]} to {after["strength"]}')
+
+            tab.tap(*SELL)
+            sold = tab.wait_for(f's.money > {before["money"]}')
+            step(f'a sale gives money: {sold["money"]}')
+
+            lift(tab, 5)
+            kept = tab.wait_for('s.strength > 0')
+            tab.reload()
+            reloaded = gameplay(tab)
+            check(reloaded['strength'] >= kept['strength'] and reloaded['money'] >= kept['money'],
+                  f'after a reload {reloaded}, before {kept}')
+            step(f'a reload keeps strength {kept["strength"]} and money {kept["money"]}')
+
+            frame = tab.wait_for('s.scene === "Gameplay"')
+            tab.tap(*CHARACTER)
+            reported = tab.wait_for(f's.strength > {frame["strength"]}')
+            tab.crash()
+            tab = browser.open(url)
+            reopened = gameplay(tab)
+            check(reopened['strength'] >= reported['strength'],
+                  f'after the crash {reopened}, reported before it {reported}')
+            step(f'a renderer crashed right after a tap keeps strength {reported["strength"]}')
+
+            second = browser.open(url)
+            said = second.wait_until('!document.getElementById("notice").hidden && '
+                                     'document.getElementById("notice").textContent')
+            check('another tab' in said, f'the second tab says {said!r}')
+            check(second.evaluate('typeof window.Module === "undefined" && !window.skylift'),
+                  'the second tab started the game')
+            tab.wait_for(f's.frame > {reopened["frame"]}')
+            step(f'a second tab does not start the game: "{said}"')
+            second.close()
+
+            # A kill of the whole browser may lose what the browser had not written to its disk
+            # yet, never the save: it opens with what the last copies before the kill held.
+            tab.wait_until(f'{JOURNAL} === 0')
+            browser.stop(signal.SIGKILL)
+            browser = Browser(profile)
+            browsers.append(browser)
+            tab = browser.open(url)
+            restarted = gameplay(tab)
+            check(restarted['strength'] >= reported['strength'] and
+                  restarted['money'] >= sold['money'],
+                  f'after the browser was killed {restarted}, before the crash {reported}')
+            step(f'the browser killed and started again opens the save: {restarted}')
+
+            tab.wait_until('navigator.serviceWorker.controller')
+            tab.send('Network.enable')
+            tab.send('Network.emulateNetworkConditions', {'offline': True, 'latency': 0,
+                                                          'downloadThroughput': -1,
+                                                          'uploadThroughput': -1})
+            server.stop()
+            tab.reload()
+            offline = gameplay(tab)
+            check(offline['money'] >= sold['money'], f'offline {offline}')
+            step('with no network and no server a reload starts the game from the service worker')
+        except Exception:
+            for running in browsers:
+                print('\n'.join('console: ' + line for line in running.console[-40:]))
+            raise
+        finally:
+            for running in browsers:
+                running.stop(signal.SIGKILL)
+            server.stop()
+    print('page test passed')
+
+
+if __name__ == '__main__':
+    main()
