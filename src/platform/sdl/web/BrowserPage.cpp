@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "platform/core/Engine.h"
+#include "platform/engine/Engine.h"
 #include "platform/sdl/SdlWindowApp.h"
 
 namespace {
