@@ -6,6 +6,7 @@
 
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
+#include "model/Palette.h"
 #include "model/SavedState.h"
 #include "platform/core/GameObject.h"
 #include "platform/core/RectTransform.h"
@@ -23,8 +24,6 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-constexpr Color kYellow{1.0f, 1.0f, 0.0f, 1.0f};
-constexpr Color kWhite{1.0f, 1.0f, 1.0f, 1.0f};
 // The focused cell's background reaches this far beyond its left, top and right edges.
 constexpr float kFocusInset = -10.0f;
 // The free button's label leaves room for the ad mark.
@@ -88,7 +87,7 @@ void Bag::MarkCells(GameObject& grid, std::string_view focused, std::string prev
         if (cell.destroyPending()) continue;
         const std::string& name = TextOf(cell.child(1)).text;
         if (name == prev) {
-            SetTag(cell, "OWNED", Bag::kOwnedColor, ownedBackground);
+            SetTag(cell, "OWNED", kOwnedText, ownedBackground);
             prev.clear();
         }
         const bool isFocused = name == focused;
@@ -120,7 +119,7 @@ GameObject& Bag::ShowInPanel(GameObject& panel, const std::string& icon,
 
 void Bag::ShowEquipped(GameObject& button, GameObject& cell) const {
     SetEquipButton(button, kWhite, "EQUIPPED");
-    SetTag(cell, "SELECTED", Bag::kSelectedColor, selectedBackground);
+    SetTag(cell, "SELECTED", kSelectedText, selectedBackground);
 }
 
 void Bag::FocusItem(GameManager* gameManager, GameObject* itemObj, std::string prevWeight) {
@@ -139,7 +138,7 @@ void Bag::FocusItem(GameManager* gameManager, GameObject* itemObj, std::string p
 
     GameObject& button = selectedWeightBox->child(3);
     if (_selectedWeight.name != current) {
-        SetEquipButton(button, kYellow, "EQUIP");
+        SetEquipButton(button, kEquipYellow, "EQUIP");
     } else {
         ShowEquipped(button, *itemObj);
     }
@@ -172,7 +171,7 @@ void Bag::FocusFashion(GameManager* gameManager, GameObject* itemObj, std::strin
         text.SetRight(0.0f);
         tag.child(1).SetActive(false);
     } else if (std::find(owned.begin(), owned.end(), _selectedFashion.name) != owned.end()) {
-        SetEquipButton(button, kYellow, "EQUIP");
+        SetEquipButton(button, kEquipYellow, "EQUIP");
     } else {
         ImageOf(button.child(0)).sprite = freeEquipFashionBtnBg;
         SetEquipButton(button, kWhite, "FREE");

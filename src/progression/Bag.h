@@ -28,10 +28,6 @@ class PlayerController;
 // 2 the ad mark.
 class Bag : public Published<Bag> {
   public:
-    // The tag texts of an owned and of the equipped entry.
-    static constexpr platform::Color kOwnedColor{0.0f, 91.0f / 255.0f, 149.0f / 255.0f, 1.0f};
-    static constexpr platform::Color kSelectedColor{206.0f / 255.0f, 73.0f / 255.0f, 0.0f, 1.0f};
-
     platform::GameObject* selectedWeightBox = nullptr;   // scene
     platform::GameObject* selectedFashionBox = nullptr;  // scene
     platform::GameObject* weightItemsBox = nullptr;      // scene

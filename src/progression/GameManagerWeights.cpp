@@ -6,6 +6,7 @@
 
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
+#include "model/Palette.h"
 #include "model/SavedState.h"
 #include "platform/core/GameObject.h"
 #include "platform/engine/Engine.h"
@@ -21,7 +22,6 @@ namespace {
 
 // The money button's face while the saved money cannot pay yet; it stays clickable. Only the
 // alpha changes: the face's colour is its own fill, not a tint over a picture.
-constexpr float kUnaffordableAlpha = 100.0f / 255.0f;
 
 platform::Text& TextOf(platform::GameObject& object) {
     return *object.GetComponent<platform::Text>();

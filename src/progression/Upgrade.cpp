@@ -6,6 +6,7 @@
 #include "ads/RewardCallBack.h"
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
+#include "model/Palette.h"
 #include "platform/core/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Culture.h"
@@ -22,7 +23,6 @@ namespace {
 
 // The buy button's face while the player cannot pay for the next level. Only the alpha
 // changes: the face's colour is its own fill, not a tint over a picture.
-constexpr float kUnaffordableAlpha = 100.0f / 255.0f;
 
 using Event = Consts::FireBaseEvent;
 using Placement = Consts::AdsPlacement;

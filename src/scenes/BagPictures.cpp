@@ -16,7 +16,6 @@ constexpr Color kSelectedTag{1.0f, 0.86f, 0.58f, 1.0f};
 constexpr Color kOwnedTag{0.8f, 0.91f, 1.0f, 1.0f};
 constexpr Color kLockedTag{0.13f, 0.14f, 0.22f, 1.0f};
 constexpr Color kEquipEdge{0.0f, 0.0f, 0.0f, 0.18f};
-constexpr Color kFreeFill{0.62f, 0.36f, 0.9f, 1.0f};
 constexpr Color kFreeFrame{0.85f, 0.7f, 1.0f, 1.0f};
 constexpr Color kLeather{0.98f, 0.85f, 0.6f, 1.0f};
 constexpr Color kFlap{0.86f, 0.62f, 0.34f, 1.0f};
@@ -54,7 +53,7 @@ void AddBagPictures(platform::PictureBook& book) {
     book.Add("tag-owned", {PicturePart::Panel(0.0f, kOwnedTag)});
     book.Add("tag-locked", {PicturePart::Panel(0.0f, kLockedTag)});
     book.Add("equip-button", FramedPanel(kWhite, kEquipEdge, 2.0f));
-    book.Add("equip-free", FramedPanel(kFreeFill, kFreeFrame, 2.0f));
+    book.Add("equip-free", FramedPanel(kAdPurple, kFreeFrame, 2.0f));
     book.Add("bag", Satchel());
     book.Add("hat-none", NoHat());
 }

@@ -20,19 +20,12 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
-constexpr Color kCard{0.1f, 0.12f, 0.26f, 0.98f};
 constexpr Color kRibbon{0.25f, 0.6f, 0.95f, 1.0f};
 constexpr Color kTab{1.0f, 1.0f, 1.0f, 0.12f};
-constexpr Color kTabOn{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kPanel{1.0f, 1.0f, 1.0f, 0.08f};
 constexpr Color kSpot{1.0f, 1.0f, 1.0f, 0.12f};
-constexpr Color kCaption{0.72f, 0.76f, 0.9f, 1.0f};
-constexpr Color kStrength{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kLabel{0.12f, 0.14f, 0.28f, 1.0f};
 constexpr Color kLockedText{0.6f, 0.62f, 0.72f, 1.0f};
-constexpr Color kCloseRed{0.9f, 0.27f, 0.3f, 1.0f};
 constexpr Color kBagBrown{0.78f, 0.5f, 0.25f, 1.0f};
 
 // The main screen's right column, interface y upwards from the bottom of the 720 px screen.
@@ -103,9 +96,9 @@ platform::ViewTemplate CellTemplate(CellKind kind, bool hat) {
                            : !locked                 ? "OWNED"
                            : hat                     ? "FREE"
                                                      : "LOCKED";
-        AddText(label, text, 12).color = kind == CellKind::Current ? Bag::kSelectedColor
+        AddText(label, text, 12).color = kind == CellKind::Current ? kSelectedText
                                          : locked                  ? kLockedText
-                                                                   : Bag::kOwnedColor;
+                                                                   : kOwnedText;
         if (!hat) return;
         GameObject& mark = Element(tag, "Mark", {{0.0f, 0.5f}, {6.0f, 0.0f}, {18.0f, 14.0f}});
         if (locked) {
@@ -139,7 +132,7 @@ GameObject& DetailPanel(GameObject& page, const char* caption, bool hat) {
     if (!hat) {
         AddText(Element(entry, "Strength", {{0.0f, 1.0f}, {150.0f, -66.0f}, {205.0f, 22.0f}}), "",
                 15, platform::Text::Align::Left)
-            .color = kStrength;
+            .color = kGold;
     }
 
     GameObject& button = Element(panel, "Equip", {{1.0f, 0.0f}, {-14.0f, 14.0f}, {190.0f, 50.0f}});
@@ -190,8 +183,7 @@ void Tab(GameObject& card, const char* name, float x, void (GameManager::*open)(
 
 // The bar under the tab of the page showing.
 void TabMark(GameObject& page, float x) {
-    AddImage(Element(page, "Tab Mark", {{0.5f, 1.0f}, {x, 8.0f}, {170.0f, 5.0f}}), "", kTabOn,
-             false)
+    AddImage(Element(page, "Tab Mark", {{0.5f, 1.0f}, {x, 8.0f}, {170.0f, 5.0f}}), "", kGold, false)
         .shape = platform::Image::Shape::Rectangle;
 }
 
@@ -221,7 +213,7 @@ void BuildBagScreen(GameObject& canvas, GameManager& gameManager) {
 
     GameObject& card =
         Element(screen, "Card", {{0.5f, 0.5f}, {0.0f, 0.0f}, {kCardWidth, kCardHeight}});
-    AddImage(card, "", kCard);
+    AddImage(card, "", kPanelCard);
     GameObject& ribbon = Element(card, "Title", {{0.5f, 1.0f}, {0.0f, 22.0f}, {200.0f, 52.0f}});
     AddImage(ribbon, "", kRibbon, false);
     AddText(ribbon, "BAG", 28);

@@ -21,7 +21,6 @@ using platform::Vec2;
 constexpr Color kCard{0.08f, 0.1f, 0.2f, 0.92f};
 constexpr Color kChip{0.08f, 0.1f, 0.2f, 0.75f};
 constexpr Color kIconBack{0.97f, 0.96f, 1.0f, 1.0f};
-constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.25f};
 constexpr Color kInk{0.1f, 0.1f, 0.16f, 1.0f};
 

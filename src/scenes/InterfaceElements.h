@@ -14,11 +14,6 @@ class Image;
 
 // The building blocks the screens are laid out with.
 
-// The colours every screen shares: the green of buttons that pay or act, the purple of buttons
-// that show an ad.
-inline constexpr platform::Color kButtonGreen{0.25f, 0.72f, 0.35f, 1.0f};
-inline constexpr platform::Color kAdPurple{0.62f, 0.36f, 0.9f, 1.0f};
-
 struct Place {
     platform::Vec2 anchor;  // the point of the parent the element hangs from, and its own pivot
     platform::Vec2 position;

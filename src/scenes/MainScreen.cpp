@@ -35,11 +35,9 @@ using platform::GameObject;
 using platform::Vec2;
 
 constexpr Color kPanel{0.0f, 0.0f, 0.0f, 0.35f};
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
 constexpr Color kCard{0.08f, 0.1f, 0.2f, 1.0f};
 constexpr Color kGreyed{0.55f, 0.55f, 0.6f, 0.85f};
 constexpr Color kGreyedText{0.93f, 0.93f, 0.95f, 1.0f};
-constexpr Color kGold{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kPopupGold{1.0f, 0.93f, 0.55f, 1.0f};
 
 // The bottom strip belongs to the banner ad; the sell buttons sit just above it, thumb-sized,

@@ -16,16 +16,11 @@ namespace {
 using platform::Color;
 using platform::GameObject;
 
-constexpr Color kDim{0.0f, 0.0f, 0.0f, 0.62f};
-constexpr Color kCard{0.1f, 0.12f, 0.26f, 0.98f};
 constexpr Color kRibbon{1.0f, 0.55f, 0.2f, 1.0f};
 constexpr Color kRow{1.0f, 1.0f, 1.0f, 0.08f};
 constexpr Color kChip{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kIconBack{1.0f, 1.0f, 1.0f, 0.12f};
-constexpr Color kCaption{0.72f, 0.76f, 0.9f, 1.0f};
-constexpr Color kValue{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kMaxGold{1.0f, 0.75f, 0.15f, 1.0f};
-constexpr Color kCloseRed{0.9f, 0.27f, 0.3f, 1.0f};
 constexpr Color kBadgeRed{0.92f, 0.16f, 0.2f, 1.0f};
 
 // The main screen's right column, interface y upwards from the bottom of the 720 px screen.
@@ -73,7 +68,7 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
     AddImage(Element(row, "Value Chip", {{0.0f, 0.0f}, {84.0f, 12.0f}, {110.0f, 40.0f}}), "", kChip,
              false);
     AddText(Element(row, "Value", {{0.0f, 0.0f}, {84.0f, 12.0f}, {110.0f, 40.0f}}), "", 24).color =
-        kValue;
+        kGold;
     AddText(Element(row, "Caption", {{0.0f, 1.0f}, {84.0f, -36.0f}, {140.0f, 20.0f}}), stat.caption,
             12, platform::Text::Align::Left)
         .color = kCaption;
@@ -131,7 +126,7 @@ void BuildUpgradeScreen(GameObject& canvas, GameManager& gameManager,
     AddImage(screen, "", kDim);
     GameObject& card =
         Element(screen, "Card", {{0.5f, 0.5f}, {0.0f, 10.0f}, {kCardWidth, kCardHeight}});
-    AddImage(card, "", kCard);
+    AddImage(card, "", kPanelCard);
     GameObject& ribbon = Element(card, "Title", {{0.5f, 1.0f}, {0.0f, 22.0f}, {240.0f, 52.0f}});
     AddImage(ribbon, "", kRibbon, false);
     AddText(ribbon, "UPGRADES", 28);

@@ -17,12 +17,10 @@ using platform::GameObject;
 
 constexpr Color kInner{0.08f, 0.1f, 0.2f, 0.9f};
 constexpr Color kCurrentFrame{0.3f, 0.75f, 1.0f, 1.0f};
-constexpr Color kNextFrame{1.0f, 0.82f, 0.25f, 1.0f};
 constexpr Color kLockedFrame{0.42f, 0.44f, 0.52f, 1.0f};
 constexpr Color kTrack{1.0f, 1.0f, 1.0f, 0.18f};
 constexpr Color kBar{0.3f, 0.75f, 1.0f, 1.0f};
 constexpr Color kVeil{0.08f, 0.1f, 0.2f, 0.55f};
-constexpr Color kClear{0.0f, 0.0f, 0.0f, 0.0f};
 
 // The row's place on the main screen, above the sell buttons (interface y is upwards). Every
 // cell is wide enough for the longest weight's name at the least text size; the next weight's
@@ -103,7 +101,7 @@ GameObject& FaceButton(GameObject& cell, std::string name, Place place, Color fa
 // Children: 0 inner panel, 1 the money button (0 its face, 1 a coin, 2 the price), 2 label,
 // 3 icon, 4 the ad button (0 its face, 1 a video mark).
 void NextWeightCell(GameObject& cell) {
-    Cell(cell, kNextWidth, kNextFrame, kNextHeight);
+    Cell(cell, kNextWidth, kGold, kNextHeight);
     GameObject& buy =
         FaceButton(cell, "Buy", {{0.0f, 0.0f}, {6.0f, 6.0f}, {80.0f, 40.0f}}, kButtonGreen);
     AddImage(Element(buy, "Coin", {{0.0f, 0.5f}, {4.0f, 0.0f}, {18.0f, 18.0f}}), "coin", kWhite,
