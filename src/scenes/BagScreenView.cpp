@@ -28,9 +28,9 @@ constexpr Color kLabel{0.12f, 0.14f, 0.28f, 1.0f};
 constexpr Color kLockedText{0.6f, 0.62f, 0.72f, 1.0f};
 constexpr Color kBagBrown{0.78f, 0.5f, 0.25f, 1.0f};
 
-// The main screen's right column, interface y upwards from the bottom of the 720 px screen.
+// The main screen's right column, in pixels from the screen's top, under the upgrade button.
 constexpr float kColumnRight = 10.0f;
-constexpr float kButtonTop = 130.0f;
+constexpr float kButtonTop = 310.0f;
 constexpr float kButtonSize = 50.0f;
 
 constexpr float kCardWidth = 385.0f;

@@ -37,7 +37,7 @@ constexpr Vec2 kCountDownsSize{kChipSize.x, 3.0f * kChipSize.y + 2.0f * kChipSpa
 // The offer card is slim and stands at the left edge under the countdowns: clear of the
 // counters, the high-score tag (which keeps to the upper right) and the character's face.
 constexpr float kCardTop = kCountDownsTop + kCountDownsSize.y + 6.0f;
-constexpr Vec2 kCardSize{160.0f, 96.0f};
+constexpr Vec2 kCardSize{168.0f, 96.0f};
 
 struct Offer {
     int type;
@@ -64,10 +64,10 @@ void BoostIcon(GameObject& box, int type, float size) {
         Element(box, "Picture", {{0.5f, 0.5f}, {0.0f, 0.1f * size}, Vec2{0.62f, 0.62f} * size}),
         twoHand ? "hand" : "strength", kWhite, false);
     GameObject& badge =
-        Element(box, "Badge", {{0.5f, 0.0f}, {0.0f, 0.0f}, Vec2{0.8f, 0.36f} * size});
+        Element(box, "Badge", {{0.5f, 0.0f}, {0.0f, 0.0f}, Vec2{0.9f, 0.36f} * size});
     AddImage(badge, "", kGold, false);
     const char* label = twoHand ? "x2" : type == Consts::BoostKey::X5AutoClick ? "x5" : "AUTO";
-    AddText(Element(badge, "Label", {{0.5f, 0.5f}, {}, Vec2{0.8f, 0.36f} * size}), label,
+    AddText(Element(badge, "Label", {{0.5f, 0.5f}, {}, Vec2{0.9f, 0.36f} * size}), label,
             static_cast<int>(0.3f * size))
         .color = kInk;
 }
@@ -123,13 +123,13 @@ void BuildOfferCard(GameObject& canvas, GameManager& gameManager, const Offer& o
     GameObject& card = Element(canvas, std::string(offer.name) + " Offer",
                                {{0.0f, 1.0f}, {kColumnLeft, -kCardTop}, kCardSize});
     AddImage(card, "", kCard);
-    BoostIcon(Element(card, "Icon", {{0.0f, 1.0f}, {6.0f, -6.0f}, {40.0f, 40.0f}}), offer.type,
-              40.0f);
+    BoostIcon(Element(card, "Icon", {{0.0f, 1.0f}, {6.0f, -5.0f}, {44.0f, 44.0f}}), offer.type,
+              44.0f);
     platform::Text& name =
-        AddText(Element(card, "Name", {{0.0f, 1.0f}, {50.0f, -8.0f}, {80.0f, 34.0f}}),
+        AddText(Element(card, "Name", {{0.0f, 1.0f}, {54.0f, -8.0f}, {82.0f, 34.0f}}),
                 std::string(offer.name), 14, platform::Text::Align::Left);
     name.bold = false;
-    AdButton(card, "Watch Ad", {{0.5f, 0.0f}, {0.0f, 14.0f}, {148.0f, 42.0f}}, "Watch ad")
+    AdButton(card, "Watch Ad", {{0.5f, 0.0f}, {0.0f, 13.0f}, {156.0f, 40.0f}}, "Watch ad")
         .AddListener([&gameManager, type = offer.type] { gameManager.ClickBoost(type); });
 
     // Closing only hides the card; the rotation keeps its time.

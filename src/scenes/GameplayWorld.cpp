@@ -173,15 +173,16 @@ platform::GameObject& BuildHighScoreMarker(platform::Engine& engine, platform::C
         AddShapePart(tag, "Dash", Shape::Kind::Box, {x, 0.0f, 0.0f}, {0.17f, 0.024f, 0.0f},
                      kMarker);
     }
-    // The panel ends short of the right column's buttons, and it and its text draw over the
+    // The panel keeps to the upper right, where the right column's buttons leave it room,
+    // beside the middle where the strength popups rise; it and its text draw over the
     // character and the hat, which often stand at the marker.
-    constexpr Vec3 kPanelAt{0.5f, 0.25f, 0.0f};
-    constexpr Vec3 kPanelSize{1.0f, 0.38f, 0.0f};
+    constexpr Vec3 kPanelAt{1.04f, 0.25f, 0.0f};
+    constexpr Vec3 kPanelSize{0.95f, 0.38f, 0.0f};
     AddShapePart(tag, "Panel", Shape::Kind::Box, kPanelAt, kPanelSize, kMarkerPanel)
         .GetComponent<Shape>()
         ->overWorld = true;
     GameObject& label = AddShapePart(tag, "Label", Shape::Kind::Label, kPanelAt,
-                                     {0.96f, 0.34f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
+                                     {0.91f, 0.34f, 0.0f}, {1.0f, 1.0f, 1.0f, 1.0f});
     label.GetComponent<Shape>()->label = "HIGH SCORE:\n0 ft";
     label.GetComponent<Shape>()->overWorld = true;
     auto& size = marker.AddComponent<KeepScreenSize>();

@@ -62,7 +62,7 @@ SwitchToggle& SwitchRow(GameObject& card, int index, std::string label, std::str
 
 void BuildSettingsScreen(GameObject& canvas) {
     GameObject& gear =
-        Element(canvas, "Settings", {{1.0f, 1.0f}, {-10.0f, -190.0f}, {50.0f, 50.0f}});
+        Element(canvas, "Settings", {{1.0f, 1.0f}, {-10.0f, -370.0f}, {50.0f, 50.0f}});
     AddImage(gear, "", kGearPanel);
     AddImage(Element(gear, "Icon", {{0.5f, 0.5f}, {}, {36.0f, 36.0f}}), "gear", kWhite, false);
 

@@ -23,9 +23,10 @@ constexpr Color kIconBack{1.0f, 1.0f, 1.0f, 0.12f};
 constexpr Color kMaxGold{1.0f, 0.75f, 0.15f, 1.0f};
 constexpr Color kBadgeRed{0.92f, 0.16f, 0.2f, 1.0f};
 
-// The main screen's right column, interface y upwards from the bottom of the 720 px screen.
+// The main screen's right column, in pixels from the screen's top: below the high-score tag,
+// which keeps the upper right, and beside the character's shoulders.
 constexpr float kColumnRight = 10.0f;
-constexpr float kButtonTop = 70.0f;
+constexpr float kButtonTop = 250.0f;
 constexpr float kButtonSize = 50.0f;
 
 constexpr float kCardWidth = 375.0f;
@@ -100,7 +101,7 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
     auto& label = level.AddComponent<UpgradeLevelLabel>();
     label.levelKey = stat.levelKey;
     label.text = &AddText(level, "", 13);
-    label.text->color = kValue;
+    label.text->color = kGold;
 }
 
 }  // namespace

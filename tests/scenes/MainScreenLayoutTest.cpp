@@ -48,4 +48,15 @@ TEST_F(MainScreenLayoutTest, OfferCardsCoverNoCounterButtonOrTheMiddle) {
     }
 }
 
+// The high-score tag keeps the upper right, from under the counters to above the character's
+// shoulders, wherever the marker stands; the right column's buttons stay below it.
+TEST_F(MainScreenLayoutTest, TheRightColumnLeavesTheUpperRightToTheHighScoreTag) {
+    Start();
+    world->driver.RunFrames(1);
+    const Box tagRoom{270.0f, 720.0f - 240.0f, 405.0f, 720.0f - 60.0f};
+    for (const char* button : {"Upgrade Button", "Bag Button", "Settings"}) {
+        EXPECT_FALSE(BoxOf(button).Overlaps(tagRoom)) << button;
+    }
+}
+
 }  // namespace
