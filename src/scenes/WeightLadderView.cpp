@@ -111,7 +111,7 @@ void NextWeightCell(GameObject& cell) {
     Icon(cell, {{0.5f, 0.0f}, {0.0f, 48.0f}, {80.0f, 26.0f}});
     GameObject& ad =
         FaceButton(cell, "Free", {{1.0f, 0.0f}, {-6.0f, 6.0f}, {40.0f, 40.0f}}, kAdPurple);
-    AddImage(Element(ad, "Video", {{0.5f, 0.5f}, {}, {24.0f, 24.0f}}), "video", kWhite, false);
+    VideoMark(ad, {{0.5f, 0.5f}, {}, {24.0f, 24.0f}});
 }
 
 // Children: 0 inner panel, 1 a padlock, 2 label, 3 icon, 4 the grey veil over the icon.

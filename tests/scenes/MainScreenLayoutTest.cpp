@@ -5,6 +5,7 @@
 #include "platform/core/RectTransform.h"
 #include "platform/core/Scene.h"
 #include "platform/engine/Engine.h"
+#include "platform/ui/Image.h"
 #include "support/GameWorldTest.h"
 
 namespace {
@@ -56,6 +57,29 @@ TEST_F(MainScreenLayoutTest, TheRightColumnLeavesTheUpperRightToTheHighScoreTag)
     const Box tagRoom{270.0f, 720.0f - 240.0f, 405.0f, 720.0f - 60.0f};
     for (const char* button : {"Upgrade Button", "Bag Button", "Settings"}) {
         EXPECT_FALSE(BoxOf(button).Overlaps(tagRoom)) << button;
+    }
+}
+
+// A mark of the given picture somewhere on the object.
+bool Carries(const platform::GameObject& object, std::string_view sprite) {
+    if (const auto* image = object.GetComponent<platform::Image>();
+        image && image->sprite == sprite)
+        return true;
+    for (std::size_t i = 0; i < object.childCount(); ++i)
+        if (Carries(object.child(i), sprite)) return true;
+    return false;
+}
+
+TEST_F(MainScreenLayoutTest, EveryButtonThatPlaysAnAdCarriesTheVideoMark) {
+    Start();
+    const platform::Scene& scene = *world->engine.activeScene();
+    for (const char* holder : {"Selling Boost", "Double By Ad", "Auto click Offer",
+                               "Double hand Offer", "X5 auto click Offer", "Boost Option 1",
+                               "Boost Option 2", "LIFT SPEED", "EARNING", "OFFLINE INCOME"}) {
+        SCOPED_TRACE(holder);
+        const platform::GameObject* object = scene.Find(holder);
+        ASSERT_NE(object, nullptr);
+        EXPECT_TRUE(Carries(*object, "video"));
     }
 }
 
