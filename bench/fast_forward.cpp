@@ -37,7 +37,7 @@ void BM_GameHour(benchmark::State& state) {
             AppServices services(options);
             OffscreenGame play(services, GameEntry::Skylift(), tapsPerSecond, {});
             const auto& store = dynamic_cast<platform::SqliteStore&>(*services.services().store);
-            const std::uint64_t bootCommits = store.Commits();
+            const std::uint64_t bootCommits = store.commits();
             state.ResumeTiming();
 
             const auto start = std::chrono::steady_clock::now();
@@ -46,7 +46,7 @@ void BM_GameHour(benchmark::State& state) {
                 std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 
             state.PauseTiming();
-            commits += static_cast<double>(store.Commits() - bootCommits);
+            commits += static_cast<double>(store.commits() - bootCommits);
         }
         state.ResumeTiming();
     }

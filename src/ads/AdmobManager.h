@@ -20,7 +20,7 @@ class AdmobManager : public platform::Component {
     // The first-launch decision has been taken.
     bool isFirstShowAOA = false;
 
-    bool IsAOAAvailable() const;
+    [[nodiscard]] bool IsAOAAvailable() const;
     void ShowAOA();
     void LoadAOA();
 

@@ -35,7 +35,7 @@ class IronSourceManager : public platform::Component {
     void OnDestroy() override;
 
   private:
-    platform::AdMediationNetwork& network() const;
+    [[nodiscard]] platform::AdMediationNetwork& network() const;
     void Info(const std::string& line) const;
     void HandleEvent(const platform::AdEvent& event);
     void RunRewardFinish(bool rewarded);

@@ -25,7 +25,7 @@ class App {
     int RunScreenshot();
     int RunExport();
     int RunImport();
-    InputScript LoadScript() const;
+    [[nodiscard]] InputScript LoadScript() const;
 
     AppOptions options_;
     GameEntry game_;

@@ -43,8 +43,8 @@ struct AppOptions {
     // calendar across its app starts). Not a flag.
     std::optional<std::chrono::system_clock::time_point> clockStart;
 
-    Mode mode() const;
+    [[nodiscard]] Mode mode() const;
     // Runs without a window: a headless run, a screenshot, an export or an import.
-    bool offscreen() const { return mode() != Mode::Window; }
+    [[nodiscard]] bool offscreen() const { return mode() != Mode::Window; }
     void Declare(CLI::App& app);
 };

@@ -103,7 +103,7 @@ AppServices::AppServices(const AppOptions& options)
     // What a kill during a backup left behind goes; then the save as it was before this run
     // writes anything is backed up.
     backups_->RemoveLeftovers();
-    if (!store_->Created()) saveUpkeep_->BackUp();
+    if (!store_->created()) saveUpkeep_->BackUp();
     if (options.seed) {
         random_ = std::make_unique<platform::SeededRandom>(*options.seed);
     } else if (options.offscreen()) {
@@ -115,7 +115,7 @@ AppServices::AppServices(const AppOptions& options)
     online_ =
         std::make_unique<platform::SimulatedServices>(*settings_, dataDir_, *clock_, *random_);
     notifications_ = std::make_unique<platform::DesktopNotifications>(
-        store_->Path(), platform::DesktopNotifications::JournalIn(dataDir_), *log_);
+        store_->path(), platform::DesktopNotifications::JournalIn(dataDir_), *log_);
     if (options.offscreen()) {
         auto audio = std::make_unique<platform::AudioTally>();
         audioTally_ = audio.get();

@@ -56,19 +56,19 @@ class AppServices {
     // somewhere of its own too) and runs `upkeep` between frames, which runs the save's own;
     // both outlive this.
     void FrontSave(platform::SavedStateStore& store, platform::BetweenFrames& upkeep);
-    platform::BetweenFrames& saveUpkeep();
+    [[nodiscard]] platform::BetweenFrames& saveUpkeep();
     // Puts the simulated ads' overlay into the booted engine and routes their focus to it.
     void AttachTo(platform::Engine& engine);
     // Moves the frame-driven clock of a run without a window; the real one moves by itself.
     void AdvanceWallClock(double seconds);
 
-    const std::filesystem::path& dataDirectory() const { return dataDir_; }
-    platform::SqliteStore& save() { return *store_; }
-    platform::SaveBackups& backups() { return *backups_; }
-    const platform::WallClock& clock() const { return *clock_; }
-    platform::Log& log();
+    [[nodiscard]] const std::filesystem::path& dataDirectory() const { return dataDir_; }
+    [[nodiscard]] platform::SqliteStore& save() { return *store_; }
+    [[nodiscard]] platform::SaveBackups& backups() { return *backups_; }
+    [[nodiscard]] const platform::WallClock& clock() const { return *clock_; }
+    [[nodiscard]] platform::Log& log();
     // What the tallies heard and felt, for a headless summary; empty in the window.
-    std::vector<std::string> TallyLines() const;
+    [[nodiscard]] std::vector<std::string> TallyLines() const;
 
   private:
     std::filesystem::path dataDir_;

@@ -19,8 +19,8 @@ class HeadlessRun {
 
     // Runs frames until the given seconds have passed or the script quits.
     void RunTo(double seconds);
-    bool quit() const { return quit_; }
-    double seconds() const;
+    [[nodiscard]] bool quit() const { return quit_; }
+    [[nodiscard]] double seconds() const;
 
   private:
     void Step();

@@ -35,7 +35,7 @@ class InputScript {
     // Throws std::runtime_error naming the file when it cannot be read or is malformed.
     static InputScript Load(const std::filesystem::path& file);
 
-    const std::vector<Command>& commands() const { return commands_; }
+    [[nodiscard]] const std::vector<Command>& commands() const { return commands_; }
 
   private:
     std::vector<Command> commands_;

@@ -9,14 +9,14 @@
 
 namespace {
 
-constexpr std::string_view QuitedAtKey = "quitedAt";
+constexpr std::string_view kQuitedAtKey = "quitedAt";
 
 }  // namespace
 
 void GameManager::StampQuitedAt(const platform::Services& services, double secondsAgo) {
     const auto back = static_cast<std::int64_t>(std::llround(secondsAgo));
-    services.store->SetString(QuitedAtKey, platform::FormatTimestamp(platform::AddSeconds(
-                                               services.clock->LocalNow(), -back)));
+    services.store->SetString(kQuitedAtKey, platform::FormatTimestamp(platform::AddSeconds(
+                                                services.clock->LocalNow(), -back)));
 }
 
 void GameManager::OnApplicationPause(bool pause) {

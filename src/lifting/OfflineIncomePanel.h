@@ -21,7 +21,7 @@ class PlayerController;
 class OfflineIncomePanel : public platform::Component {
   public:
     // The scene object that carries the panel; it starts hidden.
-    static constexpr std::string_view ObjectName = "Offline Income Panel";
+    static constexpr std::string_view kObjectName = "Offline Income Panel";
     // Shorter absences are not worth a card.
     static constexpr double kMinimumAwaySeconds = 60.0;
     // The game's own analytics event and ad placement of the doubled credit.

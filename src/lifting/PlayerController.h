@@ -148,7 +148,7 @@ class PlayerController : public platform::Component {
     platform::Routine X1AutoClickEffect(float duration);
     platform::Routine X5AutoClickEffect(float duration);
     // The boosts taken in this scene and how long each ran.
-    const BoostRuns& boostRuns() const { return boostRuns_; }
+    [[nodiscard]] const BoostRuns& boostRuns() const { return boostRuns_; }
 
   private:
     void EquipFashion(const std::vector<std::string>& unlockedFashionArr,
@@ -160,12 +160,12 @@ class PlayerController : public platform::Component {
     platform::Routine ActionResting();
     platform::Routine AutoClick();
     void ShowPopups(int count);
-    platform::Image* ProgressBar() const;
+    [[nodiscard]] platform::Image* ProgressBar() const;
     void PlaceHighScoreMarker();
     void LoadHighScore();
     void ShowHighScoreOnMarker();
-    std::string HeightText(float feet) const;
-    float SkyExposure(float feet) const;
+    [[nodiscard]] std::string HeightText(float feet) const;
+    [[nodiscard]] float SkyExposure(float feet) const;
 
     // Raised by every sale: a count-up started before it ends even when a lift in the sale's
     // own frame sets countScore again before the count-up's next step.

@@ -16,14 +16,14 @@
 
 namespace {
 
-constexpr std::string_view QuitedAtKey = "quitedAt";
-constexpr std::string_view CurrentStrengthKey = "currentStrength";
+constexpr std::string_view kQuitedAtKey = "quitedAt";
+constexpr std::string_view kCurrentStrengthKey = "currentStrength";
 
 }  // namespace
 
 double PlayerController::OfflineSeconds() {
     const platform::Services& s = services();
-    const std::string quitedAt = s.store->GetString(QuitedAtKey, "");
+    const std::string quitedAt = s.store->GetString(kQuitedAtKey, "");
     double seconds = 0.0;
     // A stamp that no longer parses reads like no stamp; a clock set back gives no time away.
     if (!quitedAt.empty()) {
@@ -48,11 +48,11 @@ void PlayerController::UpdateOfflineIncome() {
     const double seconds = OfflineSeconds();
     const float credit = OfflineCredit(rate, strengthToLift, seconds, autoClickInterval);
     currentStrength = currentStrength + credit;
-    services().store->SetFloat(CurrentStrengthKey, currentStrength);
+    services().store->SetFloat(kCurrentStrengthKey, currentStrength);
     strengthText->text = gameManager->FormatNumber(currentStrength);
 
     if (platform::Scene* scene = engine().activeScene()) {
-        if (platform::GameObject* object = scene->Find(OfflineIncomePanel::ObjectName)) {
+        if (platform::GameObject* object = scene->Find(OfflineIncomePanel::kObjectName)) {
             if (auto* panel = object->GetComponent<OfflineIncomePanel>()) {
                 panel->Show(seconds, credit, *services().culture);
             }

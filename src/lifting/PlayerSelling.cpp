@@ -21,10 +21,10 @@
 
 namespace {
 
-constexpr std::string_view MoneyKey = "money";
-constexpr std::string_view CurrentStrengthKey = "currentStrength";
-constexpr int MoneyPickups = 10;
-constexpr float MoneyPickupSpacing = 0.1f;
+constexpr std::string_view kMoneyKey = "money";
+constexpr std::string_view kCurrentStrengthKey = "currentStrength";
+constexpr int kMoneyPickups = 10;
+constexpr float kMoneyPickupSpacing = 0.1f;
 
 using Placement = Consts::AdsPlacement;
 using Event = Consts::FireBaseEvent;
@@ -37,7 +37,7 @@ struct SellingOffer {
     int next;
 };
 
-constexpr std::array<SellingOffer, 4> SellingOffers{{
+constexpr std::array<SellingOffer, 4> kSellingOffers{{
     {5, Placement::X5SellingBoost, Event::OpenVideoRewardX5Selling, 2},
     {2, Placement::X2SellingBoost, Event::OpenVideoRewardX2Selling, 3},
     {3, Placement::X3SellingBoost, Event::OpenVideoRewardX3Selling, 10},
@@ -45,14 +45,14 @@ constexpr std::array<SellingOffer, 4> SellingOffers{{
 }};
 
 const SellingOffer* OfferOfMultiplier(int multiplier) {
-    for (const SellingOffer& offer : SellingOffers) {
+    for (const SellingOffer& offer : kSellingOffers) {
         if (offer.multiplier == multiplier) return &offer;
     }
     return nullptr;
 }
 
 const SellingOffer* OfferOfPlacement(std::string_view placement) {
-    for (const SellingOffer& offer : SellingOffers) {
+    for (const SellingOffer& offer : kSellingOffers) {
         if (offer.placement == placement) return &offer;
     }
     return nullptr;
@@ -65,7 +65,7 @@ void PlayerController::ExchangeStrength(int multiply) {
     if (currentStrength > 0.0f) FirebaseController::LogEvent(Event::ReceiveMoney);
 
     money = money + currentStrength * static_cast<float>(multiply);
-    store.SetFloat(MoneyKey, money);
+    store.SetFloat(kMoneyKey, money);
     moneyText->text = gameManager->FormatNumber(money);
 
     gameManager->GetUpgradeAvailable();
@@ -77,7 +77,7 @@ void PlayerController::ExchangeStrength(int multiply) {
     }
 
     currentStrength = 0.0f;
-    store.SetFloat(CurrentStrengthKey, 0.0f);
+    store.SetFloat(kCurrentStrengthKey, 0.0f);
     strengthText->text = gameManager->FormatNumber(0.0f);
 
     scoreBox->SetActive(true);
@@ -116,7 +116,7 @@ bool PlayerController::UpdateMoney(float amount) {
     const float updated = money + amount;
     if (updated < 0.0f) return false;
     money = updated;
-    services().store->SetFloat(MoneyKey, money);
+    services().store->SetFloat(kMoneyKey, money);
     moneyText->text = gameManager->FormatNumber(money);
     gameManager->GenerateWeights(true);
     gameManager->GetUpgradeAvailable();
@@ -124,8 +124,8 @@ bool PlayerController::UpdateMoney(float amount) {
 }
 
 platform::Routine PlayerController::MoneyEffect() {
-    for (int i = 0; i < MoneyPickups; ++i) {
-        if (i > 0) co_await platform::WaitForSeconds(MoneyPickupSpacing);
+    for (int i = 0; i < kMoneyPickups; ++i) {
+        if (i > 0) co_await platform::WaitForSeconds(kMoneyPickupSpacing);
         // A pickup the pool cannot supply is skipped; the sale itself is already done.
         platform::GameObject* pickup = nullptr;
         MoneyPooler* pool = MoneyPooler::SharedInstance();

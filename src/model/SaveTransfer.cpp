@@ -68,7 +68,7 @@ bool IsDataFolderFile(const std::filesystem::path& dataDirectory,
 bool IsTheSave(const platform::SqliteStore& store, const std::filesystem::path& file) {
     for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         std::error_code error;
-        std::filesystem::path own = store.Path();
+        std::filesystem::path own = store.path();
         own += suffix;
         if (std::filesystem::equivalent(own, file, error)) return true;
     }
@@ -129,7 +129,7 @@ void RequireSaveToExport(const std::filesystem::path& dataDirectory) {
 }
 
 std::size_t ExportSave(const platform::SqliteStore& store, const std::filesystem::path& file) {
-    const std::filesystem::path dataDirectory = store.Path().parent_path();
+    const std::filesystem::path dataDirectory = store.path().parent_path();
     if (IsDataFolderFile(dataDirectory, file) || IsTheSave(store, file)) {
         CannotExport(file, fmt::format("it is one of the game's own files in '{}'; choose a file "
                                        "of your own",
@@ -137,7 +137,7 @@ std::size_t ExportSave(const platform::SqliteStore& store, const std::filesystem
     }
     const platform::SqliteStore::Entries& entries = store.AllEntries();
     if (entries.empty()) {
-        CannotExport(file, fmt::format("the save '{}' holds no game", store.Path().string()));
+        CannotExport(file, fmt::format("the save '{}' holds no game", store.path().string()));
     }
     std::string text;
     try {

@@ -49,7 +49,7 @@ class Upgrade : public platform::Component {
     void UpgradeStatFree(int index);
 
   private:
-    bool CanUpgrade(const std::vector<UpgradeData>& list, std::string_view key) const;
+    [[nodiscard]] bool CanUpgrade(const std::vector<UpgradeData>& list, std::string_view key) const;
     void UpgradeStatFreeCallBack(bool success);
     void GenerateData();
     int UpgradeStatAction(const std::vector<UpgradeData>& list, int level, std::string_view key);

@@ -159,7 +159,7 @@ void BuildSellingOfferWait(GameObject& canvas, PlayerController& player, Place p
 // added, so the card says what was earned; its buttons sit in a centred row, so the close
 // button stands alone in the middle once the doubling is taken.
 void BuildOfflineIncomePanel(GameObject& canvas, PlayerController& player) {
-    GameObject& object = Stretched(canvas, std::string(OfflineIncomePanel::ObjectName));
+    GameObject& object = Stretched(canvas, std::string(OfflineIncomePanel::kObjectName));
     AddImage(object, "", kDim);
     auto& panel = object.AddComponent<OfflineIncomePanel>();
     panel.player = &player;

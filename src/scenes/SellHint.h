@@ -24,7 +24,7 @@ class SellHint : public platform::Component {
     void Update() override;
 
     // Whether the hint applies now.
-    bool Applies() const;
+    [[nodiscard]] bool Applies() const;
 
   private:
     platform::Vec2 handHome_;

@@ -26,11 +26,11 @@ class FirebaseController : public Singleton<FirebaseController> {
                          std::span<const platform::AnalyticsParameter> parameters);
 
     // The registered instance's lookup, or defaultValue when there is none.
-    static int GetConfigIntValue(std::string_view key, int defaultValue);
-    static float GetConfigIntValue(std::string_view key, float defaultValue);
+    [[nodiscard]] static int GetConfigIntValue(std::string_view key, int defaultValue);
+    [[nodiscard]] static float GetConfigIntValue(std::string_view key, float defaultValue);
 
-    int RemoteConfig_GetIntConfig(std::string_view key, int defaultValue) const;
-    float RemoteConfig_GetFloatConfig(std::string_view key, float defaultValue) const;
+    [[nodiscard]] int RemoteConfig_GetIntConfig(std::string_view key, int defaultValue) const;
+    [[nodiscard]] float RemoteConfig_GetFloatConfig(std::string_view key, float defaultValue) const;
 
     void Start() override;
     void OnDestroy() override;
@@ -43,7 +43,7 @@ class FirebaseController : public Singleton<FirebaseController> {
     void RemoteConfig_FetchComplete();
     void OnActivated();
     void SaveRemoteConfig();
-    std::optional<std::string> ConfigText(std::string_view key) const;
+    [[nodiscard]] std::optional<std::string> ConfigText(std::string_view key) const;
 
     std::optional<platform::ServiceApp> app;
     platform::RemoteConfigService* remoteConfig = nullptr;

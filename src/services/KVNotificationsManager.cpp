@@ -166,7 +166,7 @@ void KVNotificationsManager::RescheduleNotifications() {
 }
 
 void KVNotificationsManager::CancelAllScheduledNotification() {
-    if (notificationManager && notificationManager->Initialized())
+    if (notificationManager && notificationManager->initialized())
         notificationManager->CancelAllNotifications();
 }
 

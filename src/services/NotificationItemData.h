@@ -30,12 +30,12 @@ struct NotificationItemData {
     // local time, or tomorrow's once that moment has come. The other two types have no rule of
     // their own and answer now. Throws std::invalid_argument with the parser's message when a
     // DailyTime's text and zone do not read as "HH:mm:ss z".
-    std::pair<bool, platform::LocalDateTime> GetScheduledTime(
+    [[nodiscard]] std::pair<bool, platform::LocalDateTime> GetScheduledTime(
         const platform::WallClock& clock) const;
 
     // For a DailyTime whose time would not read, the field at fault: "dateTime", or "timeZone"
     // (negative, or more than 14 hours); none otherwise.
-    std::optional<std::string> UnreadableDailyField() const;
+    [[nodiscard]] std::optional<std::string> UnreadableDailyField() const;
 };
 
 }  // namespace Korvalo::Game::Notification

@@ -14,7 +14,7 @@ class BoostRuns {
 
     // "Auto click 30 s, Double hand 12 s" in the order taken, whole seconds, runs still going
     // counted up to now; "none" when no boost was taken.
-    std::string Summary(double now) const;
+    [[nodiscard]] std::string Summary(double now) const;
 
   private:
     struct Run {

@@ -71,13 +71,13 @@ class GameManager : public platform::Component {
     void ShowInter();
     void UpdateFov(float newFov);
 
-    bool GetSettingVibration() const;
-    bool GetSettingVfx() const;
-    bool GetSettingMusic() const;
+    [[nodiscard]] bool GetSettingVibration() const;
+    [[nodiscard]] bool GetSettingVfx() const;
+    [[nodiscard]] bool GetSettingMusic() const;
 
-    int GetStrengthWithUpgrade(float weight) const;
-    std::string FormatNumber(float num) const;
-    float CalculateHeight(float currentStrength) const;
+    [[nodiscard]] int GetStrengthWithUpgrade(float weight) const;
+    [[nodiscard]] std::string FormatNumber(float num) const;
+    [[nodiscard]] float CalculateHeight(float currentStrength) const;
 
     // The weight ladder; with changeWeight the current weight is put back in the hands.
     void GenerateWeights(bool changeWeight);
@@ -99,8 +99,8 @@ class GameManager : public platform::Component {
     void ClickBoostCallBack(bool success);
 
   private:
-    bool CheckUpgradeAvailable(float money, const std::vector<UpgradeData>& list,
-                               std::string_view key) const;
+    [[nodiscard]] bool CheckUpgradeAvailable(float money, const std::vector<UpgradeData>& list,
+                                             std::string_view key) const;
     // Read on every lift, so kept until their keys are written.
     mutable CachedSetting _settingVibration{Consts::PlayerPrefsKey::SettingVibration};
     mutable CachedSetting _settingVfx{Consts::PlayerPrefsKey::SettingVfx};

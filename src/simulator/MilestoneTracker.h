@@ -14,7 +14,7 @@ class MilestoneTracker {
     explicit MilestoneTracker(const Catalogs& catalogs);
 
     void Observe(const GameReading& reading, double playSeconds, double calendarSeconds);
-    const std::vector<Milestone>& milestones() const { return milestones_; }
+    [[nodiscard]] const std::vector<Milestone>& milestones() const { return milestones_; }
 
   private:
     using Reached = std::function<bool(const GameReading&)>;

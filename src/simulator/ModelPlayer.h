@@ -34,16 +34,16 @@ class ModelPlayer {
         : catalogs_(catalogs), tapsPerSecond_(tapsPerSecond), playShare_(playShare) {}
 
     // The purchase that pays back fastest, affordable or not; none when everything is bought.
-    std::optional<Choice> Best(const ShopState& state) const;
+    [[nodiscard]] std::optional<Choice> Best(const ShopState& state) const;
     // The best purchase once money and unsold strength together pay for it; none before.
-    std::optional<Choice> Decide(const ShopState& state) const;
+    [[nodiscard]] std::optional<Choice> Decide(const ShopState& state) const;
 
     // Strength per second, over a day of play and time away.
-    double DayRate(const ShopState& state) const;
+    [[nodiscard]] double DayRate(const ShopState& state) const;
 
   private:
     // The state after the purchase and its price; false when there is no next one.
-    bool Next(ShopState& state, Purchase item, float& price) const;
+    [[nodiscard]] bool Next(ShopState& state, Purchase item, float& price) const;
 
     const Catalogs& catalogs_;
     double tapsPerSecond_;

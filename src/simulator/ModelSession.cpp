@@ -60,7 +60,7 @@ bool ModelSession::See() {
         player_ = player ? player->GetComponent<PlayerController>() : nullptr;
         sell_ = scene_ ? scene_->Find("Sell") : nullptr;
         upgradeButton_ = scene_ ? scene_->Find("Upgrade Button") : nullptr;
-        GameObject* card = scene_ ? scene_->Find(OfflineIncomePanel::ObjectName) : nullptr;
+        GameObject* card = scene_ ? scene_->Find(OfflineIncomePanel::kObjectName) : nullptr;
         awayCard_ = card ? card->GetComponent<OfflineIncomePanel>() : nullptr;
         boostOffers_.clear();
         for (int i = 1; GameObject* holder =

@@ -40,11 +40,11 @@ class ModelSession {
     // Plays the session's seconds, then sells and quits.
     void Play(double seconds, const Observer& observe);
     // Sales made so far, boosted ones included.
-    int sales() const { return sales_; }
+    [[nodiscard]] int sales() const { return sales_; }
     // Unsold strength when the gameplay scene first showed (the offline credit is in it), and
     // when the session ended.
-    float startStrength() const { return startStrength_.value_or(0.0f); }
-    float endStrength() const { return endStrength_; }
+    [[nodiscard]] float startStrength() const { return startStrength_.value_or(0.0f); }
+    [[nodiscard]] float endStrength() const { return endStrength_; }
 
   private:
     // A button to press, looked up when its turn comes; none skips the step.
@@ -53,7 +53,7 @@ class ModelSession {
     // The objects the player looks at, found again when the scene changes; false while the
     // gameplay scene is not up.
     bool See();
-    bool AdShowing() const;
+    [[nodiscard]] bool AdShowing() const;
     void Frame();
     void Act(const GameReading& reading);
     // Plans a purchase or an ad offer; false when there is nothing to do.
@@ -69,9 +69,9 @@ class ModelSession {
     void SellAndQuit();
 
     // The buttons of the open scene a step may press, the upgrade screen's looked up as it opens.
-    platform::GameObject* NextWeightButton(std::size_t child) const;
-    platform::GameObject* UpgradeBuyButton(int row) const;
-    platform::GameObject* UpgradeScreenClose() const;
+    [[nodiscard]] platform::GameObject* NextWeightButton(std::size_t child) const;
+    [[nodiscard]] platform::GameObject* UpgradeBuyButton(int row) const;
+    [[nodiscard]] platform::GameObject* UpgradeScreenClose() const;
 
     platform::HeadlessDriver& driver_;
     const ModelPlayer& model_;

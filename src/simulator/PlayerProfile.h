@@ -15,9 +15,11 @@ struct PlayerProfile {
     double adTakeRate = 0.0;
 
     // Hours from the start of one session to the start of the next.
-    double hoursBetweenSessions() const { return 24.0 / sessionsPerDay; }
+    [[nodiscard]] double hoursBetweenSessions() const { return 24.0 / sessionsPerDay; }
     // Share of each day spent playing.
-    double playShare() const { return sessionsPerDay * sessionMinutes / (24.0 * 60.0); }
+    [[nodiscard]] double playShare() const {
+        return sessionsPerDay * sessionMinutes / (24.0 * 60.0);
+    }
 };
 
 // Reads the "players" list of a profile file. Throws std::runtime_error naming the file, the

@@ -43,7 +43,7 @@ struct SimulationResult {
 
     // The play seconds to the first milestone whose name starts with `name`; none when it was
     // not reached.
-    std::optional<double> ReachedAt(std::string_view name) const {
+    [[nodiscard]] std::optional<double> ReachedAt(std::string_view name) const {
         for (const Milestone& m : milestones) {
             if (m.name.starts_with(name)) return m.playSeconds;
         }

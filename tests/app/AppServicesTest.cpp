@@ -44,7 +44,7 @@ TEST(AppServicesTest, TheStoreSyncsAsTheSettingSays) {
         TempDir dir;
         WriteBytes(dir / "skylift.ini", c.ini);
         AppServices services(HeadlessIn(dir));
-        EXPECT_EQ(dynamic_cast<SqliteStore&>(*services.services().store).SynchronousMode(),
+        EXPECT_EQ(dynamic_cast<SqliteStore&>(*services.services().store).synchronousMode(),
                   c.synchronous)
             << c.ini;
     }

@@ -45,7 +45,7 @@ class OfflineIncome : public GameWorldTest {
     }
 
     GameObject& Panel() const {
-        return *world->engine.activeScene()->Find(OfflineIncomePanel::ObjectName);
+        return *world->engine.activeScene()->Find(OfflineIncomePanel::kObjectName);
     }
     OfflineIncomePanel& Card() const { return *Panel().GetComponent<OfflineIncomePanel>(); }
     // Taps the middle of the named element of the card, as a finger would.

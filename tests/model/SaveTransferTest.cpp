@@ -103,7 +103,7 @@ TEST(SaveTransferTest, ExportThenImportOnAFreshFolderGivesTheSameGame) {
     EXPECT_TRUE(result.warnings.empty());
     EXPECT_TRUE(SameEntries(fresh.store.AllEntries(), played.store.AllEntries()));
     // As a restart reads it, too.
-    SqliteStore reopened(fresh.store.Path());
+    SqliteStore reopened(fresh.store.path());
     EXPECT_TRUE(SameEntries(reopened.AllEntries(), played.store.AllEntries()));
     EXPECT_EQ(Restart(fresh.store), Restart(played.store));
 }
@@ -198,7 +198,7 @@ TEST(SaveTransferTest, ADocumentThatIsNotTheGamesStateIsRefusedNamingTheKey) {
             EXPECT_THAT(e.what(), Not(HasSubstr("json.exception"))) << c.name;
         }
         EXPECT_EQ(folder.store.GetFloat("money"), 42.0f) << c.name;
-        EXPECT_EQ(SqliteStore(folder.store.Path()).GetFloat("money"), 42.0f) << c.name;
+        EXPECT_EQ(SqliteStore(folder.store.path()).GetFloat("money"), 42.0f) << c.name;
         EXPECT_TRUE(folder.backups.List().empty()) << c.name;
     }
 }
@@ -270,7 +270,7 @@ TEST(SaveTransferTest, AnExportNeverWritesOverAFileOfTheDataFolder) {
     folder.store.SetFloat("money", 42.0f);
     platform::FakeClock clock;
     const std::filesystem::path backup = folder.backups.Take(folder.store, clock.LocalNow());
-    const std::filesystem::path save = folder.store.Path();
+    const std::filesystem::path save = folder.store.path();
     for (const char* name : {"skylift.log", "analytics.ndjson", "notifications.ndjson",
                              "skylift.ini", "settings.json", "saved-state-damaged-1.db"}) {
         WriteBytes(folder.dir / name, "the game's own\n");

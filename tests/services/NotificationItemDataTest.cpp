@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The message GetScheduledTime throws, or "" when it does not throw.
 std::string ParseError(const NotificationItemData& item, const FakeClock& clock) {
     try {
-        item.GetScheduledTime(clock);
+        static_cast<void>(item.GetScheduledTime(clock));
     } catch (const std::invalid_argument& error) {
         return error.what();
     }

@@ -22,17 +22,17 @@ class CapturingLog final : public Log {
     void Info(std::string_view line) override;
     void Error(std::string_view line) override;
 
-    const std::vector<Line>& Lines() const { return lines_; }
+    [[nodiscard]] const std::vector<Line>& Lines() const { return lines_; }
     // The texts of the lines at `level`, in order.
-    std::vector<std::string> Texts(Level level) const;
+    [[nodiscard]] std::vector<std::string> Texts(Level level) const;
 
     // True when some line (of any level, or of `level`) contains `text` as a substring.
-    bool Contains(std::string_view text) const;
-    bool Contains(Level level, std::string_view text) const;
+    [[nodiscard]] bool Contains(std::string_view text) const;
+    [[nodiscard]] bool Contains(Level level, std::string_view text) const;
     // True when some line equals `text` exactly.
-    bool HasLine(std::string_view text) const;
+    [[nodiscard]] bool HasLine(std::string_view text) const;
     // Lines containing `text`.
-    std::size_t Count(std::string_view text) const;
+    [[nodiscard]] std::size_t Count(std::string_view text) const;
 
     void Clear() { lines_.clear(); }
 

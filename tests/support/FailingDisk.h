@@ -19,7 +19,7 @@ class FailingDisk final : public WrappingVfs {
         code_ = code;
     }
     void Heal() { countdown_ = 0; }
-    int failures() const { return failures_; }
+    [[nodiscard]] int failures() const { return failures_; }
 
   protected:
     int BeforeWrite(const std::string&, const void*, int, sqlite3_int64) override { return Next(); }

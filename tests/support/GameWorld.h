@@ -36,8 +36,8 @@ class GameWorld : public TestServices {
     // Runs the first frame, where every component starts.
     void Start() { driver.RunFrames(1); }
 
-    PlayerController& player() const;
-    GameManager& gameManager() const;
+    [[nodiscard]] PlayerController& player() const;
+    [[nodiscard]] GameManager& gameManager() const;
 
     // A press over the character seen by the next frame, and that frame run.
     void TapWorld();

@@ -23,10 +23,10 @@ class GameWorldTest : public ::testing::Test {
         return *world;
     }
 
-    PlayerController& player() const { return world->player(); }
-    GameManager& gameManager() const { return world->gameManager(); }
+    [[nodiscard]] PlayerController& player() const { return world->player(); }
+    [[nodiscard]] GameManager& gameManager() const { return world->gameManager(); }
     // Whole lifts of the plain strength per lift in the unsold strength.
-    float Lifts() const { return player().currentStrength / player().strengthToLift; }
+    [[nodiscard]] float Lifts() const { return player().currentStrength / player().strengthToLift; }
 
     platform::MemoryStore store;
     std::unique_ptr<GameWorld> world;

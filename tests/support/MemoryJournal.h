@@ -15,7 +15,7 @@ class MemoryJournal final : public WriteJournal {
         entries_[std::string(key)] = std::string(entry);
     }
     void Remove(std::string_view key) override { entries_.erase(std::string(key)); }
-    std::map<std::string, std::string> Entries() const override { return entries_; }
+    [[nodiscard]] std::map<std::string, std::string> Entries() const override { return entries_; }
 
   private:
     std::map<std::string, std::string> entries_;

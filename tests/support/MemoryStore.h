@@ -18,15 +18,18 @@ class MemoryStore final : public SavedStateStore {
   public:
     using Value = std::variant<int, float, std::string>;
 
-    int GetInt(std::string_view key, int defaultValue = 0) const override;
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const override;
+    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    [[nodiscard]] std::string GetString(std::string_view key,
+                                        std::string_view defaultValue = {}) const override;
 
-    bool HasKey(std::string_view key) const override;
+    [[nodiscard]] bool HasKey(std::string_view key) const override;
 
     // For tests: every key with its value, in key order; and the number of writes so far.
-    const std::map<std::string, Value, std::less<>>& Values() const { return values_; }
-    std::size_t WriteCount() const { return writes_; }
+    [[nodiscard]] const std::map<std::string, Value, std::less<>>& Values() const {
+        return values_;
+    }
+    [[nodiscard]] std::size_t WriteCount() const { return writes_; }
     void Clear() { values_.clear(); }
 
   protected:

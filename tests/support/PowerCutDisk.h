@@ -18,7 +18,7 @@ class PowerCutDisk final : public WrappingVfs {
     PowerCutDisk() : WrappingVfs("power-cut-disk") {}
 
     // The operations recorded so far.
-    std::size_t operations() const { return operations_.size(); }
+    [[nodiscard]] std::size_t operations() const { return operations_.size(); }
     // Writes the files as they stood after the first `cut` operations into `folder` (under
     // their own names); with `dropUnsynced`, what was not synced by then is lost.
     void Rebuild(std::size_t cut, bool dropUnsynced, const std::filesystem::path& folder) const;

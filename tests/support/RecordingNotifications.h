@@ -14,7 +14,7 @@ class RecordingNotifications final : public platform::Notifications {
         if (channels.empty()) channels = list;
         ++initializeCalls;
     }
-    bool Initialized() const override { return !channels.empty(); }
+    [[nodiscard]] bool initialized() const override { return !channels.empty(); }
     std::optional<platform::GameNotification> CreateNotification() override {
         if (!makesNotifications) return std::nullopt;
         return platform::GameNotification{};

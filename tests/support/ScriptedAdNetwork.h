@@ -19,14 +19,14 @@ class ScriptedAdNetwork final : public platform::AdMediationNetwork {
     void Unsubscribe(Subscription subscription) override;
 
     void ValidateIntegration() override { calls.push_back("ValidateIntegration"); }
-    std::string PluginVersion() const override { return "Scripted 1.0"; }
+    [[nodiscard]] std::string PluginVersion() const override { return "Scripted 1.0"; }
     void Init(std::string_view appKey) override { calls.push_back("Init " + std::string(appKey)); }
     void LoadInterstitial() override { calls.push_back("LoadInterstitial"); }
-    bool IsInterstitialReady() const override { return interstitialReady; }
+    [[nodiscard]] bool IsInterstitialReady() const override { return interstitialReady; }
     void ShowInterstitial(std::string_view placement) override {
         calls.push_back("ShowInterstitial " + std::string(placement));
     }
-    bool IsRewardedVideoAvailable() const override { return rewardedAvailable; }
+    [[nodiscard]] bool IsRewardedVideoAvailable() const override { return rewardedAvailable; }
     void ShowRewardedVideo(std::string_view placement) override {
         calls.push_back("ShowRewardedVideo " + std::string(placement));
     }
@@ -39,8 +39,8 @@ class ScriptedAdNetwork final : public platform::AdMediationNetwork {
     // Delivers an event to every subscriber now, as the network's main-loop hand-over would.
     void Fire(platform::AdEvent::Kind kind, std::string placement = {});
     void Fire(const platform::AdEvent& event);
-    std::size_t Count(std::string_view call) const;
-    std::size_t subscribers() const { return handlers_.size(); }
+    [[nodiscard]] std::size_t Count(std::string_view call) const;
+    [[nodiscard]] std::size_t subscribers() const { return handlers_.size(); }
 
   private:
     std::vector<std::pair<Subscription, Handler>> handlers_;

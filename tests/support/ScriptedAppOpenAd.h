@@ -11,7 +11,7 @@ class ScriptedAppOpenAd final : public platform::AppOpenAd {
     bool destroyed = false;
     Events events;
 
-    bool CanShowAd() const override { return canShow && !destroyed; }
+    [[nodiscard]] bool CanShowAd() const override { return canShow && !destroyed; }
     void Show() override { ++shows; }
     void Destroy() override {
         destroyed = true;

@@ -22,7 +22,7 @@ class ScriptedAppOpenNetwork final : public platform::AppOpenAdNetwork {
     // Answers the oldest pending load with a new ad, which it returns.
     std::shared_ptr<ScriptedAppOpenAd> Fill();
     void Fail(const std::string& message);
-    std::size_t pending() const { return pending_.size(); }
+    [[nodiscard]] std::size_t pending() const { return pending_.size(); }
 
   private:
     LoadCompleted TakeOldest();

@@ -13,12 +13,14 @@ class ScriptedBootstrap final : public platform::ServiceBootstrap {
         options = o;
         return {"created", o.projectId};
     }
-    platform::ServiceApp DefaultApp() const override { return {"default", options.projectId}; }
+    [[nodiscard]] platform::ServiceApp DefaultApp() const override {
+        return {"default", options.projectId};
+    }
     void CheckAndFixDependencies(CheckCompleted onCompleted) override {
         pending_ = std::move(onCompleted);
     }
 
-    bool checking() const { return static_cast<bool>(pending_); }
+    [[nodiscard]] bool checking() const { return static_cast<bool>(pending_); }
     void Complete(platform::DependencyStatus status) {
         if (auto done = std::exchange(pending_, {})) done(status);
     }

@@ -12,7 +12,7 @@ class ScriptedPermissions final : public platform::Permissions {
     std::set<std::string, std::less<>> granted;
     std::vector<std::string> requests;
 
-    bool HasPermission(std::string_view permission) const override {
+    [[nodiscard]] bool HasPermission(std::string_view permission) const override {
         return granted.contains(permission);
     }
     void RequestPermission(std::string_view permission) override {

@@ -21,14 +21,14 @@ class ScriptedRemoteConfig final : public platform::RemoteConfigService {
     void SetDefaultsAsync(Defaults d, Completed onCompleted) override;
     void FetchAsync(std::chrono::seconds cacheExpiration, Completed onCompleted) override;
     void ActivateAsync(Completed onCompleted) override;
-    platform::FetchInfo Info() const override { return info; }
-    std::vector<std::string> Keys() const override;
-    std::optional<std::string> Value(std::string_view key) const override;
+    [[nodiscard]] platform::FetchInfo Info() const override { return info; }
+    [[nodiscard]] std::vector<std::string> Keys() const override;
+    [[nodiscard]] std::optional<std::string> Value(std::string_view key) const override;
 
     void CompleteDefaults(platform::TaskOutcome outcome = platform::TaskOutcome::Completed);
     // Ends the fetch with the status; then the activation, when one was asked for.
     void CompleteFetch(platform::FetchStatus status);
-    bool fetching() const { return static_cast<bool>(fetch_); }
+    [[nodiscard]] bool fetching() const { return static_cast<bool>(fetch_); }
 
   private:
     Completed defaults_;

@@ -15,7 +15,7 @@ class WrappingVfs {
     WrappingVfs(const WrappingVfs&) = delete;
     WrappingVfs& operator=(const WrappingVfs&) = delete;
 
-    const char* name() const { return name_.c_str(); }
+    [[nodiscard]] const char* name() const { return name_.c_str(); }
 
   protected:
     // SQLITE_OK lets the call reach the disk; anything else fails it with that code.

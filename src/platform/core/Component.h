@@ -35,16 +35,16 @@ class Component {
     virtual void OnApplicationQuit() {}
     virtual void OnDestroy() {}
 
-    GameObject& gameObject() const { return *gameObject_; }
-    Transform& transform() const;
-    SceneTree& tree() const;
-    Engine& engine() const;
-    Services& services() const;
+    [[nodiscard]] GameObject& gameObject() const { return *gameObject_; }
+    [[nodiscard]] Transform& transform() const;
+    [[nodiscard]] SceneTree& tree() const;
+    [[nodiscard]] Engine& engine() const;
+    [[nodiscard]] Services& services() const;
 
     // A disabled component gets no Update; its object keeps running others.
-    bool enabled() const { return enabled_; }
+    [[nodiscard]] bool enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
-    bool isActiveAndEnabled() const;
+    [[nodiscard]] bool isActiveAndEnabled() const;
 
     // Timed routines owned by this component: they stop when it is destroyed. These and the
     // calls below are the time layer's, run by the scheduler the engine publishes.

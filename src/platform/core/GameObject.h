@@ -25,20 +25,20 @@ class GameObject {
     GameObject& operator=(const GameObject&) = delete;
     ~GameObject();
 
-    const std::string& name() const { return name_; }
+    [[nodiscard]] const std::string& name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    bool activeSelf() const { return active_; }
+    [[nodiscard]] bool activeSelf() const { return active_; }
     // Kept up to date as this object and its parents are shown and hidden.
-    bool activeInHierarchy() const { return activeInHierarchy_; }
+    [[nodiscard]] bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool active);
 
-    Transform& transform() { return transform_; }
-    const Transform& transform() const { return transform_; }
+    [[nodiscard]] Transform& transform() { return transform_; }
+    [[nodiscard]] const Transform& transform() const { return transform_; }
 
-    GameObject* parent() const { return parent_; }
-    std::size_t childCount() const { return children_.size(); }
-    GameObject& child(std::size_t index) const { return *children_.at(index); }
+    [[nodiscard]] GameObject* parent() const { return parent_; }
+    [[nodiscard]] std::size_t childCount() const { return children_.size(); }
+    [[nodiscard]] GameObject& child(std::size_t index) const { return *children_.at(index); }
     // A new child at the end of the child list.
     GameObject& AddChild(std::string name);
     // A direct or deeper descendant by name, depth first; nullptr when there is none.
@@ -82,15 +82,17 @@ class GameObject {
         return nullptr;
     }
 
-    const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
+    [[nodiscard]] const std::vector<std::unique_ptr<Component>>& components() const {
+        return components_;
+    }
 
-    std::uint64_t id() const { return id_; }
-    ObjectRef ref() const { return ObjectRef(id_); }
+    [[nodiscard]] std::uint64_t id() const { return id_; }
+    [[nodiscard]] ObjectRef ref() const { return ObjectRef(id_); }
     [[nodiscard]] SceneTree& tree() const { return *tree_; }
     // The tree as the engine that runs its frames.
     [[nodiscard]] Engine& engine() const;
     // Marked by Destroy; the object stays in its parent until the end of the frame.
-    bool destroyPending() const { return destroyPending_; }
+    [[nodiscard]] bool destroyPending() const { return destroyPending_; }
 
   private:
     friend class SceneTree;

@@ -28,15 +28,15 @@ class Input {
     void QueueScroll(float delta) { queuedScroll_ += delta; }
 
     // Game side: the state of the current frame.
-    bool GetMouseButtonDown() const { return down_.has_value(); }
-    bool GetMouseButtonUp() const { return up_.has_value(); }
-    bool GetMouseButton() const { return held_; }
-    Vec2 mousePosition() const { return position_; }
+    [[nodiscard]] bool GetMouseButtonDown() const { return down_.has_value(); }
+    [[nodiscard]] bool GetMouseButtonUp() const { return up_.has_value(); }
+    [[nodiscard]] bool GetMouseButton() const { return held_; }
+    [[nodiscard]] Vec2 mousePosition() const { return position_; }
     // "Mouse ScrollWheel": above 0 forward, below 0 back, 0 without movement.
-    float GetScrollWheel() const { return scroll_; }
+    [[nodiscard]] float GetScrollWheel() const { return scroll_; }
 
     // Whether the pointer is over an interactive interface element this frame.
-    bool pointerOverInterface() const { return UnderPointer() != nullptr; }
+    [[nodiscard]] bool pointerOverInterface() const { return UnderPointer() != nullptr; }
 
   private:
     friend class Engine;
@@ -44,7 +44,7 @@ class Input {
 
     // The interface element under the pointer, looked up once a frame and only when asked:
     // most frames have no press, and the lookup walks every interface tree.
-    GameObject* UnderPointer() const {
+    [[nodiscard]] GameObject* UnderPointer() const {
         if (!underPointer_) underPointer_ = hitTest_ ? hitTest_(position_) : nullptr;
         return *underPointer_;
     }

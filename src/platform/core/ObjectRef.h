@@ -15,7 +15,7 @@ class ObjectRef {
     explicit ObjectRef(std::uint64_t id) : id_(id) {}
 
     [[nodiscard]] GameObject* Get(const SceneTree& tree) const;
-    std::uint64_t id() const { return id_; }
+    [[nodiscard]] std::uint64_t id() const { return id_; }
     explicit operator bool() const { return id_ != 0; }
     friend bool operator==(ObjectRef, ObjectRef) = default;
 

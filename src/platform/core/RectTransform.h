@@ -16,7 +16,9 @@ struct RectTransform {
     Vec2 sizeDelta{100.0f, 100.0f};
 
     // The element's size inside a parent of the given size.
-    Vec2 Size(Vec2 parentSize) const { return parentSize * (anchorMax - anchorMin) + sizeDelta; }
+    [[nodiscard]] Vec2 Size(Vec2 parentSize) const {
+        return parentSize * (anchorMax - anchorMin) + sizeDelta;
+    }
 
     // Anchors stretched to the parent's edges, kept the given insets inside them.
     void Stretch(float left, float bottom, float right, float top) {
@@ -30,10 +32,14 @@ struct RectTransform {
 
     // The distance of each edge inside its anchors (negative reaches beyond them); setting one
     // edge keeps the other three where they are.
-    float Left() const { return anchoredPosition.x - sizeDelta.x * pivot.x; }
-    float Bottom() const { return anchoredPosition.y - sizeDelta.y * pivot.y; }
-    float Right() const { return -(anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x)); }
-    float Top() const { return -(anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y)); }
+    [[nodiscard]] float Left() const { return anchoredPosition.x - sizeDelta.x * pivot.x; }
+    [[nodiscard]] float Bottom() const { return anchoredPosition.y - sizeDelta.y * pivot.y; }
+    [[nodiscard]] float Right() const {
+        return -(anchoredPosition.x + sizeDelta.x * (1.0f - pivot.x));
+    }
+    [[nodiscard]] float Top() const {
+        return -(anchoredPosition.y + sizeDelta.y * (1.0f - pivot.y));
+    }
     void SetLeft(float inset) {
         SetEdges(inset, -Right(), anchoredPosition.x, sizeDelta.x, pivot.x);
     }
@@ -48,7 +54,7 @@ struct RectTransform {
     }
 
     // The pivot's offset from the parent's pivot, in the parent's units.
-    Vec2 LocalPivot(Vec2 parentSize, Vec2 parentPivot) const {
+    [[nodiscard]] Vec2 LocalPivot(Vec2 parentSize, Vec2 parentPivot) const {
         Vec2 anchor{Lerp(anchorMin.x, anchorMax.x, pivot.x),
                     Lerp(anchorMin.y, anchorMax.y, pivot.y)};
         return (anchor - parentPivot) * parentSize + anchoredPosition;

@@ -14,9 +14,9 @@ class Scene {
   public:
     explicit Scene(std::string name) : name_(std::move(name)) {}
 
-    const std::string& name() const { return name_; }
-    std::size_t rootCount() const { return roots_.size(); }
-    GameObject& root(std::size_t index) const { return *roots_.at(index); }
+    [[nodiscard]] const std::string& name() const { return name_; }
+    [[nodiscard]] std::size_t rootCount() const { return roots_.size(); }
+    [[nodiscard]] GameObject& root(std::size_t index) const { return *roots_.at(index); }
     // A root or descendant by name, roots first in order, then depth first.
     [[nodiscard]] GameObject* Find(std::string_view name) const;
 

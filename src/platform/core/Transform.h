@@ -16,30 +16,30 @@ class Transform {
   public:
     explicit Transform(GameObject& owner) : owner_(&owner) {}
 
-    Vec3 localPosition() const;
+    [[nodiscard]] Vec3 localPosition() const;
     void SetLocalPosition(Vec3 position);
-    Vec3 position() const;
+    [[nodiscard]] Vec3 position() const;
     void SetPosition(Vec3 worldPosition);
 
-    Vec3 localScale() const { return localScale_; }
+    [[nodiscard]] Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 scale) { localScale_ = scale; }
-    Vec3 lossyScale() const;
+    [[nodiscard]] Vec3 lossyScale() const;
 
     // Euler angles in degrees.
-    Vec3 localEulerAngles() const { return localEulerAngles_; }
+    [[nodiscard]] Vec3 localEulerAngles() const { return localEulerAngles_; }
     void SetLocalEulerAngles(Vec3 angles) { localEulerAngles_ = angles; }
     void ResetRotation() { localEulerAngles_ = {}; }
 
     // The rectangle of an interface element; none for world objects.
-    RectTransform* rect() { return rect_ ? &*rect_ : nullptr; }
-    const RectTransform* rect() const { return rect_ ? &*rect_ : nullptr; }
+    [[nodiscard]] RectTransform* rect() { return rect_ ? &*rect_ : nullptr; }
+    [[nodiscard]] const RectTransform* rect() const { return rect_ ? &*rect_ : nullptr; }
     RectTransform& AddRect();
 
     // The interface element's size and pivot in pixels; a world object has no size.
-    Vec2 RectSize() const;
-    Vec2 RectPivot() const;
+    [[nodiscard]] Vec2 RectSize() const;
+    [[nodiscard]] Vec2 RectPivot() const;
 
-    GameObject& gameObject() const { return *owner_; }
+    [[nodiscard]] GameObject& gameObject() const { return *owner_; }
 
   private:
     struct World {
@@ -47,9 +47,9 @@ class Transform {
         Vec3 scale;
     };
 
-    const Transform* ParentTransform() const;
+    [[nodiscard]] const Transform* ParentTransform() const;
     // The world position and scale together, in one walk up the parents.
-    World world() const;
+    [[nodiscard]] World world() const;
 
     GameObject* owner_;
     Vec3 localPosition_;

@@ -52,18 +52,18 @@ class IcuCulture final : public Culture {
     // falls back to en-US.
     static IcuCulture FromEnvironment();
 
-    std::string Name() const override;
+    [[nodiscard]] std::string Name() const override;
     void FormatNumberTo(double value, std::string_view pattern, std::string& out) const override;
     void FormatFloatTo(float value, std::string_view pattern, std::string& out) const override;
-    std::string FormatGeneral(double value) const override;
-    std::optional<int> ParseInt(std::string_view text) const override;
-    std::optional<float> ParseFloat(std::string_view text) const override;
-    std::string FormatDateTime(const LocalDateTime& time) const override;
-    std::optional<LocalDateTime> ParseDateTime(std::string_view text) const override;
-    std::string FormatShortTime(const LocalDateTime& time) const override;
+    [[nodiscard]] std::string FormatGeneral(double value) const override;
+    [[nodiscard]] std::optional<int> ParseInt(std::string_view text) const override;
+    [[nodiscard]] std::optional<float> ParseFloat(std::string_view text) const override;
+    [[nodiscard]] std::string FormatDateTime(const LocalDateTime& time) const override;
+    [[nodiscard]] std::optional<LocalDateTime> ParseDateTime(std::string_view text) const override;
+    [[nodiscard]] std::string FormatShortTime(const LocalDateTime& time) const override;
 
     // The ICU date-time pattern in use, e.g. "M/d/yyyy h:mm:ss a".
-    std::string DateTimePattern() const;
+    [[nodiscard]] std::string DateTimePattern() const;
 
   private:
     struct Impl;

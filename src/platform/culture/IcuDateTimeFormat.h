@@ -30,12 +30,12 @@ class IcuDateTimeFormat {
     IcuDateTimeFormat(IcuDateTimeFormat&&) noexcept;
     IcuDateTimeFormat& operator=(IcuDateTimeFormat&&) noexcept;
 
-    std::string Format(const LocalDateTime& time) const;
+    [[nodiscard]] std::string Format(const LocalDateTime& time) const;
     // The locale's short time alone (en-US "5:42 AM", de-DE "05:42").
-    std::string FormatShortTime(const LocalDateTime& time) const;
-    std::optional<LocalDateTime> Parse(std::string_view text) const;
+    [[nodiscard]] std::string FormatShortTime(const LocalDateTime& time) const;
+    [[nodiscard]] std::optional<LocalDateTime> Parse(std::string_view text) const;
     // The ICU pattern, e.g. "M/d/yyyy h:mm:ss a".
-    std::string Pattern() const;
+    [[nodiscard]] std::string Pattern() const;
 
   private:
     std::unique_ptr<icu::SimpleDateFormat> format_;

@@ -17,8 +17,8 @@ class HeadlessDriver {
                             WallClockAdvance advanceWallClock = {})
         : engine_(engine), frameSeconds_(frameSeconds), advance_(std::move(advanceWallClock)) {}
 
-    Engine& engine() { return engine_; }
-    float frameSeconds() const { return frameSeconds_; }
+    [[nodiscard]] Engine& engine() { return engine_; }
+    [[nodiscard]] float frameSeconds() const { return frameSeconds_; }
 
     void RunFrames(int frames);
     // Whole frames covering the seconds (rounded to the nearest frame).

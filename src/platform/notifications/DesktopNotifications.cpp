@@ -20,7 +20,7 @@ std::filesystem::path DesktopNotifications::JournalIn(const std::filesystem::pat
 }
 
 void DesktopNotifications::Initialize(const std::vector<NotificationChannel>& channels) {
-    if (Initialized()) return;
+    if (initialized()) return;
     channels_ = channels;
 }
 

@@ -29,7 +29,7 @@ class DesktopNotifications final : public Notifications {
     static std::filesystem::path JournalIn(const std::filesystem::path& dataDirectory);
 
     void Initialize(const std::vector<NotificationChannel>& channels) override;
-    bool Initialized() const override { return !channels_.empty(); }
+    [[nodiscard]] bool initialized() const override { return !channels_.empty(); }
     std::optional<GameNotification> CreateNotification() override;
     PendingNotification& ScheduleNotification(GameNotification notification) override;
     void CancelNotification(int id) override;
@@ -40,7 +40,7 @@ class DesktopNotifications final : public Notifications {
     void EndChanges() override;
     void DeliverDue(const LocalDateTime& now) override;
 
-    const std::vector<PendingNotification>& pending() const { return pending_; }
+    [[nodiscard]] const std::vector<PendingNotification>& pending() const { return pending_; }
 
   private:
     void Deliver(const GameNotification& notification, const LocalDateTime& now);

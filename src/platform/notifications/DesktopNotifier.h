@@ -23,11 +23,11 @@ class DesktopNotifier {
     // True when the notification was handed to the desktop; otherwise why not is in
     // failure().
     bool Show(const GameNotification& notification);
-    const std::string& failure() const { return failure_; }
+    [[nodiscard]] const std::string& failure() const { return failure_; }
 
   private:
     // Empty when the service answers; otherwise why it cannot be used.
-    std::string Probe() const;
+    [[nodiscard]] std::string Probe() const;
 
     Settings::Environment environment_;
     std::optional<bool> usable_;

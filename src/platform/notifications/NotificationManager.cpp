@@ -13,8 +13,8 @@ void NotificationManager::Initialize(const std::vector<NotificationChannel>& cha
     if (Notifications* s = service()) s->Initialize(channels);
 }
 
-bool NotificationManager::Initialized() const {
-    return service() && service()->Initialized();
+bool NotificationManager::initialized() const {
+    return service() && service()->initialized();
 }
 
 std::optional<GameNotification> NotificationManager::CreateNotification() {

@@ -15,7 +15,7 @@ namespace platform {
 class NotificationManager : public Component {
   public:
     void Initialize(const std::vector<NotificationChannel>& channels);
-    bool Initialized() const;
+    [[nodiscard]] bool initialized() const;
     std::optional<GameNotification> CreateNotification();
     PendingNotification& ScheduleNotification(GameNotification notification);
     void CancelNotification(int id);
@@ -38,7 +38,7 @@ class NotificationManager : public Component {
     void OnApplicationPause(bool paused) override { inBackground_ = paused; }
 
   private:
-    Notifications* service() const;
+    [[nodiscard]] Notifications* service() const;
 
     bool inBackground_ = false;
 };

@@ -23,7 +23,7 @@ class NotificationTable {
     NotificationTable& operator=(const NotificationTable&) = delete;
 
     // Every pending notification, oldest id first.
-    std::vector<GameNotification> All() const;
+    [[nodiscard]] std::vector<GameNotification> All() const;
     // Stores the notification and returns its new id.
     int Insert(const GameNotification& notification);
     void Remove(int id);

@@ -24,7 +24,7 @@ class CameraProjection {
     static CameraProjection Of(const Camera* camera, Vec2 screenSize);
 
     // None for a point at or in front of the near plane.
-    std::optional<Projected> Project(Vec3 world) const;
+    [[nodiscard]] std::optional<Projected> Project(Vec3 world) const;
 
   private:
     Vec3 position_;

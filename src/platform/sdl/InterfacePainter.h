@@ -31,7 +31,7 @@ class InterfacePainter {
 
     void Draw(const Engine& engine);
     // An element's screen rectangle in the window's pixels, y down.
-    SDL_FRect PixelRect(const GameObject& object) const;
+    [[nodiscard]] SDL_FRect PixelRect(const GameObject& object) const;
 
   private:
     void DrawTree(const GameObject& object, bool pressed);

@@ -25,8 +25,8 @@ class OffscreenRenderer {
 
     void Render(Engine& engine);
     // The last frame as RGBA (each 0..255).
-    SDL_Color PixelAt(int x, int y) const;
-    Vec2 size() const;
+    [[nodiscard]] SDL_Color PixelAt(int x, int y) const;
+    [[nodiscard]] Vec2 size() const;
     // Throws std::runtime_error naming the file when it cannot be written.
     void SavePng(const std::filesystem::path& file) const;
 

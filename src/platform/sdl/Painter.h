@@ -14,7 +14,7 @@ class Painter {
   public:
     explicit Painter(SDL_Renderer* renderer) : renderer_(renderer) {}
 
-    SDL_Renderer* renderer() const { return renderer_; }
+    [[nodiscard]] SDL_Renderer* renderer() const { return renderer_; }
 
     // A convex outline, points in order around it.
     void FillConvex(const std::vector<SDL_FPoint>& outline, Color color);

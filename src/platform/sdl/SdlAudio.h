@@ -26,7 +26,7 @@ class SdlAudio final : public AudioOutput {
     void PlayLoop(std::string_view clip) override;
     void Stop() override;
 
-    bool open() const { return open_; }
+    [[nodiscard]] bool open() const { return open_; }
 
   private:
     Log& log_;

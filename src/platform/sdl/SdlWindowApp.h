@@ -22,7 +22,7 @@ class PictureBook;
 class SdlWindowApp {
   public:
     // Whether a window can be shown at all: a desktop session is running.
-    static bool HasDisplay();
+    [[nodiscard]] static bool HasDisplay();
 
     // Throws std::runtime_error with SDL's reason when the window cannot be opened. The game's
     // images show the pictures of the book.

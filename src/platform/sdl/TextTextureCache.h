@@ -29,7 +29,7 @@ class TextTextureCache {
 
     // The texture of the run; an empty entry for empty text or when the font cannot render it.
     Entry Get(const std::string& text, int size, bool bold);
-    std::size_t size() const { return entries_.size(); }
+    [[nodiscard]] std::size_t size() const { return entries_.size(); }
 
   private:
     using Key = std::tuple<std::string, int, bool>;

@@ -12,13 +12,13 @@ struct AdInfo {
     std::string placement;
     std::string adUnit;  // "interstitial", "rewarded_video" or "banner"
     std::string network;
-    std::string ToString() const;
+    [[nodiscard]] std::string ToString() const;
 };
 
 struct AdError {
     int code = 0;
     std::string description;
-    std::string ToString() const;
+    [[nodiscard]] std::string ToString() const;
 };
 
 // One paid impression.
@@ -27,7 +27,7 @@ struct ImpressionData {
     std::string placement;
     std::string network;
     double revenue = 0.0;
-    std::string ToString() const;
+    [[nodiscard]] std::string ToString() const;
     // The record's complete raw data.
     std::string allData;
 };
@@ -81,12 +81,12 @@ class AdMediationNetwork {
     virtual void Unsubscribe(Subscription subscription) = 0;
 
     virtual void ValidateIntegration() = 0;
-    virtual std::string PluginVersion() const = 0;
+    [[nodiscard]] virtual std::string PluginVersion() const = 0;
     virtual void Init(std::string_view appKey) = 0;
     virtual void LoadInterstitial() = 0;
-    virtual bool IsInterstitialReady() const = 0;
+    [[nodiscard]] virtual bool IsInterstitialReady() const = 0;
     virtual void ShowInterstitial(std::string_view placement) = 0;
-    virtual bool IsRewardedVideoAvailable() const = 0;
+    [[nodiscard]] virtual bool IsRewardedVideoAvailable() const = 0;
     virtual void ShowRewardedVideo(std::string_view placement) = 0;
     virtual void LoadBanner(BannerSize size, BannerPosition position) = 0;
     virtual void DestroyBanner() = 0;

@@ -9,7 +9,7 @@ namespace platform {
 
 struct AppOpenAdError {
     std::string message;
-    std::string ToString() const;
+    [[nodiscard]] std::string ToString() const;
 };
 
 // A loaded app-open ad and its events. Events reach the handlers on the main loop.
@@ -25,7 +25,7 @@ class AppOpenAd {
     };
 
     virtual ~AppOpenAd() = default;
-    virtual bool CanShowAd() const = 0;
+    [[nodiscard]] virtual bool CanShowAd() const = 0;
     virtual void Show() = 0;
     // After this the ad sends no more events.
     virtual void Destroy() = 0;

@@ -24,12 +24,12 @@ class AudioTally final : public AudioOutput {
     void PlayLoop(std::string_view clip) override { ++loops_[std::string(clip)]; }
     void Stop() override { ++stops_; }
 
-    const Counts& oneShots() const { return oneShots_; }
-    const Counts& loops() const { return loops_; }
-    int oneShotCount() const { return oneShotCount_; }
+    [[nodiscard]] const Counts& oneShots() const { return oneShots_; }
+    [[nodiscard]] const Counts& loops() const { return loops_; }
+    [[nodiscard]] int oneShotCount() const { return oneShotCount_; }
     // The clip of the latest one-shot; empty before the first.
-    const std::string& lastOneShot() const { return lastOneShot_; }
-    int stops() const { return stops_; }
+    [[nodiscard]] const std::string& lastOneShot() const { return lastOneShot_; }
+    [[nodiscard]] int stops() const { return stops_; }
 
     // Forgets everything heard so far.
     void Clear() { *this = AudioTally(); }

@@ -20,9 +20,9 @@ class ConfigValues {
 
     // Adds the key at the end, or replaces its value where it stands.
     void Set(std::string key, std::string value);
-    const std::string* Find(std::string_view key) const;
-    const std::vector<Item>& items() const { return items_; }
-    bool empty() const { return items_.empty(); }
+    [[nodiscard]] const std::string* Find(std::string_view key) const;
+    [[nodiscard]] const std::vector<Item>& items() const { return items_; }
+    [[nodiscard]] bool empty() const { return items_.empty(); }
 
   private:
     std::vector<Item> items_;

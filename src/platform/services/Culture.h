@@ -14,7 +14,7 @@ class Culture {
     virtual ~Culture() = default;
 
     // The locale's name, e.g. "en-US".
-    virtual std::string Name() const = 0;
+    [[nodiscard]] virtual std::string Name() const = 0;
 
     // Formats a number with a custom numeric pattern ("0.##K", "#,##0.##", "#,0") in Latin
     // digits with the locale's separators, rounding halves away from zero. Text after the digits
@@ -29,31 +29,32 @@ class Culture {
         FormatNumberTo(static_cast<double>(value), pattern, out);
     }
 
-    std::string FormatNumber(double value, std::string_view pattern) const {
+    [[nodiscard]] std::string FormatNumber(double value, std::string_view pattern) const {
         std::string out;
         FormatNumberTo(value, pattern, out);
         return out;
     }
-    std::string FormatFloat(float value, std::string_view pattern) const {
+    [[nodiscard]] std::string FormatFloat(float value, std::string_view pattern) const {
         std::string out;
         FormatFloatTo(value, pattern, out);
         return out;
     }
 
     // A number in its shortest general form ("29", "29.5", "3600.25").
-    virtual std::string FormatGeneral(double value) const = 0;
+    [[nodiscard]] virtual std::string FormatGeneral(double value) const = 0;
 
     // Parses an integer or a float written in the locale's number format; nullopt when it is not
     // a number in full.
-    virtual std::optional<int> ParseInt(std::string_view text) const = 0;
-    virtual std::optional<float> ParseFloat(std::string_view text) const = 0;
+    [[nodiscard]] virtual std::optional<int> ParseInt(std::string_view text) const = 0;
+    [[nodiscard]] virtual std::optional<float> ParseFloat(std::string_view text) const = 0;
 
     // The locale's general date and time text (short date, long time, Latin digits) and its
     // parser.
-    virtual std::string FormatDateTime(const LocalDateTime& time) const = 0;
-    virtual std::optional<LocalDateTime> ParseDateTime(std::string_view text) const = 0;
+    [[nodiscard]] virtual std::string FormatDateTime(const LocalDateTime& time) const = 0;
+    [[nodiscard]] virtual std::optional<LocalDateTime> ParseDateTime(
+        std::string_view text) const = 0;
     // The locale's short time of day ("5:42 AM", "05:42"), for telling the player when.
-    virtual std::string FormatShortTime(const LocalDateTime& time) const = 0;
+    [[nodiscard]] virtual std::string FormatShortTime(const LocalDateTime& time) const = 0;
 };
 
 }  // namespace platform

@@ -26,7 +26,7 @@ class Dispatcher final : public MessageDispatcher {
     void Publish(std::string_view message) override;
 
     // Subscribers of `message` right now.
-    std::size_t SubscriberCount(std::string_view message) const;
+    [[nodiscard]] std::size_t SubscriberCount(std::string_view message) const;
 
   private:
     struct StringHash {

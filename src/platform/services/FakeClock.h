@@ -15,8 +15,8 @@ class FakeClock final : public WallClock {
     explicit FakeClock(LocalDateTime local = {2026, 1, 1, 12, 0, 0});
     FakeClock(LocalDateTime local, std::chrono::system_clock::time_point utc);
 
-    std::chrono::system_clock::time_point UtcNow() const override { return utc_; }
-    LocalDateTime LocalNow() const override { return local_; }
+    [[nodiscard]] std::chrono::system_clock::time_point UtcNow() const override { return utc_; }
+    [[nodiscard]] LocalDateTime LocalNow() const override { return local_; }
 
     void Set(LocalDateTime local, std::chrono::system_clock::time_point utc);
     void SetLocal(LocalDateTime local) { local_ = local; }

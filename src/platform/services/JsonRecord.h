@@ -22,44 +22,44 @@ class JsonRecord {
     static JsonRecord Member(std::string file, const nlohmann::json& parent, std::string_view name);
     // An object inside one of this entry's fields ("model[0]"): its faults name this entry and
     // the field's path ("model[0].kind").
-    JsonRecord Nested(const nlohmann::json& node, std::string field) const;
+    [[nodiscard]] JsonRecord Nested(const nlohmann::json& node, std::string field) const;
 
     // Names the entry in later messages once its name is known: `weight[2] "Kettlebell"`.
     void Named(std::string_view name);
     // "FILE: ENTRY", for messages of the caller's own.
-    std::string where() const;
+    [[nodiscard]] std::string where() const;
 
     [[noreturn]] void Fail(std::string_view field, std::string_view what) const;
 
     // The field's value, or none when it is absent.
-    const nlohmann::json* Find(std::string_view field) const;
+    [[nodiscard]] const nlohmann::json* Find(std::string_view field) const;
     // The field's value; missing is a fault.
-    const nlohmann::json& Field(std::string_view field) const;
+    [[nodiscard]] const nlohmann::json& Field(std::string_view field) const;
 
-    std::string Text(std::string_view field) const;
-    std::string TextOr(std::string_view field, std::string fallback) const;
-    bool Bool(std::string_view field) const;
+    [[nodiscard]] std::string Text(std::string_view field) const;
+    [[nodiscard]] std::string TextOr(std::string_view field, std::string fallback) const;
+    [[nodiscard]] bool Bool(std::string_view field) const;
     // A whole number in the int range.
-    int Whole(std::string_view field) const;
-    int WholeOr(std::string_view field, int fallback) const;
+    [[nodiscard]] int Whole(std::string_view field) const;
+    [[nodiscard]] int WholeOr(std::string_view field, int fallback) const;
     // A whole number from `low` to `high`; read wide, so a number too large is refused rather
     // than wrapped.
-    int WholeBetween(std::string_view field, long long low, long long high) const;
+    [[nodiscard]] int WholeBetween(std::string_view field, long long low, long long high) const;
     // A number within the float range.
-    float Number(std::string_view field) const;
-    float Positive(std::string_view field) const;
-    float NonNegative(std::string_view field) const;
-    float NonNegativeOr(std::string_view field, float fallback) const;
+    [[nodiscard]] float Number(std::string_view field) const;
+    [[nodiscard]] float Positive(std::string_view field) const;
+    [[nodiscard]] float NonNegative(std::string_view field) const;
+    [[nodiscard]] float NonNegativeOr(std::string_view field, float fallback) const;
     // A number from `low` to `high`, or above `low` and at most `high`.
-    double NumberFrom(std::string_view field, double low, double high) const;
-    double NumberAbove(std::string_view field, double low, double high) const;
+    [[nodiscard]] double NumberFrom(std::string_view field, double low, double high) const;
+    [[nodiscard]] double NumberAbove(std::string_view field, double low, double high) const;
     // An array of three numbers within the float range.
-    Vec3 Vector(std::string_view field) const;
+    [[nodiscard]] Vec3 Vector(std::string_view field) const;
 
   private:
     JsonRecord(std::string file, std::string entry, std::string prefix, const nlohmann::json& node);
 
-    float ToFloat(std::string_view field, const nlohmann::json& value) const;
+    [[nodiscard]] float ToFloat(std::string_view field, const nlohmann::json& value) const;
 
     std::string file_;
     std::string entry_;

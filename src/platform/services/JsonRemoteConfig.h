@@ -25,14 +25,14 @@ class JsonRemoteConfig final : public RemoteConfigService {
     void SetDefaultsAsync(Defaults defaults, Completed onCompleted) override;
     void FetchAsync(std::chrono::seconds cacheExpiration, Completed onCompleted) override;
     void ActivateAsync(Completed onCompleted) override;
-    FetchInfo Info() const override;
-    std::vector<std::string> Keys() const override;
-    std::optional<std::string> Value(std::string_view key) const override;
+    [[nodiscard]] FetchInfo Info() const override;
+    [[nodiscard]] std::vector<std::string> Keys() const override;
+    [[nodiscard]] std::optional<std::string> Value(std::string_view key) const override;
 
   private:
     // Fetches now; false, with the reason, when the document cannot be read or is not an
     // object. Never throws: it runs on a worker, where an exception would end the game.
-    bool Fetch(ConfigValues& values, std::string& failure) const;
+    [[nodiscard]] bool Fetch(ConfigValues& values, std::string& failure) const;
     void RunOnWorker(std::function<void()> work);
 
     std::optional<std::filesystem::path> source_;

@@ -52,7 +52,7 @@ class Notifications {
 
     // Registers the channels, the first being the default one; only the first call counts.
     virtual void Initialize(const std::vector<NotificationChannel>& channels) = 0;
-    virtual bool Initialized() const = 0;
+    [[nodiscard]] virtual bool initialized() const = 0;
 
     // A blank notification to fill in, or none when notifications cannot be made.
     virtual std::optional<GameNotification> CreateNotification() = 0;

@@ -22,8 +22,8 @@ class OwnFile {
     OwnFile(const OwnFile&) = delete;
     OwnFile& operator=(const OwnFile&) = delete;
 
-    int fd() const { return fd_; }
-    const std::filesystem::path& path() const { return path_; }
+    [[nodiscard]] int fd() const { return fd_; }
+    [[nodiscard]] const std::filesystem::path& path() const { return path_; }
 
     // "'<path>' is a symbolic link; ..." for a path whose last part is a link, else nothing:
     // for files the game opens through another library (the save through SQLite).

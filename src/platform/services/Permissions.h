@@ -8,7 +8,7 @@ namespace platform {
 class Permissions {
   public:
     virtual ~Permissions() = default;
-    virtual bool HasPermission(std::string_view permission) const = 0;
+    [[nodiscard]] virtual bool HasPermission(std::string_view permission) const = 0;
     // Shows the platform's request; the answer is not awaited.
     virtual void RequestPermission(std::string_view permission) = 0;
 };

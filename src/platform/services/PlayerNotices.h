@@ -13,7 +13,7 @@ class PlayerNotices {
   public:
     void Post(std::string text);
     std::optional<std::string> Take();
-    bool empty() const { return waiting_.empty(); }
+    [[nodiscard]] bool empty() const { return waiting_.empty(); }
 
   private:
     std::deque<std::string> waiting_;

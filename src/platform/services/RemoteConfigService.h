@@ -39,11 +39,11 @@ class RemoteConfigService {
     // Fetches unless the last successful fetch is younger than cacheExpiration.
     virtual void FetchAsync(std::chrono::seconds cacheExpiration, Completed onCompleted) = 0;
     virtual void ActivateAsync(Completed onCompleted) = 0;
-    virtual FetchInfo Info() const = 0;
+    [[nodiscard]] virtual FetchInfo Info() const = 0;
     // Every key with a default or an active value, in the service's order.
-    virtual std::vector<std::string> Keys() const = 0;
+    [[nodiscard]] virtual std::vector<std::string> Keys() const = 0;
     // The active value, else the default, in text form.
-    virtual std::optional<std::string> Value(std::string_view key) const = 0;
+    [[nodiscard]] virtual std::optional<std::string> Value(std::string_view key) const = 0;
 };
 
 }  // namespace platform

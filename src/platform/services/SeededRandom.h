@@ -22,7 +22,7 @@ class SeededRandom final : public Random {
     float Range(float min, float max) override;
 
     void Reseed(std::uint32_t seed);
-    std::uint32_t Seed() const { return seed_; }
+    [[nodiscard]] std::uint32_t seed() const { return seed_; }
 
   private:
     std::uint32_t seed_;

@@ -42,7 +42,7 @@ class ServiceBootstrap {
     virtual ~ServiceBootstrap() = default;
     virtual ServiceApp CreateApp(const ServiceOptions& options) = 0;
     // The default app, once the check has succeeded.
-    virtual ServiceApp DefaultApp() const = 0;
+    [[nodiscard]] virtual ServiceApp DefaultApp() const = 0;
     // Asynchronous: onCompleted runs once, on a worker thread.
     virtual void CheckAndFixDependencies(CheckCompleted onCompleted) = 0;
 };

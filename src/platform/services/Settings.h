@@ -39,11 +39,12 @@ class Settings {
     void Set(std::string name, std::string value, std::string origin = "the command line") {
         values_[std::move(name)] = {std::move(value), std::move(origin)};
     }
-    std::optional<std::string> Get(std::string_view name) const;
-    std::string GetOr(std::string_view name, std::string_view fallback) const;
+    [[nodiscard]] std::optional<std::string> Get(std::string_view name) const;
+    [[nodiscard]] std::string GetOr(std::string_view name, std::string_view fallback) const;
     // A finite number from min to max, else the fallback.
-    double GetNumber(std::string_view name, double fallback, double min, double max) const;
-    bool GetBool(std::string_view name, bool fallback) const;
+    [[nodiscard]] double GetNumber(std::string_view name, double fallback, double min,
+                                   double max) const;
+    [[nodiscard]] bool GetBool(std::string_view name, bool fallback) const;
 
   private:
     // A value and where it was set: a file, an environment variable, the command line.
@@ -54,7 +55,7 @@ class Settings {
 
     // skylift.ini, then settings.json, when the folder has them.
     void ReadDirectory(const std::filesystem::path& directory);
-    std::optional<Value> Find(std::string_view name) const;
+    [[nodiscard]] std::optional<Value> Find(std::string_view name) const;
     void Warn(const std::string& line) const;
 
     Environment environment_;

@@ -41,7 +41,7 @@ class SpdLog final : public Log {
     void Info(std::string_view line) override;
     void Error(std::string_view line) override;
 
-    const std::filesystem::path& File() const { return file_; }
+    [[nodiscard]] const std::filesystem::path& file() const { return file_; }
 
   private:
     std::filesystem::path file_;

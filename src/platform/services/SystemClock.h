@@ -11,8 +11,8 @@ class SystemClock final : public WallClock {
   public:
     SystemClock();
 
-    std::chrono::system_clock::time_point UtcNow() const override;
-    LocalDateTime LocalNow() const override;
+    [[nodiscard]] std::chrono::system_clock::time_point UtcNow() const override;
+    [[nodiscard]] LocalDateTime LocalNow() const override;
 
     // Local civil time of a given instant (whole seconds, truncated towards the past).
     static LocalDateTime ToLocal(std::chrono::system_clock::time_point time);

@@ -8,7 +8,7 @@ namespace platform {
 class VibrationTally final : public Vibration {
   public:
     void Vibrate() override { ++count_; }
-    int count() const { return count_; }
+    [[nodiscard]] int count() const { return count_; }
     void Clear() { count_ = 0; }
 
   private:

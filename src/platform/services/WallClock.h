@@ -23,8 +23,8 @@ struct LocalDateTime {
 class WallClock {
   public:
     virtual ~WallClock() = default;
-    virtual std::chrono::system_clock::time_point UtcNow() const = 0;
-    virtual LocalDateTime LocalNow() const = 0;
+    [[nodiscard]] virtual std::chrono::system_clock::time_point UtcNow() const = 0;
+    [[nodiscard]] virtual LocalDateTime LocalNow() const = 0;
 };
 
 // Seconds from a to b, counting both as the same zone-less local time, with their fractions.

@@ -25,12 +25,12 @@ class SimulatedAdNetwork final : public AdMediationNetwork {
     void Unsubscribe(Subscription subscription) override;
 
     void ValidateIntegration() override {}
-    std::string PluginVersion() const override { return "Simulated 1.0"; }
+    [[nodiscard]] std::string PluginVersion() const override { return "Simulated 1.0"; }
     void Init(std::string_view appKey) override;
     void LoadInterstitial() override;
-    bool IsInterstitialReady() const override { return interstitialReady_; }
+    [[nodiscard]] bool IsInterstitialReady() const override { return interstitialReady_; }
     void ShowInterstitial(std::string_view placement) override;
-    bool IsRewardedVideoAvailable() const override { return rewardedAvailable_; }
+    [[nodiscard]] bool IsRewardedVideoAvailable() const override { return rewardedAvailable_; }
     void ShowRewardedVideo(std::string_view placement) override;
     void LoadBanner(BannerSize size, BannerPosition position) override;
     void DestroyBanner() override;
@@ -38,7 +38,7 @@ class SimulatedAdNetwork final : public AdMediationNetwork {
 
     // Runs the load timers by real (unscaled) seconds.
     void Advance(double seconds);
-    bool bannerLoaded() const { return bannerLoaded_; }
+    [[nodiscard]] bool bannerLoaded() const { return bannerLoaded_; }
 
   private:
     enum class Unit { Interstitial, Rewarded, Banner };
@@ -48,12 +48,14 @@ class SimulatedAdNetwork final : public AdMediationNetwork {
     };
 
     void StartLoad(Unit unit);
-    bool Loading(Unit unit) const;
+    [[nodiscard]] bool Loading(Unit unit) const;
     void FinishLoad(Unit unit);
     bool Roll(double chance);
-    AdInfo InfoFor(Unit unit, std::string_view placement = {}) const;
-    AdEvent Event(AdEvent::Kind kind, Unit unit, std::string_view placement = {}) const;
-    AdEvent Failure(AdEvent::Kind kind, Unit unit, int code, std::string description) const;
+    [[nodiscard]] AdInfo InfoFor(Unit unit, std::string_view placement = {}) const;
+    [[nodiscard]] AdEvent Event(AdEvent::Kind kind, Unit unit,
+                                std::string_view placement = {}) const;
+    [[nodiscard]] AdEvent Failure(AdEvent::Kind kind, Unit unit, int code,
+                                  std::string description) const;
     void Emit(AdEvent event);
     void EmitImpression(Unit unit, std::string_view placement);
 

@@ -29,8 +29,8 @@ class SimulatedAdOverlay : public Component {
     void Awake() override;
     void Update() override;
 
-    GameObject* panel() const { return panel_; }
-    GameObject* banner() const { return banner_; }
+    [[nodiscard]] GameObject* panel() const { return panel_; }
+    [[nodiscard]] GameObject* banner() const { return banner_; }
 
   private:
     GameObject& AddButton(GameObject& parent, const char* name, const char* label, float x);

@@ -24,12 +24,12 @@ class SimulatedAdScreen {
     void SetFocusSink(FocusSink sink) { focus_ = std::move(sink); }
 
     void Present(std::string title, double seconds, Ended onEnded);
-    bool showing() const { return showing_; }
-    const std::string& title() const { return title_; }
+    [[nodiscard]] bool showing() const { return showing_; }
+    [[nodiscard]] const std::string& title() const { return title_; }
     // Seconds of the countdown still to run; 0 once it is over.
-    double remaining() const { return remaining_ > 0.0 ? remaining_ : 0.0; }
+    [[nodiscard]] double remaining() const { return remaining_ > 0.0 ? remaining_ : 0.0; }
     // The ad was watched to its end: Close is offered instead of Skip.
-    bool countdownOver() const { return showing_ && remaining_ <= 0.0; }
+    [[nodiscard]] bool countdownOver() const { return showing_ && remaining_ <= 0.0; }
 
     // Counts the ad down by real (unscaled) seconds.
     void Advance(double seconds);

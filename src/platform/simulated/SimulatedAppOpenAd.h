@@ -18,7 +18,7 @@ class SimulatedAppOpenAd final : public AppOpenAd,
                        bool failsToOpen)
         : queue_(queue), screen_(screen), adSeconds_(adSeconds), failsToOpen_(failsToOpen) {}
 
-    bool CanShowAd() const override;
+    [[nodiscard]] bool CanShowAd() const override;
     void Show() override;
     void Destroy() override;
     void SetEvents(Events events) override { events_ = std::move(events); }

@@ -13,7 +13,7 @@ class SimulatedPermissions final : public Permissions {
   public:
     explicit SimulatedPermissions(bool grantOnRequest) : grantOnRequest_(grantOnRequest) {}
 
-    bool HasPermission(std::string_view permission) const override;
+    [[nodiscard]] bool HasPermission(std::string_view permission) const override;
     void RequestPermission(std::string_view permission) override;
 
   private:

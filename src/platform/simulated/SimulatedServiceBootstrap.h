@@ -18,7 +18,7 @@ class SimulatedServiceBootstrap final : public ServiceBootstrap {
     static DependencyStatus StatusFromName(std::string_view name);
 
     ServiceApp CreateApp(const ServiceOptions& options) override;
-    ServiceApp DefaultApp() const override;
+    [[nodiscard]] ServiceApp DefaultApp() const override;
     void CheckAndFixDependencies(CheckCompleted onCompleted) override;
 
   private:

@@ -30,18 +30,19 @@ class JournaledStore final : public SavedStateStore {
     JournaledStore(const JournaledStore&) = delete;
     JournaledStore& operator=(const JournaledStore&) = delete;
 
-    int GetInt(std::string_view key, int defaultValue = 0) const override;
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
-    bool HasKey(std::string_view key) const override;
+    [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const override;
+    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    [[nodiscard]] std::string GetString(std::string_view key,
+                                        std::string_view defaultValue = {}) const override;
+    [[nodiscard]] bool HasKey(std::string_view key) const override;
 
     // The mark of the latest write: a copy of the store's file taken after this call holds every
     // write up to it.
-    std::uint64_t Mark() const { return mark_; }
+    [[nodiscard]] std::uint64_t mark() const { return mark_; }
     // The file durably holds every write up to `mark`: their entries go.
     void Forget(std::uint64_t mark);
     // Keys whose latest write only the journal is sure to hold.
-    std::size_t Pending() const { return pending_.size(); }
+    [[nodiscard]] std::size_t pending() const { return pending_.size(); }
 
   protected:
     void WriteInt(std::string_view key, int value) override;

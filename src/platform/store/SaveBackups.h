@@ -44,15 +44,15 @@ class SaveBackups {
     // std::runtime_error naming the file or folder and the reason.
     std::filesystem::path Take(SqliteStore& store, const LocalDateTime& now);
     // The backups in the folder, newest first; none when it is not a real folder.
-    std::vector<Backup> List() const;
+    [[nodiscard]] std::vector<Backup> List() const;
     // Removes the temporary files of backups cut short (a kill during one).
     void RemoveLeftovers() const;
 
-    const std::filesystem::path& folder() const { return folder_; }
+    [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
   private:
     void MakeFolder() const;
-    bool IsRealFolder() const;
+    [[nodiscard]] bool IsRealFolder() const;
 
     std::filesystem::path folder_;
     int keep_;

@@ -16,7 +16,7 @@ class SaveDamaged : public std::runtime_error {
 
     // The file exists but holds no save at all: with no backup to restore, it is a new game
     // (a kill during the very first creation leaves one).
-    bool empty() const { return empty_; }
+    [[nodiscard]] bool empty() const { return empty_; }
 
   private:
     bool empty_;

@@ -21,7 +21,7 @@ SaveUpkeep::SaveUpkeep(SqliteStore& store, SaveBackups& backups, const WallClock
       options_(options) {}
 
 void SaveUpkeep::AfterFrame(double seconds) {
-    if (store_.UnsavedWrites() > 0) {
+    if (store_.unsavedWrites() > 0) {
         sinceRetry_ += seconds;
         if (sinceRetry_ >= options_.retrySeconds) {
             sinceRetry_ = 0.0;
@@ -53,7 +53,7 @@ bool SaveUpkeep::BackUp() {
 
 // Once per run of failed writes: a disk that heals and fails again is told again.
 void SaveUpkeep::TellFailure() {
-    const std::string& failure = store_.WriteFailure();
+    const std::string& failure = store_.writeFailure();
     if (failure.empty()) {
         told_ = false;
     } else if (!told_) {

@@ -15,16 +15,16 @@ class SavedStateStore {
   public:
     virtual ~SavedStateStore() = default;
 
-    virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
-    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
-    virtual std::string GetString(std::string_view key,
-                                  std::string_view defaultValue = {}) const = 0;
+    [[nodiscard]] virtual int GetInt(std::string_view key, int defaultValue = 0) const = 0;
+    [[nodiscard]] virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) const = 0;
+    [[nodiscard]] virtual std::string GetString(std::string_view key,
+                                                std::string_view defaultValue = {}) const = 0;
 
     void SetInt(std::string_view key, int value);
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
-    virtual bool HasKey(std::string_view key) const = 0;
+    [[nodiscard]] virtual bool HasKey(std::string_view key) const = 0;
     void DeleteKey(std::string_view key);
 
     // A count that moves on every write or deletion of `key` through this store, whoever makes

@@ -493,31 +493,31 @@ void SqliteStore::Delete(std::string_view key) {
     impl_->Commit(key);
 }
 
-const std::filesystem::path& SqliteStore::Path() const {
+const std::filesystem::path& SqliteStore::path() const {
     return impl_->path;
 }
 
-const std::string& SqliteStore::JournalMode() const {
+const std::string& SqliteStore::journalMode() const {
     return impl_->journalMode;
 }
 
-bool SqliteStore::Created() const {
+bool SqliteStore::created() const {
     return impl_->created;
 }
 
-std::uint64_t SqliteStore::Commits() const {
+std::uint64_t SqliteStore::commits() const {
     return impl_->commits;
 }
 
-SqliteStore::Synchronous SqliteStore::SynchronousMode() const {
+SqliteStore::Synchronous SqliteStore::synchronousMode() const {
     return impl_->options.synchronous;
 }
 
-std::size_t SqliteStore::UnsavedWrites() const {
+std::size_t SqliteStore::unsavedWrites() const {
     return impl_->unsaved.size();
 }
 
-const std::string& SqliteStore::WriteFailure() const {
+const std::string& SqliteStore::writeFailure() const {
     return impl_->failure;
 }
 

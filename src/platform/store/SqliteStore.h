@@ -78,32 +78,33 @@ class SqliteStore final : public SavedStateStore {
     // The store's file in a data directory: <dataDir>/saved-state.db.
     static std::filesystem::path FileIn(const std::filesystem::path& dataDirectory);
 
-    int GetInt(std::string_view key, int defaultValue = 0) const override;
-    float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    std::string GetString(std::string_view key, std::string_view defaultValue = {}) const override;
+    [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const override;
+    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
+    [[nodiscard]] std::string GetString(std::string_view key,
+                                        std::string_view defaultValue = {}) const override;
 
-    bool HasKey(std::string_view key) const override;
+    [[nodiscard]] bool HasKey(std::string_view key) const override;
 
-    const std::filesystem::path& Path() const;
+    [[nodiscard]] const std::filesystem::path& path() const;
     // SQLite's journal mode in force: "wal", unless the file system cannot hold WAL's shared
     // memory, in which case SQLite keeps its rollback journal ("delete"), equally durable.
-    const std::string& JournalMode() const;
-    Synchronous SynchronousMode() const;
+    [[nodiscard]] const std::string& journalMode() const;
+    [[nodiscard]] Synchronous synchronousMode() const;
     // Whether this opening made the file a new, empty save.
-    bool Created() const;
+    [[nodiscard]] bool created() const;
     // The writes this store has committed since it opened, for measuring the game's traffic.
-    std::uint64_t Commits() const;
+    [[nodiscard]] std::uint64_t commits() const;
 
     // Keys whose last write is held in memory only, because committing it failed.
-    std::size_t UnsavedWrites() const;
+    [[nodiscard]] std::size_t unsavedWrites() const;
     // Why the last commit failed ("the disk is full"); empty once a commit succeeds again.
-    const std::string& WriteFailure() const;
+    [[nodiscard]] const std::string& writeFailure() const;
     // Commits every unsaved key in one transaction; true when none is left unsaved.
     bool CommitUnsaved();
 
     using Entries = std::map<std::string, SqliteValue, std::less<>>;
     // Every key with its value, as the readers see them.
-    const Entries& AllEntries() const;
+    [[nodiscard]] const Entries& AllEntries() const;
     // Replaces every key with `entries` in one transaction: all of them, or (on a failure,
     // thrown as std::runtime_error naming the path and the reason) none.
     void ReplaceAll(const Entries& entries);

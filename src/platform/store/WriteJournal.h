@@ -15,7 +15,7 @@ class WriteJournal {
     virtual void Put(std::string_view key, std::string_view entry) = 0;
     virtual void Remove(std::string_view key) = 0;
     // Every key with its entry.
-    virtual std::map<std::string, std::string> Entries() const = 0;
+    [[nodiscard]] virtual std::map<std::string, std::string> Entries() const = 0;
 };
 
 }  // namespace platform

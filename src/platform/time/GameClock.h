@@ -6,15 +6,15 @@ namespace platform {
 // unscaled time that always runs. Only the engine advances it, once per frame.
 class GameClock {
   public:
-    float timeScale() const { return timeScale_; }
+    [[nodiscard]] float timeScale() const { return timeScale_; }
     void SetTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
 
     // Seconds of the current frame, scaled and unscaled.
-    float deltaTime() const { return deltaTime_; }
-    float unscaledDeltaTime() const { return unscaledDeltaTime_; }
+    [[nodiscard]] float deltaTime() const { return deltaTime_; }
+    [[nodiscard]] float unscaledDeltaTime() const { return unscaledDeltaTime_; }
     // Seconds since the engine started, scaled and unscaled.
-    double time() const { return time_; }
-    double unscaledTime() const { return unscaledTime_; }
+    [[nodiscard]] double time() const { return time_; }
+    [[nodiscard]] double unscaledTime() const { return unscaledTime_; }
 
     void Advance(float unscaledSeconds) {
         unscaledDeltaTime_ = unscaledSeconds;

@@ -32,12 +32,12 @@ class Scheduler {
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
 
-    const GameClock& clock() const { return clock_; }
+    [[nodiscard]] const GameClock& clock() const { return clock_; }
 
     // Runs the routine's first step at once; a routine that finishes there gives no handle.
     RoutineHandle Start(Component* owner, Routine routine);
     void Stop(RoutineHandle handle);
-    bool IsRunning(RoutineHandle handle) const;
+    [[nodiscard]] bool IsRunning(RoutineHandle handle) const;
 
     void Invoke(Component* owner, std::function<void()> call, float delay, float period);
     void StopAll(Component* owner);
@@ -52,7 +52,7 @@ class Scheduler {
     void RunTimers();
     void ResumeEndOfFrame();
 
-    std::size_t routineCount() const;
+    [[nodiscard]] std::size_t routineCount() const;
     // The routines that threw in this frame's passes, oldest first; taking them clears the list.
     [[nodiscard]] std::vector<Failure> TakeFailures() { return std::exchange(failures_, {}); }
     [[nodiscard]] bool hasFailures() const { return !failures_.empty(); }

@@ -27,7 +27,7 @@ class Tweener {
         Tween& SetEase(Ease ease);
         Tween& OnComplete(std::function<void()> callback);
         Tween& SetUnscaled(bool unscaled = true);
-        std::uint64_t id() const { return id_; }
+        [[nodiscard]] std::uint64_t id() const { return id_; }
 
       private:
         friend class Tweener;
@@ -52,7 +52,7 @@ class Tweener {
     // Cancels every tween on the target (a transform or what To was given), without
     // running completion callbacks.
     void Kill(const void* target);
-    std::size_t activeCount() const;
+    [[nodiscard]] std::size_t activeCount() const;
 
     // Advances every tween by the frame's scaled or unscaled seconds.
     void Advance(float deltaTime, float unscaledDeltaTime);

@@ -21,7 +21,7 @@ class Button : public Component {
         for (auto& listener : listeners) listener();
     }
     // Held down by the pointer right now: drawn darker.
-    bool pressed() const { return pressed_; }
+    [[nodiscard]] bool pressed() const { return pressed_; }
 
   private:
     friend class PointerRouter;

@@ -25,9 +25,9 @@ class ScrollRect : public Component {
 
     // How far the content is scrolled up, from 0 (its top at the window's top) to the part of
     // it that does not fit.
-    float scrollOffset() const { return offset_; }
+    [[nodiscard]] float scrollOffset() const { return offset_; }
     void SetScrollOffset(float offset);
-    bool dragging() const { return dragging_; }
+    [[nodiscard]] bool dragging() const { return dragging_; }
 
   private:
     float offset_ = 0.0f;

@@ -13,12 +13,12 @@ class Slider : public Component {
     float maxValue = 1.0f;
     Image* fill = nullptr;
 
-    float value() const { return value_; }
+    [[nodiscard]] float value() const { return value_; }
     void SetValue(float v) {
         value_ = v < minValue ? minValue : (v > maxValue ? maxValue : v);
         if (fill) fill->fillAmount = normalizedValue();
     }
-    float normalizedValue() const {
+    [[nodiscard]] float normalizedValue() const {
         return maxValue > minValue ? (value_ - minValue) / (maxValue - minValue) : 0.0f;
     }
 

@@ -13,7 +13,7 @@ namespace platform {
 // flips it.
 class Toggle : public Component {
   public:
-    bool isOn() const { return isOn_; }
+    [[nodiscard]] bool isOn() const { return isOn_; }
     void SetIsOn(bool on) {
         if (on == isOn_) return;
         isOn_ = on;

@@ -15,7 +15,7 @@ class Animator : public Component {
     void SetFloat(std::string_view parameter, float value) {
         floats_[std::string(parameter)] = value;
     }
-    float GetFloat(std::string_view parameter, float fallback = 0.0f) const {
+    [[nodiscard]] float GetFloat(std::string_view parameter, float fallback = 0.0f) const {
         auto it = floats_.find(parameter);
         return it == floats_.end() ? fallback : it->second;
     }
@@ -25,12 +25,12 @@ class Animator : public Component {
     }
 
     // The last trigger fired, empty before the first.
-    const std::string& lastTrigger() const { return lastTrigger_; }
+    [[nodiscard]] const std::string& lastTrigger() const { return lastTrigger_; }
     // Game-clock time of the last trigger, for the drawn lift motion.
-    double lastTriggerTime() const { return lastTriggerTime_; }
+    [[nodiscard]] double lastTriggerTime() const { return lastTriggerTime_; }
 
   private:
-    double engineTime() const;
+    [[nodiscard]] double engineTime() const;
 
     std::map<std::string, float, std::less<>> floats_;
     std::string lastTrigger_;

@@ -14,11 +14,11 @@ class Material {
   public:
     explicit Material(std::string name = {}) : name_(std::move(name)) {}
 
-    const std::string& name() const { return name_; }
+    [[nodiscard]] const std::string& name() const { return name_; }
     void SetFloat(std::string_view parameter, float value) {
         floats_[std::string(parameter)] = value;
     }
-    float GetFloat(std::string_view parameter, float fallback = 0.0f) const {
+    [[nodiscard]] float GetFloat(std::string_view parameter, float fallback = 0.0f) const {
         auto it = floats_.find(parameter);
         return it == floats_.end() ? fallback : it->second;
     }

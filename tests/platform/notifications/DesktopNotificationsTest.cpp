@@ -37,7 +37,7 @@ class DesktopNotificationsTest : public ::testing::Test {
   protected:
     DesktopNotificationsTest() : store(platform::SqliteStore::FileIn(dir.path())) {}
     DesktopNotifications Open() {
-        return DesktopNotifications(store.Path(), DesktopNotifications::JournalIn(dir.path()), log,
+        return DesktopNotifications(store.path(), DesktopNotifications::JournalIn(dir.path()), log,
                                     NoBus);
     }
 
@@ -106,7 +106,7 @@ TEST_F(DesktopNotificationsTest, ATableThatRefusesWritesKeepsTheRemindersInMemor
     DesktopNotifications notifications = Open();
     notifications.ScheduleNotification(Reminder("kept", {2026, 1, 1, 12, 0, 0}));
     sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(store.Path().c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(sqlite3_open(store.path().c_str(), &db), SQLITE_OK);
     ASSERT_EQ(sqlite3_exec(db, "DROP TABLE pending_notifications", nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(db);
@@ -125,7 +125,7 @@ TEST_F(DesktopNotificationsTest, ATableThatRefusesWritesKeepsTheRemindersInMemor
 TEST_F(DesktopNotificationsTest, GroupedChangesAreOneTransaction) {
     const auto rows = [&] {
         sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open(store.Path().c_str(), &db), SQLITE_OK);
+        EXPECT_EQ(sqlite3_open(store.path().c_str(), &db), SQLITE_OK);
         sqlite3_stmt* count = nullptr;
         sqlite3_prepare_v2(db, "SELECT count(*) FROM pending_notifications", -1, &count, nullptr);
         sqlite3_step(count);

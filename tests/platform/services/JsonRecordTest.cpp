@@ -33,30 +33,30 @@ TEST(JsonRecordTest, AFaultNamesTheFileTheEntryAndTheField) {
         const char* error;
     };
     const Case cases[] = {
-        {[&] { record.Text("icon"); }, R"(hats.json: fashion[2]: field "icon" is missing)"},
-        {[&] { named.Bool("name"); },
+        {[&] { return record.Text("icon"); }, R"(hats.json: fashion[2]: field "icon" is missing)"},
+        {[&] { return named.Bool("name"); },
          R"(hats.json: fashion[2] "Cap": field "name" must be true or false)"},
         // Read wide: a number past the int range is refused, not wrapped.
-        {[&] { record.Whole("count"); },
+        {[&] { return record.Whole("count"); },
          R"(hats.json: fashion[2]: field "count" must be a whole number)"},
-        {[&] { record.WholeBetween("count", 0, 1000); },
+        {[&] { return record.WholeBetween("count", 0, 1000); },
          R"(hats.json: fashion[2]: field "count" must be a whole number from 0 to 1000)"},
-        {[&] { record.NonNegative("rate"); },
+        {[&] { return record.NonNegative("rate"); },
          R"(hats.json: fashion[2]: field "rate" must not be negative)"},
-        {[&] { record.Positive("share"); },
+        {[&] { return record.Positive("share"); },
          R"(hats.json: fashion[2]: field "share" must be above 0)"},
-        {[&] { record.NumberAbove("share", 0.0, 480.0); },
+        {[&] { return record.NumberAbove("share", 0.0, 480.0); },
          R"(hats.json: fashion[2]: field "share" must be a number above 0 and at most 480)"},
-        {[&] { record.NumberFrom("rate", 0.0, 1.0); },
+        {[&] { return record.NumberFrom("rate", 0.0, 1.0); },
          R"(hats.json: fashion[2]: field "rate" must be a number from 0 to 1)"},
-        {[&] { record.Number("big"); },
+        {[&] { return record.Number("big"); },
          R"(hats.json: fashion[2]: field "big" must be a number within the float range)"},
-        {[&] { record.Vector("where"); },
+        {[&] { return record.Vector("where"); },
          R"(hats.json: fashion[2]: field "where" must be an array of 3 numbers)"},
         // An object inside a field names the entry and the field's path.
-        {[&] { named.Nested(entry["parts"][0], "parts[0]").Text("kind"); },
+        {[&] { return named.Nested(entry["parts"][0], "parts[0]").Text("kind"); },
          R"(hats.json: fashion[2] "Cap": field "parts[0].kind" must be a text)"},
-        {[&] { named.Nested(entry["parts"][1], "parts[1]"); },
+        {[&] { return named.Nested(entry["parts"][1], "parts[1]"); },
          R"(hats.json: fashion[2] "Cap": field "parts[1]" must be an object)"},
         {[&] { JsonRecord("hats.json", "fashion[3]", json(7)); },
          "hats.json: fashion[3] must be an object"},
@@ -74,7 +74,7 @@ TEST(JsonRecordTest, OptionalFieldsFallBackOnlyWhenAbsent) {
     EXPECT_EQ(record.NonNegativeOr("hours", 0.0f), 0.0f);
     EXPECT_EQ(record.TextOr("icon", "none"), "none");
     // Present but of the wrong kind is a fault, not the fallback.
-    EXPECT_EQ(ErrorOf([&] { record.TextOr("title", ""); }),
+    EXPECT_EQ(ErrorOf([&] { return record.TextOr("title", ""); }),
               R"(reminders.json: reminders[0]: field "title" must be a text)");
 }
 

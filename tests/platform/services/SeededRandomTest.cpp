@@ -61,7 +61,7 @@ TEST(SeededRandomTest, TheSameSeedRepeats) {
         first.push_back(a.Range(0.0f, 1.0f));
     }
     a.Reseed(42);
-    EXPECT_EQ(a.Seed(), 42u);
+    EXPECT_EQ(a.seed(), 42u);
     for (int i = 0; i < 100; ++i) {
         ASSERT_EQ(a.Range(0.0f, 1.0f), first[static_cast<std::size_t>(i)]);
     }

@@ -48,7 +48,7 @@ TEST(JournaledStoreTest, EveryWriteComesBackOverAFileThatNeverGotIt) {
     EXPECT_EQ(synced.GetString("empty", "none"), "");
     EXPECT_FALSE(synced.HasKey("gone"));
     EXPECT_EQ(synced.GetInt("retyped"), 9);
-    EXPECT_EQ(store.Pending(), 9u);
+    EXPECT_EQ(store.pending(), 9u);
 }
 
 TEST(JournaledStoreTest, TheJournalWinsOverAnOlderCopyOfTheFile) {
@@ -77,11 +77,11 @@ TEST(JournaledStoreTest, ForgetDropsOnlyWritesUpToTheMark) {
     JournaledStore store(file, journal);
     store.SetFloat("strength", 1.0f);
     store.SetFloat("money", 2.0f);
-    const std::uint64_t synced = store.Mark();
+    const std::uint64_t synced = store.mark();
     // Written while the copy of the file was on its way.
     store.SetFloat("strength", 3.0f);
     store.Forget(synced);
-    EXPECT_EQ(store.Pending(), 1u);
+    EXPECT_EQ(store.pending(), 1u);
     EXPECT_EQ(journal.Entries().count("money"), 0u);
     ASSERT_EQ(journal.Entries().count("strength"), 1u);
 
@@ -103,10 +103,10 @@ TEST(JournaledStoreTest, MarksGoOnPastTheReplayedEntries) {
     }
     MemoryStore file;
     JournaledStore store(file, journal);
-    const std::uint64_t replayed = store.Mark();
+    const std::uint64_t replayed = store.mark();
     EXPECT_EQ(replayed, 2u);
     store.SetInt("c", 3);
-    EXPECT_GT(store.Mark(), replayed);
+    EXPECT_GT(store.mark(), replayed);
     store.Forget(replayed);
     EXPECT_EQ(journal.Entries().size(), 1u);
     EXPECT_EQ(journal.Entries().count("c"), 1u);
@@ -125,8 +125,8 @@ TEST(JournaledStoreTest, UnreadableEntriesAreDroppedAndNamedTheRestApplies) {
     JournaledStore store(file, journal, &log);
     EXPECT_EQ(file.GetFloat("good"), 1.5f);
     EXPECT_EQ(journal.Entries().size(), 1u);
-    EXPECT_EQ(store.Pending(), 1u);
-    EXPECT_EQ(store.Mark(), 3u);
+    EXPECT_EQ(store.pending(), 1u);
+    EXPECT_EQ(store.mark(), 3u);
     for (int i = 0; i < n; ++i) {
         const std::string key = "bad" + std::to_string(i);
         EXPECT_FALSE(file.HasKey(key)) << bad[i];

@@ -188,7 +188,7 @@ TEST_F(SaveRepairTest, WithNoBackupAnEmptySaveIsANewGameAndAZeroedOneIsRefused) 
     WriteBytes(file, "");
     const OpenedSave save = Open();
     EXPECT_FALSE(save.restoredFrom);
-    EXPECT_TRUE(save.store->Created());
+    EXPECT_TRUE(save.store->created());
     EXPECT_FALSE(save.store->HasKey("money"));
 }
 

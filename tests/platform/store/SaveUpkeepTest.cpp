@@ -50,7 +50,7 @@ class SaveUpkeepTest : public ::testing::Test {
         }
     }
     float Saved(std::string_view key) {
-        SqliteStore reader(store.Path());
+        SqliteStore reader(store.path());
         return reader.GetFloat(key, -1.0f);
     }
 
@@ -88,7 +88,7 @@ TEST_F(SaveUpkeepTest, AFullDiskKeepsTheGameRunningTellsThePlayerOnceAndSavesOnc
 
     disk.Heal();
     world->driver.RunSeconds(1.1);
-    EXPECT_EQ(store.UnsavedWrites(), 0u);
+    EXPECT_EQ(store.unsavedWrites(), 0u);
     EXPECT_EQ(Saved("currentStrength"), world->player().currentStrength);  // Lifts went on.
     EXPECT_EQ(Notice(), std::nullopt);
 

@@ -68,8 +68,8 @@ TEST(SqliteStoreFailureTest, WritesOnAFailingDiskStayInMemoryAndAreCommittedOnce
         EXPECT_EQ(store.GetFloat("currentStrength"), 30.0f) << c.name;
         EXPECT_EQ(store.GetFloat("money"), 99.0f) << c.name;
         EXPECT_FALSE(store.HasKey("gone")) << c.name;
-        EXPECT_EQ(store.UnsavedWrites(), 3u) << c.name;
-        EXPECT_EQ(store.WriteFailure(), c.reason) << c.name;
+        EXPECT_EQ(store.unsavedWrites(), 3u) << c.name;
+        EXPECT_EQ(store.writeFailure(), c.reason) << c.name;
         EXPECT_EQ(log.Texts(CapturingLog::Level::Error).size(), 1u) << c.name;
         EXPECT_TRUE(log.Contains("cannot save key 'currentStrength'")) << c.name;
         EXPECT_FALSE(store.CommitUnsaved()) << c.name;
@@ -86,8 +86,8 @@ TEST(SqliteStoreFailureTest, WritesOnAFailingDiskStayInMemoryAndAreCommittedOnce
 
         disk.Heal();
         EXPECT_TRUE(store.CommitUnsaved()) << c.name;
-        EXPECT_EQ(store.UnsavedWrites(), 0u) << c.name;
-        EXPECT_EQ(store.WriteFailure(), "") << c.name;
+        EXPECT_EQ(store.unsavedWrites(), 0u) << c.name;
+        EXPECT_EQ(store.writeFailure(), "") << c.name;
         SqliteStore reopened(file);
         EXPECT_EQ(reopened.GetFloat("currentStrength"), 30.0f) << c.name;
         EXPECT_EQ(reopened.GetFloat("money"), 99.0f) << c.name;
@@ -107,7 +107,7 @@ TEST(SqliteStoreFailureTest, TheNextWriteAfterTheDiskHealsCommitsTheKeptOnesWith
     store.SetInt("earningUpgradeLevel", 2);
     disk.Heal();
     store.SetFloat("currentStrength", 1.0f);
-    EXPECT_EQ(store.UnsavedWrites(), 0u);
+    EXPECT_EQ(store.unsavedWrites(), 0u);
     SqliteStore reopened(file);
     EXPECT_EQ(reopened.GetFloat("money"), 5.0f);
     EXPECT_EQ(reopened.GetInt("earningUpgradeLevel"), 2);

@@ -95,7 +95,7 @@ TEST(SqliteStoreTest, ValuesSurviveAReopen) {
     EXPECT_EQ(store.GetFloat("money"), 1234.5f);
     EXPECT_EQ(store.GetInt("earningUpgradeLevel", 1), 4);
     EXPECT_FALSE(store.HasKey("deleted"));
-    EXPECT_EQ(store.Path(), file);
+    EXPECT_EQ(store.path(), file);
 }
 
 TEST(SqliteStoreTest, WritesAreVisibleToAnotherConnectionAtOnce) {
@@ -129,12 +129,12 @@ TEST(SqliteStoreTest, TheTypeCheckStaysInTheFileForOtherWriters) {
 TEST(SqliteStoreTest, UsesWalAndTheChosenSynchronousMode) {
     TempDir dir;
     SqliteStore normal(dir / "normal.db");
-    EXPECT_EQ(normal.JournalMode(), "wal");
-    EXPECT_EQ(normal.SynchronousMode(), SqliteStore::Synchronous::Normal);
+    EXPECT_EQ(normal.journalMode(), "wal");
+    EXPECT_EQ(normal.synchronousMode(), SqliteStore::Synchronous::Normal);
     EXPECT_EQ(RawQuery(dir / "normal.db", "PRAGMA journal_mode"), "wal");  // Persistent.
 
     SqliteStore full(dir / "full.db", {.synchronous = SqliteStore::Synchronous::Full});
-    EXPECT_EQ(full.SynchronousMode(), SqliteStore::Synchronous::Full);
+    EXPECT_EQ(full.synchronousMode(), SqliteStore::Synchronous::Full);
     full.SetInt("a", 1);
     EXPECT_EQ(full.GetInt("a"), 1);
 }
@@ -320,9 +320,9 @@ TEST(SqliteStoreTest, OnlyAChangedValueIsCommitted) {
             c.first(store);
             Reader reader(file);
             const std::string before = reader.DataVersion();
-            const std::uint64_t commits = store.Commits();
+            const std::uint64_t commits = store.commits();
             c.second(store);
-            EXPECT_EQ(store.Commits() - commits, c.commits ? 1u : 0u) << c.name;
+            EXPECT_EQ(store.commits() - commits, c.commits ? 1u : 0u) << c.name;
             EXPECT_EQ(reader.DataVersion() != before, c.commits) << c.name;
         }
         // What the second write left is what a reopening reads.
@@ -364,7 +364,7 @@ TEST(SqliteStoreTest, AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill) {
             for (const float money : {42.5f, 43.5f, 43.5f}) {
                 if (::read(go[0], &step, 1) != 1) ::_exit(3);
                 store.SetFloat("money", money);
-                const std::uint64_t commits = store.Commits();
+                const std::uint64_t commits = store.commits();
                 if (::write(done[1], &commits, sizeof commits) != sizeof commits) ::_exit(3);
             }
             ::pause();

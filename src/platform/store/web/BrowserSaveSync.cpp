@@ -34,7 +34,7 @@ BrowserSaveSync::BrowserSaveSync(JournaledStore& store, BetweenFrames& upkeep, L
 void BrowserSaveSync::AfterFrame(double seconds) {
     upkeep_.AfterFrame(seconds);
     sinceSync_ += seconds;
-    if (sinceSync_ >= kSyncSeconds && store_.Pending() > 0) Sync();
+    if (sinceSync_ >= kSyncSeconds && store_.pending() > 0) Sync();
 }
 
 void BrowserSaveSync::AtQuit() {
@@ -46,7 +46,7 @@ void BrowserSaveSync::Sync() {
     if (syncing_) return;
     syncing_ = true;
     sinceSync_ = 0.0;
-    const unsigned long long mark = store_.Mark();
+    const unsigned long long mark = store_.mark();
     skylift_sync_files(this, static_cast<unsigned>(mark >> 32), static_cast<unsigned>(mark));
 }
 

@@ -20,7 +20,7 @@ class LocalStorageJournal final : public WriteJournal {
 
     void Put(std::string_view key, std::string_view entry) override;
     void Remove(std::string_view key) override;
-    std::map<std::string, std::string> Entries() const override;
+    [[nodiscard]] std::map<std::string, std::string> Entries() const override;
 
   private:
     Log& log_;
