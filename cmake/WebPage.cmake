@@ -4,6 +4,22 @@
 
 set(SKYLIFT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(SKYLIFT_FONT_DIR /usr/share/fonts/truetype/dejavu)
+set(SKYLIFT_PAGE_FONTS ${CMAKE_BINARY_DIR}/page-fonts)
+
+# The fonts cut down to the scripts and signs the game's texts and number formats use (Latin,
+# Greek, Cyrillic, punctuation, currency, arrows and maths signs): a fifth of their size.
+find_program(PYFTSUBSET pyftsubset REQUIRED)
+set(font_files)
+foreach(font DejaVuSans DejaVuSans-Bold)
+  add_custom_command(OUTPUT ${SKYLIFT_PAGE_FONTS}/${font}.ttf
+                     COMMAND ${CMAKE_COMMAND} -E make_directory ${SKYLIFT_PAGE_FONTS}
+                     COMMAND ${PYFTSUBSET} ${SKYLIFT_FONT_DIR}/${font}.ttf
+                             --unicodes=U+0020-007E,U+00A0-024F,U+0370-04FF,U+2000-206F,U+20A0-20CF,U+2100-22FF,U+25A0-25FF,U+FFFD
+                             --layout-features=* --output-file=${SKYLIFT_PAGE_FONTS}/${font}.ttf
+                     DEPENDS ${SKYLIFT_FONT_DIR}/${font}.ttf VERBATIM)
+  list(APPEND font_files ${SKYLIFT_PAGE_FONTS}/${font}.ttf)
+endforeach()
+add_custom_target(skylift_page_fonts DEPENDS ${font_files})
 
 add_executable(skylift_page ${CMAKE_SOURCE_DIR}/src/app/web/PageMain.cpp)
 target_compile_options(skylift_page PRIVATE ${SKYLIFT_WARNINGS})
@@ -18,10 +34,10 @@ set_target_properties(skylift_page PROPERTIES OUTPUT_NAME skylift RUNTIME_OUTPUT
 target_link_options(skylift_page PRIVATE -sENVIRONMENT=web -lidbfs.js -sFORCE_FILESYSTEM=1
                     -sDEFAULT_LIBRARY_FUNCS_TO_INCLUDE=@${CMAKE_SOURCE_DIR}/web/library-functions.json
                     "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/assets@/assets"
-                    "SHELL:--preload-file ${SKYLIFT_FONT_DIR}/DejaVuSans.ttf@/fonts/DejaVuSans.ttf"
-                    "SHELL:--preload-file ${SKYLIFT_FONT_DIR}/DejaVuSans-Bold.ttf@/fonts/DejaVuSans-Bold.ttf")
+                    "SHELL:--preload-file ${SKYLIFT_PAGE_FONTS}@/fonts")
+add_dependencies(skylift_page skylift_page_fonts)
 file(GLOB_RECURSE SKYLIFT_PACKED_ASSETS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/*)
-set_property(TARGET skylift_page APPEND PROPERTY LINK_DEPENDS ${SKYLIFT_PACKED_ASSETS})
+set_property(TARGET skylift_page APPEND PROPERTY LINK_DEPENDS ${SKYLIFT_PACKED_ASSETS} ${font_files})
 
 add_custom_command(OUTPUT ${SKYLIFT_PAGE_DIR}/icon-192.png ${SKYLIFT_PAGE_DIR}/icon-512.png
                    COMMAND ${CMAKE_COMMAND} -E make_directory ${SKYLIFT_PAGE_DIR}
