@@ -31,11 +31,11 @@ constexpr const char* kDataFolder = "/skylift";
 // Everything the page's game needs, in the order it is built. It lives for the page's life.
 struct PageGame {
     explicit PageGame(const AppOptions& options)
-        : services(options),
+        : window(*entry.pictures),
+          services(options),
           journal(services.log()),
           store(services.save(), journal, &services.log()),
-          sync(store, services.saveUpkeep(), services.log()),
-          entry(GameEntry::Skylift()) {
+          sync(store, services.saveUpkeep(), services.log()) {
         services.FrontSave(store, sync);
         game.emplace(services, entry);
         platform::BrowserPage::Hooks hooks;
@@ -48,13 +48,13 @@ struct PageGame {
         page.emplace(window, game->engine, std::move(hooks));
     }
 
+    GameEntry entry = GameEntry::Skylift();
     platform::SdlSession sdl{SDL_INIT_VIDEO};
     platform::SdlWindowApp window;
     AppServices services;
     platform::LocalStorageJournal journal;
     platform::JournaledStore store;
     platform::BrowserSaveSync sync;
-    GameEntry entry;
     std::optional<BootedGame> game;
     std::optional<platform::BrowserPage> page;
 };
