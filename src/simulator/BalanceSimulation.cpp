@@ -1,6 +1,9 @@
 #include "simulator/BalanceSimulation.h"
 
+#include <fmt/format.h>
+
 #include <cmath>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -20,8 +23,8 @@ constexpr double kDay = 24.0 * 3600.0;
 const std::chrono::system_clock::time_point kCalendarStart =
     std::chrono::sys_days{std::chrono::year{2026} / 1 / 5} + std::chrono::hours{8};
 
-TimelineRow RowOf(const GameReading& r, double playSeconds, double calendarSeconds, int sales) {
-    return {.playMinutes = std::round(playSeconds / 60.0),
+TimelineRow RowOf(const GameReading& r, double playMinutes, double calendarSeconds, int sales) {
+    return {.playMinutes = playMinutes,
             .calendarDays = calendarSeconds / kDay,
             .strength = r.shop.strength,
             .money = r.shop.money,
@@ -32,6 +35,25 @@ TimelineRow RowOf(const GameReading& r, double playSeconds, double calendarSecon
             .earningLevel = r.shop.earningLevel,
             .offlineIncomeLevel = r.shop.offlineIncomeLevel,
             .sales = sales};
+}
+
+// What the player got between two readings, named as the ladder and the upgrade screen name it.
+void NotePurchases(const ShopState& before, const ShopState& after, const Catalogs& catalogs,
+                   double playMinutes, std::vector<FirstSessionPurchase>& purchases) {
+    for (std::size_t w = before.weight + 1; w <= after.weight; ++w) {
+        purchases.push_back({playMinutes, catalogs.weights.weight[w].name});
+    }
+    const struct {
+        const char* name;
+        int ShopState::*level;
+    } upgrades[] = {{"Lift speed", &ShopState::liftSpeedLevel},
+                    {"Earning", &ShopState::earningLevel},
+                    {"Offline income", &ShopState::offlineIncomeLevel}};
+    for (const auto& upgrade : upgrades) {
+        for (int level = before.*upgrade.level + 1; level <= after.*upgrade.level; ++level) {
+            purchases.push_back({playMinutes, fmt::format("{} {}", upgrade.name, level)});
+        }
+    }
 }
 
 }  // namespace
@@ -68,12 +90,22 @@ SimulationResult BalanceSimulation::Run(int days, std::uint32_t seed, const Prog
                                         [&services](double s) { services.AdvanceWallClock(s); });
         ModelSession play(driver, model, profile_, random);
         const double playedBefore = result.playSeconds;
+        std::optional<ShopState> firstShop;
         play.Play(length, [&](double at, const GameReading& reading) {
             const double played = playedBefore + at;
             milestones.Observe(reading, played, start + at);
             if (played >= nextRow) {
-                result.timeline.push_back(RowOf(reading, played, start + at, sales + play.sales()));
+                result.timeline.push_back(
+                    RowOf(reading, std::round(played / 60.0), start + at, sales + play.sales()));
                 nextRow += 60.0;
+            }
+            if (session == 0) {
+                result.firstSession.push_back(RowOf(reading, at / 60.0, at, play.sales()));
+                if (firstShop) {
+                    NotePurchases(*firstShop, reading.shop, catalogs_, at / 60.0,
+                                  result.firstPurchases);
+                }
+                firstShop = reading.shop;
             }
             result.skyFadeStartFt = reading.switchEnvMinHgt;
             result.skyFadeEndFt = reading.switchEnvMaxHgt;

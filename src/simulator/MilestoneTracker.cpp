@@ -5,6 +5,8 @@
 #include <string>
 #include <utility>
 
+#include "simulator/GameNotation.h"
+
 namespace {
 
 constexpr int kLevelMarks[] = {5, 10, 20};
@@ -40,7 +42,7 @@ MilestoneTracker::MilestoneTracker(const Catalogs& catalogs) {
     }
     for (const HeightData& band : catalogs.heights.height) {
         const float feet = band.height;
-        Add(fmt::format("Height {} ft", feet),
+        Add(fmt::format("Height {} ft", GameNotation::Amount(feet)),
             [feet](const GameReading& r) { return r.highScoreFt >= feet; });
     }
 }
@@ -57,9 +59,9 @@ void MilestoneTracker::Observe(const GameReading& reading, double playSeconds,
         skyFadeAdded_ = true;
         const float start = reading.switchEnvMinHgt;
         const float end = reading.switchEnvMaxHgt;
-        Add(fmt::format("Sky fade starts ({} ft)", start),
+        Add(fmt::format("Sky fade starts ({} ft)", GameNotation::Amount(start)),
             [start](const GameReading& r) { return r.highScoreFt >= start; });
-        Add(fmt::format("Sky fade ends ({} ft)", end),
+        Add(fmt::format("Sky fade ends ({} ft)", GameNotation::Amount(end)),
             [end](const GameReading& r) { return r.highScoreFt >= end; });
     }
     for (std::size_t i = 0; i < milestones_.size(); ++i) {

@@ -51,7 +51,8 @@ int RunSimulationCommand(const AppOptions& options) {
         fmt::print("{}: {} sessions, {} of play; wrote {}\n", profile.name, results.back().sessions,
                    SimulationReport::PlayTime(results.back().playSeconds), dir.string());
     }
-    if (plots && results.size() > 1) SimulationPlots::DrawWeights(results, options.out);
+    if (plots && results.size() > 1)
+        SimulationPlots::DrawWeights(results, catalogs.weights, options.out);
     if (!plots) fmt::print("{}\n", SimulationPlots::kMissingAdvice);
     return 0;
 }

@@ -4,35 +4,50 @@
 #include <gnuplot-iostream.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
 
 #include "platform/services/Settings.h"
+#include "simulator/GameNotation.h"
 
 namespace SimulationPlots {
 
 namespace {
 
-// A file name as a gnuplot string: single quotes, each inner quote doubled.
-std::string Quoted(const std::filesystem::path& file) {
+// A text as a gnuplot string in single quotes.
+std::string Text(std::string_view text) {
     std::string quoted = "'";
-    for (char c : file.string()) quoted += c == '\'' ? std::string("''") : std::string(1, c);
+    for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
     return quoted + "'";
 }
 
-// A chart's common look: white background, light grid, a title and axis labels. Lines are
-// steps: between two sessions nothing changes until the next start-up.
+// A chart's common look: white background, light grid, a title and axis labels, the legend in
+// a box wide enough for its longest entry. Lines are steps: between two sessions nothing
+// changes until the next start-up.
 void Begin(Gnuplot& gp, const std::filesystem::path& file, std::string_view title,
-           std::string_view ylabel) {
+           std::string_view xlabel, std::string_view ylabel) {
     gp << "set terminal pngcairo size 1000,560 font 'DejaVu Sans,11' linewidth 1.5\n"
-       << "set output " << Quoted(file) << "\n"
-       << "set title '" << title << "' font ',14'\n"
-       << "set xlabel 'calendar days'\nset ylabel '" << ylabel << "'\n"
+       << "set output " << Text(file.string()) << "\n"
+       << "set title " << Text(title) << " font ',14'\n"
+       << "set xlabel " << Text(xlabel) << "\nset ylabel " << Text(ylabel) << "\n"
        << "set grid xtics ytics mytics lc rgb '#dddddd' lt 1\n"
-       << "set key top left box opaque\nset border 3\nset tics nomirror\n"
-       << "set xrange [0:*]\n";
+       << "set key top left box opaque width 2 height 0.5 spacing 1.2\n"
+       << "set border 3\nset tics nomirror\nset xrange [0:*]\n";
+}
+
+// Tics at each power of ten up to the first at or above `top` on a log axis, labelled as the
+// game writes amounts ("100", "1K", "10M"), with unlabelled minor tics between.
+std::string LogTics(std::string_view axis, double top) {
+    std::string tics = fmt::format("set {}tics (", axis);
+    for (double tic = 1.0;; tic *= 10.0) {
+        tics += fmt::format("{}{} {:.0f}", tic > 1.0 ? ", " : "",
+                            Text(GameNotation::Amount(static_cast<float>(tic))), tic);
+        if (tic >= top) break;
+    }
+    return tics + fmt::format(")\nset m{}tics 10\n", axis);
 }
 
 }  // namespace
@@ -55,17 +70,23 @@ void Draw(const SimulationResult& result, const HeightDataSO& heights,
           const std::filesystem::path& dir) {
     std::vector<std::tuple<double, double, double>> money;
     std::vector<std::tuple<double, double, double>> height;
+    double topAmount = 1.0;
+    double topFeet = 1.0;
     for (const TimelineRow& r : result.timeline) {
         // A log axis has no room for zero: a floor of one keeps the line unbroken.
         money.emplace_back(r.calendarDays, std::max(1.0f, r.money), std::max(1.0f, r.strength));
         height.emplace_back(r.calendarDays, std::max(0.1f, r.heightFt),
                             std::max(0.1f, r.highScoreFt));
+        topAmount = std::max({topAmount, double{r.money}, double{r.strength}});
+        topFeet = std::max(topFeet, double{r.highScoreFt});
     }
     {
         Gnuplot gp("gnuplot");
         Begin(gp, dir / "money-strength.png",
-              fmt::format("Money and strength: {} player", result.player), "amount (log)");
-        gp << "set logscale y\nset format y '%.0s%c'\n"
+              fmt::format("Money and strength: {} player", result.player), "calendar days",
+              "amount (log)");
+        gp << "set logscale y\n"
+           << LogTics("y", topAmount)
            << "plot '-' using 1:2 with steps lc rgb '#e0a100' lw 2 title 'money', "
            << "'-' using 1:3 with steps lc rgb '#2f66d0' title 'unsold strength'\n";
         gp.send1d(money);
@@ -74,8 +95,8 @@ void Draw(const SimulationResult& result, const HeightDataSO& heights,
     {
         Gnuplot gp("gnuplot");
         Begin(gp, dir / "height.png", fmt::format("Height: {} player", result.player),
-              "height in feet (log)");
-        gp << "set logscale y\nset format y '%.0s%c'\nset yrange [1:*]\n";
+              "calendar days", "height in feet (log)");
+        gp << "set logscale y\nset yrange [1:*]\n" << LogTics("y", topFeet);
         // The height bands in alternating shades, each labelled with its start; the sky fade
         // in blue.
         const auto& bands = heights.height;
@@ -87,9 +108,9 @@ void Draw(const SimulationResult& result, const HeightDataSO& heights,
                 "fc rgb '{}' fs solid 0.35 noborder\n",
                 i + 1, low, high, i % 2 ? "#f3efe2" : "#e6edf5");
             gp << fmt::format(
-                "set label {} '{:g} ft band' at graph 0.99, first {} right offset 0,0.6 tc rgb "
+                "set label {} '{} ft band' at graph 0.99, first {} right offset 0,0.6 tc rgb "
                 "'#777777' font ',9'\n",
-                i + 1, bands[i].height, low);
+                i + 1, GameNotation::Amount(bands[i].height), low);
         }
         gp << fmt::format(
             "set object {} rect from graph 0, first {} to graph 1, first {} behind fc rgb "
@@ -104,16 +125,69 @@ void Draw(const SimulationResult& result, const HeightDataSO& heights,
         gp.send1d(height);
         gp.send1d(height);
     }
+    DrawFirstSession(result, dir);
 }
 
-void DrawWeights(const std::vector<SimulationResult>& results, const std::filesystem::path& dir) {
+void DrawFirstSession(const SimulationResult& result, const std::filesystem::path& dir) {
+    std::vector<std::tuple<double, double, double, double>> rows;
+    double topAmount = 1.0;
+    double topFeet = 1.0;
+    for (const TimelineRow& r : result.firstSession) {
+        rows.emplace_back(r.playMinutes, std::max(1.0f, r.strength), std::max(1.0f, r.money),
+                          std::max(1.0f, r.heightFt));
+        topAmount = std::max({topAmount, double{r.money}, double{r.strength}});
+        topFeet = std::max(topFeet, double{r.heightFt});
+    }
     Gnuplot gp("gnuplot");
-    Begin(gp, dir / "weights.png", "Weight in hand by player", "weight (ladder position)");
-    gp << "set ytics 1\nset yrange [0.5:*]\nset key bottom right\n";
+    Begin(gp, dir / "first-session.png", fmt::format("First session: {} player", result.player),
+          "minutes of play", "strength and money (log)");
+    gp << "set logscale y\nset logscale y2\nset yrange [1:*]\nset y2range [1:*]\n"
+       << LogTics("y", topAmount) << LogTics("y2", topFeet)
+       << "set y2label 'height in feet (log)'\nset border 11\n"
+       << "set style textbox opaque noborder margins 1,1\n";
+    // Each purchase is a dotted line across the chart, named at its foot; a name that would
+    // run into the one before it starts higher up.
+    const double minutes =
+        result.firstSession.empty() ? 1.0 : result.firstSession.back().playMinutes;
+    double lastMinute = -minutes;
+    int tier = 0;
+    for (std::size_t i = 0; i < result.firstPurchases.size(); ++i) {
+        const FirstSessionPurchase& bought = result.firstPurchases[i];
+        tier = bought.playMinutes - lastMinute < minutes / 50.0 ? (tier + 1) % 3 : 0;
+        lastMinute = bought.playMinutes;
+        gp << fmt::format(
+            "set arrow {} from first {}, graph 0 to first {}, graph 1 nohead lc rgb '#bbbbbb' "
+            "dt 3\nset label {} {} at first {}, graph {} rotate by 90 left offset -0.4,0 "
+            "tc rgb '#555555' font ',8' boxed front\n",
+            i + 1, bought.playMinutes, bought.playMinutes, i + 1, Text(bought.what),
+            bought.playMinutes, 0.02 + 0.2 * tier);
+    }
+    gp << "plot '-' using 1:2 with steps lc rgb '#2f66d0' lw 2 title 'unsold strength', "
+       << "'-' using 1:3 with steps lc rgb '#e0a100' lw 2 title 'money', "
+       << "'-' using 1:4 axes x1y2 with steps lc rgb '#c0392b' title 'height (right axis)'\n";
+    for (int line = 0; line < 3; ++line) gp.send1d(rows);
+}
+
+void DrawWeights(const std::vector<SimulationResult>& results, const WeightDataSO& weights,
+                 const std::filesystem::path& dir) {
+    Gnuplot gp("gnuplot");
+    Begin(gp, dir / "weights.png", "Weight in hand by player", "calendar days", "weight in hand");
+    // The ladder's weights by name, up to the one after the heaviest any player reached.
+    std::size_t top = 0;
+    for (const SimulationResult& result : results) {
+        for (const TimelineRow& r : result.timeline) top = std::max(top, r.weight);
+    }
+    top = std::min(top + 1, weights.weight.size() - 1);
+    std::string tics = "set ytics (";
+    for (std::size_t i = 0; i <= top; ++i) {
+        tics += fmt::format("{}{} {}", i ? ", " : "", Text(weights.weight[i].name), i + 1);
+    }
+    gp << tics << ") font ',9'\n"
+       << fmt::format("set yrange [0.5:{}]\nset key bottom right\n", top + 1.5);
     std::string plot = "plot ";
     for (std::size_t i = 0; i < results.size(); ++i) {
-        plot += fmt::format("{}'-' using 1:2 with steps lw 2 title '{}'", i ? ", " : "",
-                            results[i].player);
+        plot += fmt::format("{}'-' using 1:2 with steps lw 2 title {}", i ? ", " : "",
+                            Text(results[i].player));
     }
     gp << plot << "\n";
     for (const SimulationResult& result : results) {

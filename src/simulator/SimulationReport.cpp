@@ -5,6 +5,8 @@
 #include <fstream>
 #include <stdexcept>
 
+#include "simulator/GameNotation.h"
+
 namespace SimulationReport {
 
 namespace {
@@ -30,10 +32,10 @@ std::string MilestoneTable(const SimulationResult& result) {
         "days from the same moment.\n\n",
         result.player, result.days, result.sessions, PlayTime(result.playSeconds));
     if (!result.offlineCredits.empty()) {
-        table += fmt::format(
-            "Offline credit on return: {:.0f} strength the first time, {:.0f} the "
-            "last.\n\n",
-            result.offlineCredits.front(), result.offlineCredits.back());
+        table +=
+            fmt::format("Offline credit on return: {} strength the first time, {} the last.\n\n",
+                        GameNotation::Amount(result.offlineCredits.front()),
+                        GameNotation::Amount(result.offlineCredits.back()));
     }
     table += "| milestone | play time | calendar days |\n|---|---:|---:|\n";
     for (const Milestone& m : result.milestones) {

@@ -27,6 +27,12 @@ struct Milestone {
     std::optional<double> calendarSeconds;
 };
 
+// Something the player got in their first session: a weight or an upgrade's next level.
+struct FirstSessionPurchase {
+    double playMinutes = 0.0;
+    std::string what;  // "Blue Dumbbell", "Earning 2"
+};
+
 // What one model player's simulation found.
 struct SimulationResult {
     std::string player;
@@ -34,6 +40,10 @@ struct SimulationResult {
     int sessions = 0;
     double playSeconds = 0.0;
     std::vector<TimelineRow> timeline;
+    // The first session second by second (minutes of play unrounded), where onboarding is
+    // decided, and what was bought in it.
+    std::vector<TimelineRow> firstSession;
+    std::vector<FirstSessionPurchase> firstPurchases;
     std::vector<Milestone> milestones;
     // The strength credited at each return: at the start of every session after the first.
     std::vector<float> offlineCredits;

@@ -75,6 +75,7 @@ TEST(SimulationCommandTest, OnePlayerWritesTheTimelineTheTableAndThePlots) {
     EXPECT_NE(table.find("| Sky fade ends (300 ft) | "), std::string::npos);
     EXPECT_TRUE(IsPng(out / "money-strength.png"));
     EXPECT_TRUE(IsPng(out / "height.png"));
+    EXPECT_TRUE(IsPng(out / "first-session.png"));
     EXPECT_FALSE(fs::exists(out / "weights.png"));
 }
 

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <vector>
@@ -25,7 +26,10 @@ SimulationResult Player(const char* name, std::size_t lastWeight) {
         row.highScoreFt = static_cast<float>(minute) * 20.0f;
         row.weight = minute * lastWeight / 30;
         result.timeline.push_back(row);
+        row.playMinutes /= 3.0;
+        result.firstSession.push_back(row);
     }
+    result.firstPurchases = {{2.0, "Blue's Dumbbell"}, {4.5, "Earning 2"}};
     return result;
 }
 
@@ -42,9 +46,15 @@ TEST(SimulationPlotsTest, EveryChartIsAPngEvenInAFolderWithAQuoteInItsName) {
     heights.height = {{5.0f, 10.0f}, {20.0f, 25.0f}, {100.0f, 100.0f}};
 
     SimulationPlots::Draw(Player("casual", 6), heights, dir);
-    SimulationPlots::DrawWeights({Player("casual", 6), Player("engaged", 12)}, dir);
+    WeightDataSO weights;
+    weights.weight.resize(14);
+    for (std::size_t i = 0; i < weights.weight.size(); ++i) {
+        weights.weight[i].name = fmt::format("Weight's {}", i + 1);
+    }
+    SimulationPlots::DrawWeights({Player("casual", 6), Player("engaged", 12)}, weights, dir);
 
-    for (const char* chart : {"money-strength.png", "height.png", "weights.png"}) {
+    for (const char* chart :
+         {"money-strength.png", "height.png", "first-session.png", "weights.png"}) {
         EXPECT_TRUE(IsPng(dir / chart)) << chart;
     }
 }
