@@ -1,9 +1,12 @@
 #include "platform/sdl/SdlAudio.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 
 #include "platform/services/Assets.h"
 #include "platform/services/Log.h"
@@ -34,16 +37,56 @@ Clip* LoadOnce(std::map<std::string, Clip*, std::less<>>& cache, std::string_vie
     return loaded;
 }
 
+// While it lives, the process's standard error goes nowhere. The sound libraries under SDL (ALSA)
+// write a page of their own lines there when a machine has no sound device; the one line the
+// game logs says it all.
+class QuietStandardError {
+  public:
+    QuietStandardError() : saved_(dup(STDERR_FILENO)) {
+        const int sink = open("/dev/null", O_WRONLY);
+        if (saved_ < 0 || sink < 0) {
+            if (sink >= 0) close(sink);
+            return;
+        }
+        std::fflush(stderr);
+        quiet_ = dup2(sink, STDERR_FILENO) >= 0;
+        close(sink);
+    }
+    QuietStandardError(const QuietStandardError&) = delete;
+    QuietStandardError& operator=(const QuietStandardError&) = delete;
+    ~QuietStandardError() {
+        if (quiet_) {
+            std::fflush(stderr);
+            dup2(saved_, STDERR_FILENO);
+        }
+        if (saved_ >= 0) close(saved_);
+    }
+
+  private:
+    int saved_;
+    bool quiet_ = false;
+};
+
+// SDL's audio with a device open; false, with SDL's reason in `reason`, when there is none.
+bool OpenDevice(std::string& reason) {
+    const QuietStandardError quiet;
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+        reason = SDL_GetError();
+        return false;
+    }
+    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferSamples) != 0) {
+        reason = Mix_GetError();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+        return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 SdlAudio::SdlAudio(Log& log) : log_(log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-        log_.Info(std::string("audio: no sound (") + SDL_GetError() + "); playing silent");
-        return;
-    }
-    if (Mix_OpenAudio(kSampleRate, AUDIO_S16SYS, kOutputChannels, kBufferSamples) != 0) {
-        log_.Info(std::string("audio: no sound device (") + Mix_GetError() + "); playing silent");
-        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    if (std::string reason; !OpenDevice(reason)) {
+        log_.Info("audio: no sound device (" + reason + "); playing silent");
         return;
     }
     Mix_AllocateChannels(kChannels);
