@@ -49,7 +49,7 @@ class HeadlessRunTest : public ::testing::Test {
 
     static InputScript Script(const std::string& text) {
         std::istringstream in(text);
-        return InputScript::Parse(in, "run.txt");
+        return InputScript::Parse(in, "run.script");
     }
 
     std::vector<std::string> log;

@@ -14,7 +14,7 @@ using Command = InputScript::Command;
 
 InputScript ParseText(const std::string& text) {
     std::istringstream in(text);
-    return InputScript::Parse(in, "run.txt");
+    return InputScript::Parse(in, "run.script");
 }
 
 struct GoodLine {
@@ -42,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 struct BadLine {
     const char* line;
-    const char* message;  // the whole error text after "run.txt:1: "
+    const char* message;  // the whole error text after "run.script:1: "
 };
 
 class InputScriptBadLine : public ::testing::TestWithParam<BadLine> {};
@@ -52,7 +52,7 @@ TEST_P(InputScriptBadLine, IsRefusedNamingTheFileAndLine) {
         ParseText(GetParam().line);
         FAIL() << "accepted: " << GetParam().line;
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()), std::string("run.txt:1: ") + GetParam().message);
+        EXPECT_EQ(std::string(error.what()), std::string("run.script:1: ") + GetParam().message);
     }
 }
 
@@ -81,8 +81,9 @@ TEST(InputScript, SkipsBlankAndCommentLinesAndCountsThemInLineNumbers) {
         ParseText("# a run\n\nat 1 quit\n   \nat 2 wave\n");
         FAIL() << "accepted an unknown command";
     } catch (const std::runtime_error& error) {
-        EXPECT_EQ(std::string(error.what()),
-                  "run.txt:5: unknown command \"wave\" (tap, focus, pause, scroll, quit or print)");
+        EXPECT_EQ(
+            std::string(error.what()),
+            "run.script:5: unknown command \"wave\" (tap, focus, pause, scroll, quit or print)");
     }
 }
 
@@ -101,10 +102,10 @@ TEST(InputScript, LoadNamesAFileItCannotRead) {
     EXPECT_THROW(
         {
             try {
-                InputScript::Load("no-such-dir/run.txt");
+                InputScript::Load("no-such-dir/run.script");
             } catch (const std::runtime_error& error) {
                 EXPECT_EQ(std::string(error.what()),
-                          "cannot read input script no-such-dir/run.txt");
+                          "cannot read input script no-such-dir/run.script");
                 throw;
             }
         },
@@ -124,13 +125,15 @@ TEST(InputScript, PrintKeepsTheRestOfTheLine) {
 
 namespace {
 
-// The input scripts the README points players to stay readable.
+// The input scripts the README points players to stay readable, all under the one extension
+// (the folder's other files are the JSON documents some examples read).
 TEST(InputScriptExamples, EveryExampleLoads) {
     const std::filesystem::path folder = platform::AssetPath("../examples");
     int scripts = 0;
     for (const auto& entry : std::filesystem::directory_iterator(folder)) {
         const std::filesystem::path kind = entry.path().extension();
-        if (kind != ".txt" && kind != ".script") continue;
+        if (kind == ".json") continue;
+        EXPECT_EQ(kind, ".script") << entry.path().string();
         SCOPED_TRACE(entry.path().string());
         const InputScript script = InputScript::Load(entry.path());
         EXPECT_FALSE(script.commands().empty());

@@ -53,11 +53,11 @@ void PlayOn(const TempDir& dir, const Play& play) {
 TEST(SaveTransferRoundTripTest, RealSavesOfSeveralStatesImportBackUnchanged) {
     const Play plays[] = {
         {"a new game", nullptr, 5.0, 0.0},
-        {"taps and sales", "sell.txt", 60.0, 5.0},
+        {"taps and sales", "sell.script", 60.0, 5.0},
         {"the first purchases", "first-purchases.script", 180.0, 5.0},
         {"a hat taken", "wear-hat.script", 60.0, 0.0},
-        {"away and back", "focus.txt", 40.0, 2.0},
-        {"a boosted sale", "boosted-sale.txt", 30.0, 4.0},
+        {"away and back", "focus.script", 40.0, 2.0},
+        {"a boosted sale", "boosted-sale.script", 30.0, 4.0},
     };
     for (const Play& play : plays) {
         TempDir played;
