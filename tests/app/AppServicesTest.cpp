@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <stdexcept>
@@ -6,6 +7,7 @@
 
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
+#include "platform/services/Analytics.h"
 #include "platform/services/BetweenFrames.h"
 #include "platform/services/PlayerNotices.h"
 #include "platform/services/Settings.h"
@@ -123,6 +125,73 @@ TEST(AppServicesTest, WhileAGameRunsASecondStartAnExportAndAnImportAreRefused) {
     EXPECT_TRUE(refused(importing));
     EXPECT_FALSE(std::filesystem::exists(dir / "export.json"));
     EXPECT_EQ(SqliteStore(SqliteStore::FileIn(dir.path())).GetFloat("money"), 42.0f);
+}
+
+// The game's files are the player's alone: 0600 whatever the folder's mode or the umask, an
+// older looser file included; the backups folder the game makes is 0700; the data folder it did
+// not make keeps its mode.
+TEST(AppServicesTest, EveryFileOfTheGameIsPrivateWhateverTheFolderMode) {
+    TempDir dir;
+    std::filesystem::permissions(dir.path(), std::filesystem::perms(0755));
+    WriteBytes(dir / "skylift.log", "an older version's line\n");
+    std::filesystem::permissions(dir / "skylift.log", std::filesystem::perms(0644));
+    const mode_t umask = ::umask(022);
+    {
+        AppServices services(HeadlessIn(dir));
+        services.services().store->SetFloat("money", 5.0f);
+        services.services().analytics->LogEvent("Behaviour_total_click_bag", {});
+        services.backups().Take(services.save(), {2026, 12, 24, 9, 0, 0});
+    }
+    ::umask(umask);
+    EXPECT_EQ(std::filesystem::status(dir.path()).permissions(), std::filesystem::perms(0755));
+    EXPECT_EQ(std::filesystem::status(dir / "backups").permissions(), std::filesystem::perms(0700));
+    int files = 0;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(dir.path())) {
+        if (!entry.is_regular_file()) continue;
+        ++files;
+        EXPECT_EQ(entry.status().permissions(), std::filesystem::perms(0600)) << entry.path();
+    }
+    // The save, the log, the lock, analytics, the reminders' journal and a backup at least.
+    EXPECT_GE(files, 6);
+}
+
+// None of the data folder's own files is opened through a link: the game stops with an error
+// naming the link, and the file it points to stays as it was. The data folder itself may be a
+// link, or lie under one.
+TEST(AppServicesTest, ALinkInPlaceOfAFileOfTheGamesIsRefusedButALinkedFolderIsNot) {
+    for (const char* name :
+         {"saved-state.db", "saved-state.db-wal", "saved-state.db-shm", "skylift.log",
+          "analytics.ndjson", "notifications.ndjson", "skylift.lock"}) {
+        SCOPED_TRACE(name);
+        TempDir dir;
+        TempDir elsewhere;
+        WriteBytes(elsewhere / "someones", "");
+        std::filesystem::permissions(elsewhere / "someones", std::filesystem::perms(0644));
+        std::filesystem::create_symlink(elsewhere / "someones", dir / name);
+        try {
+            AppServices services(HeadlessIn(dir));
+            ADD_FAILURE() << "started through a link";
+        } catch (const std::runtime_error& e) {
+            EXPECT_NE(std::string(e.what()).find((dir / name).string()), std::string::npos)
+                << e.what();
+        }
+        EXPECT_EQ(ReadBytes(elsewhere / "someones"), "");
+        EXPECT_EQ(std::filesystem::status(elsewhere / "someones").permissions(),
+                  std::filesystem::perms(0644));
+    }
+
+    TempDir real;
+    std::filesystem::create_directory(real / "data");
+    TempDir links;
+    std::filesystem::create_directory_symlink(real / "data", links / "data");
+    std::filesystem::create_directory_symlink(real.path(), links / "home");
+    for (const auto& folder : {links / "data", links / "home" / "data"}) {
+        AppOptions options = HeadlessIn(real);
+        options.dataDir = folder;
+        AppServices services(options);
+        services.services().store->SetFloat("money", 9.0f);
+    }
+    EXPECT_EQ(SqliteStore(SqliteStore::FileIn(real / "data")).GetFloat("money"), 9.0f);
 }
 
 }  // namespace

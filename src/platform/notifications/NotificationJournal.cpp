@@ -1,18 +1,13 @@
 #include "platform/notifications/NotificationJournal.h"
 
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "platform/services/Notifications.h"
 #include "platform/services/Timestamp.h"
 
 namespace platform {
 
-NotificationJournal::NotificationJournal(const std::filesystem::path& file)
-    : out_(file, std::ios::app) {
-    if (!out_)
-        throw std::runtime_error("cannot open " + file.filename().string() + " for appending");
-}
+NotificationJournal::NotificationJournal(const std::filesystem::path& file) : out_(file) {}
 
 void NotificationJournal::Append(const GameNotification& notification,
                                  const LocalDateTime& delivered) {
@@ -23,8 +18,7 @@ void NotificationJournal::Append(const GameNotification& notification,
     line["body"] = notification.body;
     line["due"] = FormatTimestamp(notification.deliveryTime);
     line["delivered"] = FormatTimestamp(delivered);
-    out_ << line.dump() << '\n';
-    out_.flush();
+    out_.Append(line.dump() + '\n');
 }
 
 }  // namespace platform

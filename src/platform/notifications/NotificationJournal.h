@@ -1,8 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <fstream>
 
+#include "platform/services/LineFile.h"
 #include "platform/services/WallClock.h"
 
 namespace platform {
@@ -10,17 +10,18 @@ namespace platform {
 struct GameNotification;
 
 // Notifications delivered where the desktop cannot show them: one JSON line per notification,
-// {id, channel, title, body, due, delivered} with local times "yyyy-MM-dd HH:mm:ss", flushed
-// as it is written.
+// {id, channel, title, body, due, delivered} with local times "yyyy-MM-dd HH:mm:ss", written at
+// once, whole lines only.
 class NotificationJournal {
   public:
-    // Throws std::runtime_error naming the file when it cannot be opened for appending.
+    // Throws std::runtime_error naming the file when it cannot be opened for appending (or is a
+    // link).
     explicit NotificationJournal(const std::filesystem::path& file);
 
     void Append(const GameNotification& notification, const LocalDateTime& delivered);
 
   private:
-    std::ofstream out_;
+    LineFile out_;
 };
 
 }  // namespace platform

@@ -4,17 +4,13 @@
 
 #include <chrono>
 #include <nlohmann/json.hpp>
-#include <stdexcept>
 
 #include "platform/services/WallClock.h"
 
 namespace platform {
 
 NdjsonAnalytics::NdjsonAnalytics(const std::filesystem::path& file, const WallClock& clock)
-    : clock_(clock), out_(file, std::ios::app) {
-    if (!out_)
-        throw std::runtime_error("cannot open " + file.filename().string() + " for appending");
-}
+    : clock_(clock), out_(file) {}
 
 std::filesystem::path NdjsonAnalytics::FileIn(const std::filesystem::path& dataDirectory) {
     return dataDirectory / "analytics.ndjson";
@@ -31,8 +27,7 @@ void NdjsonAnalytics::LogEvent(std::string_view name,
     line["time"] = fmt::format("{:%Y-%m-%dT%H:%M:%S}Z", now);
     line["name"] = name;
     line["parameters"] = std::move(params);
-    out_ << line.dump() << '\n';
-    out_.flush();
+    out_.Append(line.dump() + '\n');
 }
 
 }  // namespace platform

@@ -27,9 +27,10 @@ namespace {
 }  // namespace
 
 OwnFile::OwnFile(const std::filesystem::path& file, Access access) : path_(file) {
-    // Not blocking, so a FIFO in the file's place is refused rather than waited on.
-    const int flags = O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK |
-                      (access == Access::Append ? O_WRONLY | O_APPEND : O_RDWR);
+    // Not blocking, so a FIFO in the file's place is refused rather than waited on. An appended
+    // file is readable too, for a look at its last line.
+    const int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK |
+                      (access == Access::Append ? O_APPEND : 0);
     fd_ = ::open(file.c_str(), flags, S_IRUSR | S_IWUSR);
     if (fd_ < 0) Fail(file, errno);
     struct stat status {};

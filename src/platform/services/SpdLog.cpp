@@ -2,11 +2,12 @@
 
 #include <fmt/format.h>
 #include <spdlog/logger.h>
-#include <spdlog/sinks/rotating_file_sink.h>
 #include <spdlog/sinks/stdout_color_sinks.h>
 
 #include <stdexcept>
 #include <vector>
+
+#include "platform/services/LogFileSink.h"
 
 namespace platform {
 
@@ -18,8 +19,8 @@ SpdLog::SpdLog(const std::filesystem::path& file, Options options) : file_(file)
         sinks.push_back(std::make_shared<spdlog::sinks::stderr_color_sink_mt>());
     }
     try {
-        sinks.push_back(std::make_shared<spdlog::sinks::rotating_file_sink_mt>(
-            file.string(), options.maxFileBytes, options.maxFiles));
+        sinks.push_back(
+            std::make_shared<LogFileSink>(file, options.maxFileBytes, options.maxFiles));
     } catch (const std::exception& e) {
         throw std::runtime_error(
             fmt::format("cannot open the log file {}: {}", file.string(), e.what()));

@@ -17,7 +17,8 @@ namespace platform {
 // local time with milliseconds and the level, e.g. "[2026-12-22 23:20:40.123] [info] text".
 // The logger is not registered in spdlog's global registry, so any number of instances may live
 // in one process (each test its own). Lines are written as given: "{0}" in a line is not a
-// format placeholder here. Every line is flushed at once, so a crash loses nothing.
+// format placeholder here. Every line is written at once, so a crash loses nothing. The file is
+// the game's own (LogFileSink): never opened through a link, mode 0600, whole lines only.
 class SpdLog final : public Log {
   public:
     struct Options {

@@ -17,6 +17,7 @@
 #include <utility>
 
 #include "platform/services/Log.h"
+#include "platform/services/OwnFile.h"
 #include "platform/store/BackupSequence.h"
 #include "platform/store/SaveDamaged.h"
 #include "platform/store/SaveFileCheck.h"
@@ -175,8 +176,16 @@ struct SqliteStore::Impl {
         return Statement(raw);
     }
 
-    // Whether this opening made the file.
+    // Whether this opening made the file. The save and the journals SQLite keeps beside it
+    // are never links: the game writes its progress only into its own data folder.
     bool CreateIfMissing() {
+        for (const char* suffix : {"", "-wal", "-shm"}) {
+            try {
+                OwnFile::RefuseLink(path.string() + suffix);
+            } catch (const std::runtime_error& e) {
+                FailOpen(e.what());
+            }
+        }
         std::error_code error;
         const auto status = std::filesystem::status(path, error);
         if (std::filesystem::exists(status)) {

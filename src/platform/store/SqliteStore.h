@@ -34,7 +34,8 @@ class Log;
 //   syncs the WAL on each commit.
 // * Another process may read the file at any time and sees every returned write; the game is
 //   its only writer while it runs (another writer's changes are seen at the next opening).
-// * The file has mode 0600 (as do the -wal and -shm files SQLite keeps beside it).
+// * The file has mode 0600 (as do the -wal and -shm files SQLite keeps beside it). None of the
+//   three is ever opened through a symbolic link: a link in their place is refused, naming it.
 // * Opening never overwrites or deletes an existing file, and writes nothing to it before every
 //   check has passed (see CheckSaveFile): one that is not a SQLite database, belongs to another
 //   application (its id, or tables of its own and no id), has a saved_state table of another

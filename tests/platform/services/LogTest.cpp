@@ -10,6 +10,7 @@
 
 #include "platform/services/SpdLog.h"
 #include "support/CapturingLog.h"
+#include "support/FileSizeLimit.h"
 #include "support/ServicesTestSupport.h"
 
 namespace platform {
@@ -17,6 +18,7 @@ namespace {
 
 using services_test::ReadBytes;
 using services_test::TempDir;
+using services_test::WriteBytes;
 using ::testing::HasSubstr;
 
 TEST(CapturingLogTest, KeepsLinesWithLevels) {
@@ -112,6 +114,55 @@ TEST(SpdLogTest, AnUnopenableFileIsAClearError) {
     } catch (const std::runtime_error& e) {
         EXPECT_THAT(std::string(e.what()), HasSubstr(file.string()));
     }
+}
+
+// A disk that cannot take the log's lines is told on stderr once, not at every line; once it
+// takes them again, lines are written whole, and a later failure is told again.
+TEST(SpdLogTest, AFullDiskIsToldOnStderrOnceNotAtEveryLine) {
+    TempDir dir;
+    const auto file = SpdLog::FileIn(dir.path());
+    SpdLog log(file, {.toStderr = false});
+    log.Info("before");
+    const auto fillUp = [&] {
+        ::testing::internal::CaptureStderr();
+        {
+            FileSizeLimit full(std::filesystem::file_size(file) + 40);
+            for (int i = 0; i < 50; ++i)
+                log.Info("a line the disk has no room for, number " + std::to_string(i));
+        }
+        return ::testing::internal::GetCapturedStderr();
+    };
+    const std::string told = fillUp();
+    EXPECT_EQ(told.find("cannot write the log"), told.rfind("cannot write the log")) << told;
+    EXPECT_THAT(told, HasSubstr(file.string()));
+    log.Info("after");
+    const std::string text = ReadBytes(file);
+    EXPECT_THAT(text, HasSubstr("] [info] after\n"));
+    EXPECT_EQ(text.find("no room"), std::string::npos) << text;
+    EXPECT_THAT(fillUp(), HasSubstr("cannot write the log"));
+}
+
+// The log is the game's own file: a link in its place is refused, naming it, and nothing is
+// written where it points; the file is 0600 whatever it was before.
+TEST(SpdLogTest, TheFileIsPrivateAndNeverALink) {
+    TempDir dir;
+    const auto file = SpdLog::FileIn(dir.path());
+    WriteBytes(file, "an older line\n");
+    std::filesystem::permissions(file, std::filesystem::perms(0644));
+    { SpdLog log(file, {.toStderr = false}); }
+    EXPECT_EQ(std::filesystem::status(file).permissions(), std::filesystem::perms(0600));
+
+    TempDir linked;
+    WriteBytes(dir / "elsewhere", "");
+    std::filesystem::create_symlink(dir / "elsewhere", SpdLog::FileIn(linked.path()));
+    try {
+        SpdLog log(SpdLog::FileIn(linked.path()), {.toStderr = false});
+        ADD_FAILURE() << "opened the log through a link";
+    } catch (const std::runtime_error& e) {
+        EXPECT_THAT(e.what(), AllOf(HasSubstr("symbolic link"),
+                                    HasSubstr(SpdLog::FileIn(linked.path()).string())));
+    }
+    EXPECT_EQ(ReadBytes(dir / "elsewhere"), "");
 }
 
 }  // namespace
