@@ -2,6 +2,7 @@
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <string>
 
 #include "support/WrappingVfs.h"
@@ -13,10 +14,11 @@ class FailingDisk final : public WrappingVfs {
   public:
     FailingDisk() : WrappingVfs("failing-disk") {}
 
-    // 1: the next write fails.
-    void FailFrom(int nth, int code) {
+    // 1: the next write fails; `error`, when given, is the system's errno of the failure.
+    void FailFrom(int nth, int code, int error = 0) {
         countdown_ = nth;
         code_ = code;
+        error_ = error;
     }
     void Heal() { countdown_ = 0; }
     [[nodiscard]] int failures() const { return failures_; }
@@ -33,10 +35,12 @@ class FailingDisk final : public WrappingVfs {
             return SQLITE_OK;
         }
         ++failures_;
+        if (error_ != 0) errno = error_;
         return code_;
     }
 
     int countdown_ = 0;
     int code_ = SQLITE_FULL;
+    int error_ = 0;
     int failures_ = 0;
 };

@@ -19,8 +19,8 @@ class LineFile {
 
     // Appends `line` (ending in '\n'); 0, or the errno of the failure (nothing of the line kept).
     int Append(std::string_view line);
-    std::uintmax_t size() const { return size_; }
-    const std::filesystem::path& path() const { return file_.path(); }
+    [[nodiscard]] std::uintmax_t size() const { return size_; }
+    [[nodiscard]] const std::filesystem::path& path() const { return file_.path(); }
 
   private:
     OwnFile file_;

@@ -17,7 +17,7 @@ class BackupSequence {
     static int Write(sqlite3* db, std::int64_t sequence);
     // The sequence kept in the backup file, or 0 for one without (taken before backups kept
     // one, or not readable).
-    static std::int64_t Read(const std::filesystem::path& file);
+    [[nodiscard]] static std::int64_t Read(const std::filesystem::path& file);
 };
 
 }  // namespace platform

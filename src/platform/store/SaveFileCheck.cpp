@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <fstream>
 #include <memory>
@@ -24,7 +25,7 @@ std::vector<std::vector<std::string>> Rows(sqlite3* db, const std::filesystem::p
                                            const char* sql) {
     sqlite3_stmt* raw = nullptr;
     int rc = sqlite3_prepare_v2(db, sql, -1, &raw, nullptr);
-    if (rc != SQLITE_OK) FailSaveOpen(path, rc, sqlite3_errmsg(db));
+    if (rc != SQLITE_OK) FailSaveOpen(path, rc, DescribeSqliteError(db));
     const std::unique_ptr<sqlite3_stmt, StatementDeleter> statement(raw);
     std::vector<std::vector<std::string>> rows;
     while ((rc = sqlite3_step(raw)) == SQLITE_ROW) {
@@ -34,7 +35,7 @@ std::vector<std::vector<std::string>> Rows(sqlite3* db, const std::filesystem::p
             row.emplace_back(text != nullptr ? reinterpret_cast<const char*>(text) : "");
         }
     }
-    if (rc != SQLITE_DONE) FailSaveOpen(path, rc, sqlite3_errmsg(db));
+    if (rc != SQLITE_DONE) FailSaveOpen(path, rc, DescribeSqliteError(db));
     return rows;
 }
 
@@ -67,6 +68,16 @@ bool HasZeroedHeader(const std::filesystem::path& file) {
 }
 
 }  // namespace
+
+bool IsDiskFull(sqlite3* db, int rc) {
+    const int primary = rc & 0xff;
+    return primary == SQLITE_FULL || ((primary == SQLITE_IOERR || primary == SQLITE_CANTOPEN) &&
+                                      sqlite3_system_errno(db) == ENOSPC);
+}
+
+std::string DescribeSqliteError(sqlite3* db) {
+    return IsDiskFull(db, sqlite3_extended_errcode(db)) ? "the disk is full" : sqlite3_errmsg(db);
+}
 
 std::string SaveOpenError(const std::filesystem::path& path, std::string_view reason) {
     return fmt::format("cannot open the saved-state store '{}': {}", path.string(), reason);

@@ -14,6 +14,12 @@ inline constexpr std::int32_t kSaveApplicationId = 0x534B594C;
 // PRAGMA user_version of the saved_state layout.
 inline constexpr int kSaveSchemaVersion = 1;
 
+// Whether a failure came of the disk being full: SQLite says so for its journal and file, and
+// reports an I/O error (with the system's "no space") for its shared-memory file.
+bool IsDiskFull(sqlite3* db, int rc);
+// SQLite's last error on `db`, as "the disk is full" when it came of that, else SQLite's words.
+std::string DescribeSqliteError(sqlite3* db);
+
 // "cannot open the saved-state store '<path>': <reason>".
 std::string SaveOpenError(const std::filesystem::path& path, std::string_view reason);
 

@@ -22,7 +22,7 @@ class SaveLock {
     // holds it, std::runtime_error when the lock file cannot be opened.
     explicit SaveLock(const std::filesystem::path& dataDirectory);
 
-    static std::filesystem::path FileIn(const std::filesystem::path& dataDirectory);
+    [[nodiscard]] static std::filesystem::path FileIn(const std::filesystem::path& dataDirectory);
 
   private:
     OwnFile file_;

@@ -69,11 +69,13 @@ std::string Errno(int error) {
     return std::system_category().message(error);
 }
 
+// How long a full disk waits for another program's reader to let the journal be cut back.
+constexpr int kRoomWaitMs = 100;
+
 // Why a commit failed, in the words the player reads after "Can't save: ".
-std::string FailureReason(int rc) {
+std::string FailureReason(sqlite3* db, int rc) {
+    if (IsDiskFull(db, rc)) return "the disk is full";
     switch (rc & 0xff) {
-        case SQLITE_FULL:
-            return "the disk is full";
         case SQLITE_IOERR:
             return "the disk cannot be written";
         case SQLITE_BUSY:
@@ -147,7 +149,9 @@ struct SqliteStore::Impl {
         throw std::runtime_error(SaveOpenError(path, reason));
     }
 
-    std::string Message() const { return db != nullptr ? sqlite3_errmsg(db) : "out of memory"; }
+    std::string Message() const {
+        return db != nullptr ? DescribeSqliteError(db) : "out of memory";
+    }
 
     // Runs one statement of the open sequence to its end.
     void Exec(const char* sql) {
@@ -311,17 +315,39 @@ struct SqliteStore::Impl {
         return rc == SQLITE_DONE ? SQLITE_OK : rc;
     }
 
+    // On a disk full of the store's own journal: folds the journal into the file and cuts it
+    // back to nothing, so the write can be tried again in the room it gave back. True when the
+    // journal was cut back.
+    bool GiveBackRoom() {
+        if (journalMode != "wal") return false;
+        sqlite3_busy_timeout(db, kRoomWaitMs);
+        const int rc =
+            sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
+        sqlite3_busy_timeout(db, options.busyTimeoutMs);
+        return rc == SQLITE_OK;
+    }
+
+    // Runs a write; one the full disk refuses runs again once the journal gave its room back.
+    template <typename Write>
+    int WithRoom(Write write) {
+        const int rc = write();
+        if (rc == SQLITE_OK || !IsDiskFull(db, rc) || !GiveBackRoom()) return rc;
+        return write();
+    }
+
     // Commits every unsaved key in one transaction.
     int ApplyUnsaved() {
-        int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        for (auto it = unsaved.begin(); rc == SQLITE_OK && it != unsaved.end(); ++it) {
-            rc = Apply(*it);
-        }
-        if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
-            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-        }
-        return rc;
+        return WithRoom([this] {
+            int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+            for (auto it = unsaved.begin(); rc == SQLITE_OK && it != unsaved.end(); ++it) {
+                rc = Apply(*it);
+            }
+            if (rc == SQLITE_OK) rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+            if (rc != SQLITE_OK && sqlite3_get_autocommit(db) == 0) {
+                sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            }
+            return rc;
+        });
     }
 
     // Commits `key` as the mirror holds it, with every key still unsaved; a failure keeps them
@@ -329,7 +355,8 @@ struct SqliteStore::Impl {
     void Commit(std::string_view key) {
         int rc = SQLITE_OK;
         if (unsaved.empty()) {
-            rc = Apply(key);  // The usual case: one autocommitted statement.
+            // The usual case: one autocommitted statement.
+            rc = WithRoom([&] { return Apply(key); });
             if (rc == SQLITE_OK) {
                 ++commits;
                 return;
@@ -366,7 +393,7 @@ struct SqliteStore::Impl {
 
     void Failed(int rc, std::string_view key) {
         const bool first = failure.empty();
-        failure = FailureReason(rc);
+        failure = FailureReason(db, rc);
         if (first && options.log != nullptr) {
             options.log->Error(fmt::format(
                 "saved-state store '{}': cannot save key '{}': {} ({}); kept in memory until "
@@ -402,7 +429,7 @@ struct SqliteStore::Impl {
             unsaved.clear();
             throw std::runtime_error(
                 fmt::format("saved-state store '{}': cannot replace the state: {}", path.string(),
-                            sqlite3_errstr(rc)));
+                            FailureReason(db, rc)));
         }
         ++commits;
         unsaved.clear();
@@ -427,7 +454,8 @@ struct SqliteStore::Impl {
         }
         sqlite3* target = nullptr;
         if (sqlite3_open_v2(file.c_str(), &target, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) {
-            const std::string reason = target != nullptr ? sqlite3_errmsg(target) : "out of memory";
+            const std::string reason =
+                target != nullptr ? DescribeSqliteError(target) : "out of memory";
             CloseDatabase(target);
             fail(reason);
         }
@@ -445,7 +473,7 @@ struct SqliteStore::Impl {
         if (rc == SQLITE_OK) {
             rc = sqlite3_exec(target, "PRAGMA journal_mode = DELETE", nullptr, nullptr, nullptr);
         }
-        const std::string reason = rc == SQLITE_OK ? "" : sqlite3_errmsg(target);
+        const std::string reason = rc == SQLITE_OK ? "" : DescribeSqliteError(target);
         CloseDatabase(target);
         if (rc != SQLITE_OK) fail(reason);
     }

@@ -45,6 +45,9 @@ class Log;
 //   failure for a fresh install and overwrites progress.
 // * A key stored under another type than its reader's reads as the reader's default; the first
 //   such read of each key logs one line naming the key and the type it holds.
+// * A write the full disk refuses first makes the store give back the room its own journal
+//   holds (the WAL folded into the file and truncated) and is tried once more; a disk full at
+//   opening is named as such.
 // * A failed write (I/O error, disk full, database locked past the busy timeout) does not end
 //   the game: the value stays in the mirror, so the game reads what it wrote, the key is kept as
 //   unsaved and one line is logged. The next write, or CommitUnsaved between frames, commits

@@ -5,12 +5,15 @@
 #include <gtest/gtest.h>
 #include <sqlite3.h>
 
+#include <cerrno>
+#include <stdexcept>
 #include <string>
 
 #include "platform/store/SqliteStore.h"
 #include "support/CapturingLog.h"
 #include "support/FailingDisk.h"
 #include "support/ServicesTestSupport.h"
+#include "support/SmallDisk.h"
 
 namespace platform {
 namespace {
@@ -130,6 +133,62 @@ TEST(SqliteStoreFailureTest, AGameEndedWhileTheDiskIsFullReopensWithWhatWasCommi
         EXPECT_EQ(reopened.GetFloat("money"), 7.0f) << c.name;
         EXPECT_FALSE(reopened.HasKey("currentWeight")) << c.name;
         EXPECT_EQ(IntegrityOf(file), "ok") << c.name;
+    }
+}
+
+// On a nearly full disk the store's own journal must not keep the last free room: a write the
+// disk refuses makes the store fold the journal into the file and cut it back, then try again,
+// so a game that keeps rewriting its few keys keeps saving them.
+TEST(SqliteStoreFailureTest, ANearlyFullDiskGetsTheJournalsRoomBackAndKeepsSaving) {
+    SmallDisk disk(1 << 20);
+    TempDir dir;
+    const auto file = dir / "saved-state.db";
+    {
+        SqliteStore store(file, {.vfs = disk.name()});
+        store.SetFloat("money", 0.0f);
+        store.SetFloat("currentStrength", 0.0f);
+    }
+    disk.Resize(disk.used() + 16 * 1024);
+    CapturingLog log;
+    {
+        SqliteStore store(file, {.log = &log, .vfs = disk.name()});
+        for (int tap = 1; tap <= 200; ++tap) {
+            store.SetFloat("currentStrength", static_cast<float>(tap));
+            if (tap % 10 == 0) store.SetFloat("money", tap * 10.0f);
+        }
+        EXPECT_GT(disk.refusals(), 0);
+        EXPECT_EQ(store.unsavedWrites(), 0u);
+        EXPECT_EQ(store.writeFailure(), "");
+        EXPECT_TRUE(log.Texts(CapturingLog::Level::Error).empty());
+    }
+    SqliteStore reopened(file, {.vfs = disk.name()});
+    EXPECT_EQ(reopened.GetFloat("currentStrength"), 200.0f);
+    EXPECT_EQ(reopened.GetFloat("money"), 2000.0f);
+    EXPECT_EQ(IntegrityOf(file), "ok");
+}
+
+// A disk already full when the game starts is named as such, whether SQLite calls it full or
+// an I/O error with the system's "no space"; another I/O error stays one.
+TEST(SqliteStoreFailureTest, ADiskFullAtOpeningSaysTheDiskIsFull) {
+    struct Case {
+        const char* name;
+        int code;
+        int error;
+        const char* says;
+    };
+    for (const Case& c :
+         {Case{"full", SQLITE_FULL, 0, "the disk is full"},
+          Case{"I/O error, no space", SQLITE_IOERR_WRITE, ENOSPC, "the disk is full"},
+          Case{"I/O error", SQLITE_IOERR_WRITE, EIO, "disk I/O error"}}) {
+        FailingDisk disk;
+        TempDir dir;
+        disk.FailFrom(1, c.code, c.error);
+        try {
+            SqliteStore store(dir / "saved-state.db", {.vfs = disk.name()});
+            ADD_FAILURE() << c.name << ": opened on a failing disk";
+        } catch (const std::runtime_error& e) {
+            EXPECT_THAT(e.what(), ::testing::HasSubstr(c.says)) << c.name;
+        }
     }
 }
 
