@@ -68,7 +68,14 @@ void AppOptions::Declare(CLI::App& app) {
     shot->excludes(headlessFlag);
     app.add_option("--data-dir", dataDir,
                    "Folder of the saved state, the log and the analytics (default: the user's "
-                   "data folder)");
+                   "data folder)")
+        ->check(CLI::Validator(
+            [](const std::string& input) -> std::string {
+                return input.empty() ? "the data folder cannot be empty; leave --data-dir out "
+                                       "for the default one"
+                                     : std::string();
+            },
+            "FOLDER"));
     app.add_option("--locale", locale, "Locale for numbers and dates, e.g. en-US (default: LANG)");
     app.add_option("--seed", seed,
                    "Seed of the game's random numbers (default: random in the window, 1 without)");
@@ -114,4 +121,11 @@ void AppOptions::Declare(CLI::App& app) {
     app.add_option("--out", out, "Folder a simulation writes to (one subfolder per player)")
         ->needs(simulateFlag);
     app.add_flag("--quiet", quiet, "No progress bar while a simulation runs")->needs(simulateFlag);
+    app.final_callback([this] {
+        if (simulate && dataDir) {
+            throw CLI::ValidationError("--data-dir",
+                                       "a simulation plays on a save of its own, fresh for each "
+                                       "model player; leave --data-dir out");
+        }
+    });
 }

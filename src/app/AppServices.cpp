@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/AppOptions.h"
+#include "app/SettingNames.h"
 #include "platform/culture/IcuCulture.h"
 #include "platform/engine/Engine.h"
 #include "platform/notifications/DesktopNotifications.h"
@@ -59,6 +60,7 @@ AppServices::AppServices(const AppOptions& options)
     settings_ = std::make_unique<platform::Settings>(
         platform::Settings::Load({platform::AssetDirectory(), dataDir_},
                                  platform::Settings::ProcessEnvironment(), log_.get()));
+    settings_->WarnUnknown(SettingNames());
     if (options.adsFill) {
         const std::string fill = std::to_string(*options.adsFill);
         settings_->Set("ads.fillRate", fill);
@@ -67,8 +69,7 @@ AppServices::AppServices(const AppOptions& options)
     for (const auto& [name, value] : options.settings)
         settings_->Set(name, value, "the page's address");
     backups_ = std::make_unique<platform::SaveBackups>(
-        platform::SaveBackups::FolderIn(dataDir_),
-        static_cast<int>(settings_->GetNumber("backups.keep", 5.0, 1.0, 1000.0)));
+        platform::SaveBackups::FolderIn(dataDir_), settings_->GetWhole("backups.keep", 5, 1, 1000));
     const double backupMinutes =
         settings_->GetNumber("backups.everyMinutes", 5.0, 0.1, 24.0 * 60.0);
 

@@ -26,7 +26,7 @@ class SaveDocument {
     // Parses the text of a document. A key that appears twice in one object is refused (a
     // parser would keep one of them silently), as is a number too large for a double; each
     // fault, like a syntax error, throws std::runtime_error naming where it is ("key 'money'").
-    static nlohmann::json Parse(std::string_view text);
+    [[nodiscard]] static nlohmann::json Parse(std::string_view text);
 
     // Checks a document completely and refuses what the game itself never writes: its version,
     // at least one key, every key known to the game with the type the game uses, finite numbers

@@ -51,7 +51,9 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{{"--headless", "--taps-per-second", "nan"}, "nan is not a finite number"},
         BadValue{{"--headless", "--taps-per-second", "31"}, "31 is not from 0 to 30"},
         BadValue{{"--headless", "--ads-fill", "nan"}, "nan is not a finite number"},
-        BadValue{{"--headless", "--ads-fill", "1.5"}, "1.5 is not from 0 to 1"}));
+        BadValue{{"--headless", "--ads-fill", "1.5"}, "1.5 is not from 0 to 1"},
+        BadValue{{"--headless", "--data-dir", ""}, "the data folder cannot be empty"},
+        BadValue{{"--simulate", "--data-dir", "game"}, "a simulation plays on a save of its own"}));
 
 TEST(AppOptionsTest, ValuesAtTheEndsOfTheirRangesPass) {
     AppOptions options;

@@ -194,6 +194,36 @@ TEST(AppServicesTest, ALinkInPlaceOfAFileOfTheGamesIsRefusedButALinkedFolderIsNo
     EXPECT_EQ(SqliteStore(SqliteStore::FileIn(real / "data")).GetFloat("money"), 9.0f);
 }
 
+// A settings file's typo is told once, naming the file, the key and the setting it was probably
+// meant to be; a count with a fraction is refused for its default rather than cut. The shipped
+// settings are all known.
+TEST(AppServicesTest, UnknownSettingsAndAFractionalCountAreToldOnce) {
+    TempDir shipped;
+    { AppServices services(HeadlessIn(shipped)); }
+    EXPECT_EQ(ReadBytes(shipped / "skylift.log").find("settings:"), std::string::npos);
+
+    TempDir dir;
+    WriteBytes(dir / "skylift.ini",
+               "[ads]\nfillrate = 0.5\n[backup]\nkeep = 3\n[backups]\nkeep = 2.5\n");
+    {
+        AppServices services(HeadlessIn(dir));
+        for (int second = 0; second < 3; ++second) {
+            services.backups().Take(services.save(), {2026, 12, 24, 17, 7, second});
+        }
+        EXPECT_EQ(services.backups().List().size(), 3u);
+    }
+    const std::string log = ReadBytes(dir / "skylift.log");
+    const std::string file = (dir / "skylift.ini").string();
+    for (const std::string& line :
+         {file + ": ads.fillrate is not a setting of this game; did you mean ads.fillRate?",
+          file + ": backup.keep is not a setting of this game; did you mean backups.keep?",
+          file + ": backups.keep is not a whole number from 1 to 1000; using 5"}) {
+        const auto at = log.find(line);
+        EXPECT_NE(at, std::string::npos) << line;
+        EXPECT_EQ(log.find(line, at + 1), std::string::npos) << line;
+    }
+}
+
 }  // namespace
 
 // A page's address sets settings by their own names, over what the data folder's file says.

@@ -108,4 +108,22 @@ TEST(SimulationCommandTest, AnUnknownPlayerNamesTheChoices) {
     }
 }
 
+// An output folder that cannot be written is found before the first model player plays, so a
+// long simulation never ends in nothing.
+TEST(SimulationCommandTest, AnUnwritableOutputFolderIsRefusedBeforeThePlay) {
+    TempDir out;
+    std::ofstream(out / "taken") << "a file";
+    AppOptions options = OneDay("all", out / "taken" / "sim");
+    options.days = 3650;
+    try {
+        RunSimulationCommand(options);
+        FAIL() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()).find("cannot write the simulation to '" +
+                                             (out / "taken" / "sim" / "casual").string() + "'"),
+                  0u)
+            << e.what();
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <stdexcept>
+#include <vector>
 
 #include "platform/services/JsonFile.h"
 #include "platform/services/Log.h"
@@ -89,6 +90,23 @@ std::string EnvironmentName(std::string_view name) {
     return result;
 }
 
+// How many single-character insertions, deletions and replacements turn one text into the other.
+std::size_t EditDistance(std::string_view from, std::string_view to) {
+    std::vector<std::size_t> row(to.size() + 1);
+    for (std::size_t j = 0; j < row.size(); ++j) row[j] = j;
+    for (std::size_t i = 1; i <= from.size(); ++i) {
+        std::size_t diagonal = row[0];
+        row[0] = i;
+        for (std::size_t j = 1; j <= to.size(); ++j) {
+            const std::size_t above = row[j];
+            row[j] = std::min(
+                {row[j] + 1, row[j - 1] + 1, diagonal + (from[i - 1] == to[j - 1] ? 0 : 1)});
+            diagonal = above;
+        }
+    }
+    return row.back();
+}
+
 }  // namespace
 
 void Settings::ReadDirectory(const std::filesystem::path& directory) {
@@ -165,25 +183,42 @@ std::string Settings::GetOr(std::string_view name, std::string_view fallback) co
     return Get(name).value_or(std::string(fallback));
 }
 
-double Settings::GetNumber(std::string_view name, double fallback, double min, double max) const {
-    auto value = Find(name);
-    if (!value) return fallback;
+std::optional<double> Settings::ParseNumber(const std::string& text) {
     std::size_t used = 0;
     double number = NAN;
     try {
-        number = std::stod(value->text, &used);
+        number = std::stod(text, &used);
     } catch (const std::exception&) {
-        used = 0;
+        return std::nullopt;
     }
     // Out of a double's range or not a number at all, the value is refused like one out of
     // the setting's range.
-    if (used == 0 || used != value->text.size() || !std::isfinite(number) || number < min ||
-        number > max) {
+    if (used == 0 || used != text.size() || !std::isfinite(number)) return std::nullopt;
+    return number;
+}
+
+double Settings::GetNumber(std::string_view name, double fallback, double min, double max) const {
+    auto value = Find(name);
+    if (!value) return fallback;
+    const std::optional<double> number = ParseNumber(value->text);
+    if (!number || *number < min || *number > max) {
         Warn(fmt::format("{}: {} is not a number from {:g} to {:g}; using {:g}", value->origin,
                          name, min, max, fallback));
         return fallback;
     }
-    return number;
+    return *number;
+}
+
+int Settings::GetWhole(std::string_view name, int fallback, int min, int max) const {
+    auto value = Find(name);
+    if (!value) return fallback;
+    const std::optional<double> number = ParseNumber(value->text);
+    if (!number || *number != std::floor(*number) || *number < min || *number > max) {
+        Warn(fmt::format("{}: {} is not a whole number from {} to {}; using {}", value->origin,
+                         name, min, max, fallback));
+        return fallback;
+    }
+    return static_cast<int>(*number);
 }
 
 bool Settings::GetBool(std::string_view name, bool fallback) const {
@@ -193,6 +228,16 @@ bool Settings::GetBool(std::string_view name, bool fallback) const {
     if (value->text == "false" || value->text == "0" || value->text == "no") return false;
     Warn(fmt::format("{}: {} is not true or false; using {}", value->origin, name, fallback));
     return fallback;
+}
+
+void Settings::WarnUnknown(std::span<const std::string_view> known) const {
+    for (const auto& [name, value] : values_) {
+        if (known.empty() || std::ranges::find(known, name) != known.end()) continue;
+        const auto nearest = std::ranges::min_element(
+            known, {}, [&](std::string_view candidate) { return EditDistance(name, candidate); });
+        Warn(fmt::format("{}: {} is not a setting of this game; did you mean {}?", value.origin,
+                         name, *nearest));
+    }
 }
 
 }  // namespace platform

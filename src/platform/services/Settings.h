@@ -4,6 +4,7 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,7 +45,13 @@ class Settings {
     // A finite number from min to max, else the fallback.
     [[nodiscard]] double GetNumber(std::string_view name, double fallback, double min,
                                    double max) const;
+    // A whole number from min to max, else the fallback: "2.5" is refused, not cut to 2.
+    [[nodiscard]] int GetWhole(std::string_view name, int fallback, int min, int max) const;
     [[nodiscard]] bool GetBool(std::string_view name, bool fallback) const;
+
+    // One line on the log for each setting a file gives that is not in `known` (a typo such as
+    // "ads.fillrate"), naming the file, the key and the nearest known key.
+    void WarnUnknown(std::span<const std::string_view> known) const;
 
   private:
     // A value and where it was set: a file, an environment variable, the command line.
@@ -56,6 +63,8 @@ class Settings {
     // skylift.ini, then settings.json, when the folder has them.
     void ReadDirectory(const std::filesystem::path& directory);
     [[nodiscard]] std::optional<Value> Find(std::string_view name) const;
+    // The value as a finite number, or none.
+    [[nodiscard]] static std::optional<double> ParseNumber(const std::string& text);
     void Warn(const std::string& line) const;
 
     Environment environment_;

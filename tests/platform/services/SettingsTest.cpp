@@ -70,6 +70,40 @@ TEST_F(SettingsTest, TheDataFolderOverridesTheShippedDefaultsKeyByKey) {
     EXPECT_EQ(settings.GetNumber("ads.fillRate", 1.0, 0.0, 1.0), 0.25);
 }
 
+// A count is a whole number: a fraction, like any value out of range, gives one warning and the
+// default.
+TEST_F(SettingsTest, AWholeNumberRefusesAFraction) {
+    std::ofstream(dir / "skylift.ini") << "[backups]\nkeep = 2.5\neveryMinutes = 1e3\n";
+    const platform::Settings settings = Load();
+    EXPECT_EQ(settings.GetWhole("backups.keep", 5, 1, 1000), 5);
+    EXPECT_EQ(settings.GetWhole("backups.everyMinutes", 5, 1, 1000), 1000);
+    EXPECT_EQ(settings.GetWhole("backups.everyMinutes", 5, 1, 999), 5);
+    EXPECT_EQ(settings.GetWhole("backups.absent", 7, 1, 10), 7);
+    const std::string file = (dir / "skylift.ini").string();
+    EXPECT_EQ(
+        log.Texts(platform::CapturingLog::Level::Error),
+        (std::vector<std::string>{"settings: " + file +
+                                      ": backups.keep is not a whole number from 1 to 1000; "
+                                      "using 5",
+                                  "settings: " + file +
+                                      ": backups.everyMinutes is not a whole number from 1 to "
+                                      "999; using 5"}));
+}
+
+// Each setting a file gives that the game does not know gets one line with the nearest known one.
+TEST_F(SettingsTest, AnUnknownSettingIsToldWithTheNearestKnownOne) {
+    std::ofstream(dir / "skylift.ini") << "[ads]\nfillRate = 0.5\nfillrate = 0.5\n";
+    std::ofstream(dir / "settings.json") << R"({"backup": {"keep": 3}, "debug": {"console": 1}})";
+    constexpr std::string_view known[] = {"ads.fillRate", "backups.keep", "debug.console"};
+    Load().WarnUnknown(known);
+    EXPECT_EQ(log.Texts(platform::CapturingLog::Level::Error),
+              (std::vector<std::string>{
+                  "settings: " + (dir / "skylift.ini").string() +
+                      ": ads.fillrate is not a setting of this game; did you mean ads.fillRate?",
+                  "settings: " + (dir / "settings.json").string() +
+                      ": backup.keep is not a setting of this game; did you mean backups.keep?"}));
+}
+
 TEST(ShippedSettingsTest, TheDevelopmentBuildHasEveryIdAndKeyInItsForm) {
     const platform::Settings settings =
         platform::Settings::Load({platform::AssetDirectory()},
