@@ -1,6 +1,9 @@
 # The game as a web page, in the build's page/ folder: index.html and its script, the game's
 # wasm with the assets and the fonts packed beside it (skylift.data), the web app manifest, the
-# icons and the service worker. `./play --web` serves that folder.
+# icons and the service worker. `./play --web` serves that folder. Only in the web build.
+if(NOT EMSCRIPTEN)
+  return()
+endif()
 
 set(SKYLIFT_PAGE_DIR ${CMAKE_BINARY_DIR}/page)
 set(SKYLIFT_FONT_DIR /usr/share/fonts/truetype/dejavu)
@@ -63,6 +66,7 @@ add_custom_target(skylift_web_page ALL DEPENDS ${SKYLIFT_PAGE_DIR}/sw.js)
 
 # The page in headless Chromium on a phone's touch screen; its screenshots (web-first-frame.png,
 # web-after-taps.png) stay in the build folder.
+enable_testing()
 add_test(NAME Web.Page COMMAND python3 ${CMAKE_SOURCE_DIR}/tests/web/page_test.py
          ${SKYLIFT_PAGE_DIR} ${CMAKE_BINARY_DIR})
 set_tests_properties(Web.Page PROPERTIES LABELS web TIMEOUT 300)
