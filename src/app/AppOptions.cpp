@@ -120,6 +120,11 @@ void AppOptions::Declare(CLI::App& app) {
         ->needs(simulateFlag);
     app.add_option("--out", out, "Folder a simulation writes to (one subfolder per player)")
         ->needs(simulateFlag);
+    app.add_option("--vary", vary,
+                   "Balance sweep: LIST.FIELD=FACTOR,... plays the players once per factor "
+                   "applied to that field of every record of a catalog's list (such as "
+                   "weight.unlockMoney=0.8,1,1.25) and draws them side by side")
+        ->needs(simulateFlag);
     app.add_flag("--quiet", quiet, "No progress bar while a simulation runs")->needs(simulateFlag);
     app.final_callback([this] {
         if (simulate && dataDir) {

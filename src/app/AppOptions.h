@@ -38,6 +38,8 @@ struct AppOptions {
     int days = 30;
     std::string player = "all";
     std::filesystem::path out = "simulation";
+    // A balance sweep: "LIST.FIELD=FACTOR,FACTOR,…"; empty for none.
+    std::string vary;
     bool quiet = false;
     // Where the clock of a run without a window starts; now unless set (the simulator keeps one
     // calendar across its app starts). Not a flag.

@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
@@ -14,7 +15,8 @@
 #include "app/AppOptions.h"
 #include "platform/services/Assets.h"
 #include "scenes/GameCatalogs.h"
-#include "simulator/BalanceSimulation.h"
+#include "simulator/CatalogVariation.h"
+#include "simulator/ParallelSimulations.h"
 #include "simulator/PlayerProfile.h"
 #include "simulator/ProgressBar.h"
 #include "simulator/SimulationPlots.h"
@@ -52,6 +54,15 @@ void RequireWritableFolder(const fs::path& folder) {
     ::unlink(probe.c_str());
 }
 
+// One run's files in its folder, and the line that says so.
+void WriteRun(const SimulationResult& result, const Catalogs& catalogs, const fs::path& dir,
+              bool plots) {
+    SimulationReport::Write(result, dir);
+    if (plots) SimulationPlots::Draw(result, catalogs.heights, dir);
+    fmt::print("{}: {} sessions, {} of play; wrote {}\n", result.player, result.sessions,
+               SimulationReport::PlayTime(result.playSeconds), dir.string());
+}
+
 }  // namespace
 
 int RunSimulationCommand(const AppOptions& options) {
@@ -61,23 +72,57 @@ int RunSimulationCommand(const AppOptions& options) {
         return players.size() > 1 ? options.out / profile.name : options.out;
     };
     for (const PlayerProfile& profile : players) RequireWritableFolder(folderOf(profile));
-    const Catalogs& catalogs = GameCatalogs();
-    const bool plots = SimulationPlots::Available();
-    ProgressBar bar(stderr, !options.quiet);
-    std::vector<SimulationResult> results;
-    for (const PlayerProfile& profile : players) {
-        BalanceSimulation simulation(catalogs, profile);
-        results.push_back(simulation.Run(options.days, options.seed.value_or(1),
-                                         [&](double done) { bar.Show(profile.name, done); }));
-        bar.Finish();
-        const fs::path dir = folderOf(profile);
-        SimulationReport::Write(results.back(), dir);
-        if (plots) SimulationPlots::Draw(results.back(), catalogs.heights, dir);
-        fmt::print("{}: {} sessions, {} of play; wrote {}\n", profile.name, results.back().sessions,
-                   SimulationReport::PlayTime(results.back().playSeconds), dir.string());
+    const Catalogs& shipped = GameCatalogs();
+    // The catalogs each value of a sweep plays on, all made and checked before any run starts;
+    // the shipped ones alone without a sweep.
+    const std::optional<CatalogVariation> variation =
+        options.vary.empty() ? std::nullopt : std::optional(CatalogVariation::Parse(options.vary));
+    std::vector<Catalogs> variants;
+    if (variation) {
+        for (double factor : variation->factors()) {
+            variants.push_back(variation->Apply(platform::AssetPath("catalogs"), factor));
+        }
     }
-    if (plots && results.size() > 1)
-        SimulationPlots::DrawWeights(results, catalogs.weights, options.out);
+    std::vector<ParallelSimulations::Job> jobs;
+    for (const PlayerProfile& profile : players) {
+        if (!variation) jobs.push_back({&shipped, profile});
+        for (const Catalogs& catalogs : variants) jobs.push_back({&catalogs, profile});
+    }
+    ProgressBar bar(stderr, !options.quiet);
+    const std::string label = variation ? variation->name() : options.player;
+    const std::vector<SimulationResult> results = ParallelSimulations::Run(
+        jobs, options.days, options.seed.value_or(1), [&](double done) { bar.Show(label, done); });
+    bar.Finish();
+
+    const bool plots = SimulationPlots::Available();
+    const std::size_t perPlayer = jobs.size() / players.size();
+    std::vector<ComparedRun> byPlayer;
+    for (std::size_t p = 0; p < players.size(); ++p) {
+        const fs::path dir = folderOf(players[p]);
+        if (!variation) {
+            WriteRun(results[p], shipped, dir, plots);
+            byPlayer.push_back({players[p].name, &results[p]});
+            continue;
+        }
+        // Each value's own run in a folder of its own, and the values side by side above them.
+        std::vector<ComparedRun> byValue;
+        for (std::size_t v = 0; v < perPlayer; ++v) {
+            const double factor = variation->factors()[v];
+            const SimulationResult& result = results[p * perPlayer + v];
+            WriteRun(result, variants[v], dir / fmt::format("x{}", factor), plots);
+            byValue.push_back({CatalogVariation::Label(factor), &result});
+        }
+        const std::string subject =
+            fmt::format("{} player by {}", players[p].name, variation->name());
+        SimulationReport::WriteComparison(byValue, subject, dir);
+        if (plots) {
+            SimulationPlots::DrawWeights(byValue, subject, shipped.weights, dir);
+            SimulationPlots::DrawHeights(byValue, subject, shipped.heights, dir);
+        }
+    }
+    if (plots && byPlayer.size() > 1) {
+        SimulationPlots::DrawWeights(byPlayer, "every player", shipped.weights, options.out);
+    }
     if (!plots) fmt::print("{}\n", SimulationPlots::kMissingAdvice);
     return 0;
 }

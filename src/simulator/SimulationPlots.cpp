@@ -50,6 +50,52 @@ std::string LogTics(std::string_view axis, double top) {
     return tics + fmt::format(")\nset m{}tics 10\n", axis);
 }
 
+// A height chart's log axis with the height bands in alternating shades, each labelled with its
+// start, and the sky fade in blue.
+void HeightBands(Gnuplot& gp, const HeightDataSO& heights, const SimulationResult& result,
+                 double topFeet) {
+    gp << "set logscale y\nset yrange [1:*]\n" << LogTics("y", topFeet);
+    const auto& bands = heights.height;
+    for (std::size_t i = 0; i < bands.size(); ++i) {
+        const double low = std::max(1.0f, bands[i].height);
+        const double high = i + 1 < bands.size() ? bands[i + 1].height : 1e9;
+        gp << fmt::format(
+            "set object {} rect from graph 0, first {} to graph 1, first {} behind "
+            "fc rgb '{}' fs solid 0.35 noborder\n",
+            i + 1, low, high, i % 2 ? "#f3efe2" : "#e6edf5");
+        gp << fmt::format(
+            "set label {} '{} ft band' at graph 0.99, first {} right offset 0,0.6 tc rgb "
+            "'#777777' font ',9'\n",
+            i + 1, GameNotation::Amount(bands[i].height), low);
+    }
+    gp << fmt::format(
+        "set object {} rect from graph 0, first {} to graph 1, first {} behind fc rgb "
+        "'#9fd8ff' fs transparent pattern 4 noborder\n",
+        bands.size() + 1, std::max(1.0f, result.skyFadeStartFt),
+        std::max(1.0f, result.skyFadeEndFt));
+    gp << fmt::format(
+        "set label {} 'sky fade' at graph 0.01, first {} left tc rgb '#3a7ca5' font ',9'\n",
+        bands.size() + 1, std::max(1.0f, result.skyFadeStartFt) * 1.15f);
+}
+
+// One line per run over calendar days, titled with the run's title.
+void PlotRuns(Gnuplot& gp, const std::vector<ComparedRun>& runs,
+              double (*value)(const TimelineRow&)) {
+    std::string plot = "plot ";
+    for (std::size_t i = 0; i < runs.size(); ++i) {
+        plot += fmt::format("{}'-' using 1:2 with steps lw 2 title {}", i ? ", " : "",
+                            Text(runs[i].title));
+    }
+    gp << plot << "\n";
+    for (const ComparedRun& run : runs) {
+        std::vector<std::pair<double, double>> points;
+        for (const TimelineRow& r : run.result->timeline) {
+            points.emplace_back(r.calendarDays, value(r));
+        }
+        gp.send1d(points);
+    }
+}
+
 }  // namespace
 
 bool Available() {
@@ -96,30 +142,7 @@ void Draw(const SimulationResult& result, const HeightDataSO& heights,
         Gnuplot gp("gnuplot");
         Begin(gp, dir / "height.png", fmt::format("Height: {} player", result.player),
               "calendar days", "height in feet (log)");
-        gp << "set logscale y\nset yrange [1:*]\n" << LogTics("y", topFeet);
-        // The height bands in alternating shades, each labelled with its start; the sky fade
-        // in blue.
-        const auto& bands = heights.height;
-        for (std::size_t i = 0; i < bands.size(); ++i) {
-            const double low = std::max(1.0f, bands[i].height);
-            const double high = i + 1 < bands.size() ? bands[i + 1].height : 1e9;
-            gp << fmt::format(
-                "set object {} rect from graph 0, first {} to graph 1, first {} behind "
-                "fc rgb '{}' fs solid 0.35 noborder\n",
-                i + 1, low, high, i % 2 ? "#f3efe2" : "#e6edf5");
-            gp << fmt::format(
-                "set label {} '{} ft band' at graph 0.99, first {} right offset 0,0.6 tc rgb "
-                "'#777777' font ',9'\n",
-                i + 1, GameNotation::Amount(bands[i].height), low);
-        }
-        gp << fmt::format(
-            "set object {} rect from graph 0, first {} to graph 1, first {} behind fc rgb "
-            "'#9fd8ff' fs transparent pattern 4 noborder\n",
-            bands.size() + 1, std::max(1.0f, result.skyFadeStartFt),
-            std::max(1.0f, result.skyFadeEndFt));
-        gp << fmt::format(
-            "set label {} 'sky fade' at graph 0.01, first {} left tc rgb '#3a7ca5' font ',9'\n",
-            bands.size() + 1, std::max(1.0f, result.skyFadeStartFt) * 1.15f);
+        HeightBands(gp, heights, result, topFeet);
         gp << "plot '-' using 1:3 with steps lc rgb '#c0392b' lw 2 title 'best height', "
            << "'-' using 1:2 with steps lc rgb '#7f8c8d' lw 0.7 title 'height now'\n";
         gp.send1d(height);
@@ -168,14 +191,15 @@ void DrawFirstSession(const SimulationResult& result, const std::filesystem::pat
     for (int line = 0; line < 3; ++line) gp.send1d(rows);
 }
 
-void DrawWeights(const std::vector<SimulationResult>& results, const WeightDataSO& weights,
-                 const std::filesystem::path& dir) {
+void DrawWeights(const std::vector<ComparedRun>& runs, std::string_view subject,
+                 const WeightDataSO& weights, const std::filesystem::path& dir) {
     Gnuplot gp("gnuplot");
-    Begin(gp, dir / "weights.png", "Weight in hand by player", "calendar days", "weight in hand");
-    // The ladder's weights by name, up to the one after the heaviest any player reached.
+    Begin(gp, dir / "weights.png", fmt::format("Weight in hand: {}", subject), "calendar days",
+          "weight in hand");
+    // The ladder's weights by name, up to the one after the heaviest any run reached.
     std::size_t top = 0;
-    for (const SimulationResult& result : results) {
-        for (const TimelineRow& r : result.timeline) top = std::max(top, r.weight);
+    for (const ComparedRun& run : runs) {
+        for (const TimelineRow& r : run.result->timeline) top = std::max(top, r.weight);
     }
     top = std::min(top + 1, weights.weight.size() - 1);
     std::string tics = "set ytics (";
@@ -184,19 +208,23 @@ void DrawWeights(const std::vector<SimulationResult>& results, const WeightDataS
     }
     gp << tics << ") font ',9'\n"
        << fmt::format("set yrange [0.5:{}]\nset key bottom right\n", top + 1.5);
-    std::string plot = "plot ";
-    for (std::size_t i = 0; i < results.size(); ++i) {
-        plot += fmt::format("{}'-' using 1:2 with steps lw 2 title {}", i ? ", " : "",
-                            Text(results[i].player));
-    }
-    gp << plot << "\n";
-    for (const SimulationResult& result : results) {
-        std::vector<std::pair<double, double>> points;
-        for (const TimelineRow& r : result.timeline) {
-            points.emplace_back(r.calendarDays, static_cast<double>(r.weight + 1));
+    PlotRuns(gp, runs, [](const TimelineRow& r) { return static_cast<double>(r.weight + 1); });
+}
+
+void DrawHeights(const std::vector<ComparedRun>& runs, std::string_view subject,
+                 const HeightDataSO& heights, const std::filesystem::path& dir) {
+    double topFeet = 1.0;
+    for (const ComparedRun& run : runs) {
+        for (const TimelineRow& r : run.result->timeline) {
+            topFeet = std::max(topFeet, double{r.highScoreFt});
         }
-        gp.send1d(points);
     }
+    Gnuplot gp("gnuplot");
+    Begin(gp, dir / "height.png", fmt::format("Best height: {}", subject), "calendar days",
+          "height in feet (log)");
+    HeightBands(gp, heights, *runs.front().result, topFeet);
+    // A log axis has no room for zero: a floor of one keeps the line unbroken.
+    PlotRuns(gp, runs, [](const TimelineRow& r) { return std::max(1.0, double{r.highScoreFt}); });
 }
 
 }  // namespace SimulationPlots

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string_view>
 #include <vector>
 
 #include "model/HeightDataSO.h"
@@ -26,9 +27,13 @@ void Draw(const SimulationResult& result, const HeightDataSO& heights,
 // first-session.png: strength, money and height over the first session's minutes of play, with
 // each purchase marked.
 void DrawFirstSession(const SimulationResult& result, const std::filesystem::path& dir);
-// weights.png in the folder: the weight in hand of every player over calendar days, the
-// weights named.
-void DrawWeights(const std::vector<SimulationResult>& results, const WeightDataSO& weights,
-                 const std::filesystem::path& dir);
+// weights.png in the folder: the weight in hand of each run over calendar days, a line each, the
+// weights named; `subject` ends the title ("every player", "casual player by earning.price").
+void DrawWeights(const std::vector<ComparedRun>& runs, std::string_view subject,
+                 const WeightDataSO& weights, const std::filesystem::path& dir);
+// height.png in the folder: the best height of each run over calendar days, a line each, over
+// the height bands.
+void DrawHeights(const std::vector<ComparedRun>& runs, std::string_view subject,
+                 const HeightDataSO& heights, const std::filesystem::path& dir);
 
 }  // namespace SimulationPlots

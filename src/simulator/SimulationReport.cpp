@@ -49,6 +49,46 @@ std::string MilestoneTable(const SimulationResult& result) {
     return table;
 }
 
+std::string ComparisonTable(const std::vector<ComparedRun>& runs, std::string_view subject) {
+    const SimulationResult& first = *runs.front().result;
+    std::string table = fmt::format(
+        "# Milestones: {}, {} days\n\n"
+        "Each column is one run: play time to the milestone, then the calendar day it came on. "
+        "Each run's own files are in the folder of its factor.\n\n| milestone |",
+        subject, first.days);
+    std::string rule = "|---|";
+    for (const ComparedRun& run : runs) {
+        table += fmt::format(" {} |", run.title);
+        rule += "---:|";
+    }
+    table += "\n" + rule + "\n";
+    for (std::size_t m = 0; m < first.milestones.size(); ++m) {
+        table += fmt::format("| {} |", first.milestones[m].name);
+        for (const ComparedRun& run : runs) {
+            const Milestone& reached = run.result->milestones[m];
+            table += reached.playSeconds
+                         ? fmt::format(" {} (day {:.2f}) |", PlayTime(*reached.playSeconds),
+                                       *reached.calendarSeconds / 86400.0)
+                         : std::string(" not reached |");
+        }
+        table += "\n";
+    }
+    table += "| Offline credit, first and last return |";
+    for (const ComparedRun& run : runs) {
+        const std::vector<float>& credits = run.result->offlineCredits;
+        table += credits.empty() ? std::string(" none |")
+                                 : fmt::format(" {} / {} |", GameNotation::Amount(credits.front()),
+                                               GameNotation::Amount(credits.back()));
+    }
+    return table + "\n";
+}
+
+void WriteComparison(const std::vector<ComparedRun>& runs, std::string_view subject,
+                     const std::filesystem::path& dir) {
+    std::filesystem::create_directories(dir);
+    Open(dir / "milestones.md") << ComparisonTable(runs, subject);
+}
+
 void Write(const SimulationResult& result, const std::filesystem::path& dir) {
     std::filesystem::create_directories(dir);
     std::ofstream csv = Open(dir / "timeline.csv");

@@ -60,3 +60,10 @@ struct SimulationResult {
         return std::nullopt;
     }
 };
+
+// One line of a chart or one column of a table that sets runs side by side: a player, or a value
+// of a balance sweep.
+struct ComparedRun {
+    std::string title;
+    const SimulationResult* result = nullptr;
+};

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -94,6 +95,37 @@ TEST(SimulationCommandTest, WithoutGnuplotTheTimelineAndTheTableAreStillWritten)
     ExpectTimeline(out / "timeline.csv", 5);
     EXPECT_TRUE(fs::exists(out / "milestones.md"));
     EXPECT_FALSE(fs::exists(out / "height.png"));
+}
+
+TEST(SimulationCommandTest, ASweepSetsItsValuesSideBySideAndEachRunIsTheRunAlone) {
+    TempDir alone;
+    TempDir sweep;
+    ASSERT_EQ(RunSimulationCommand(OneDay("idle", alone.path())), 0);
+    AppOptions options = OneDay("all", sweep.path());
+    options.vary = "weight.unlockMoney=0.5,1";
+    ASSERT_EQ(RunSimulationCommand(options), 0);
+    for (const char* player : {"casual", "engaged", "idle"}) {
+        const std::string table = ReadBytes(sweep / player / "milestones.md");
+        EXPECT_TRUE(table.starts_with(
+            fmt::format("# Milestones: {} player by weight.unlockMoney, 1 days\n", player)))
+            << table;
+        EXPECT_NE(table.find("| milestone | ×0.5 | ×1 |\n|---|---:|---:|\n"), std::string::npos)
+            << table;
+        ExpectTimeline(sweep / player / "x0.5" / "timeline.csv",
+                       Lines(sweep / player / "x1" / "timeline.csv").size() - 1);
+        if (SimulationPlots::Available()) {
+            for (const char* chart : {"weights.png", "height.png"}) {
+                EXPECT_TRUE(IsPng(sweep / player / chart)) << player << " " << chart;
+            }
+        }
+    }
+    // The factor 1 is the shipped catalogs: its run, made beside the others, is the run alone.
+    for (const char* file : {"timeline.csv", "milestones.md"}) {
+        EXPECT_EQ(ReadBytes(sweep / "idle" / "x1" / file), ReadBytes(alone / file)) << file;
+    }
+    // Cheaper weights change the run.
+    EXPECT_NE(ReadBytes(sweep / "idle" / "x0.5" / "timeline.csv"),
+              ReadBytes(sweep / "idle" / "x1" / "timeline.csv"));
 }
 
 TEST(SimulationCommandTest, AnUnknownPlayerNamesTheChoices) {

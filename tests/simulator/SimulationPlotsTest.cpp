@@ -51,7 +51,10 @@ TEST(SimulationPlotsTest, EveryChartIsAPngEvenInAFolderWithAQuoteInItsName) {
     for (std::size_t i = 0; i < weights.weight.size(); ++i) {
         weights.weight[i].name = fmt::format("Weight's {}", i + 1);
     }
-    SimulationPlots::DrawWeights({Player("casual", 6), Player("engaged", 12)}, weights, dir);
+    const SimulationResult casual = Player("casual", 6);
+    const SimulationResult engaged = Player("engaged", 12);
+    SimulationPlots::DrawWeights({{"casual", &casual}, {"engaged's", &engaged}}, "every player",
+                                 weights, dir);
 
     for (const char* chart :
          {"money-strength.png", "height.png", "first-session.png", "weights.png"}) {

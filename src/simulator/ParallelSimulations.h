@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+#include "model/CatalogLoader.h"
+#include "simulator/PlayerProfile.h"
+#include "simulator/SimulationResult.h"
+
+// Simulations run side by side, as many at once as the machine has cores. Each has its own
+// engine, save and services, so each gives what it would give alone.
+namespace ParallelSimulations {
+
+// One model player on one set of catalogs, which outlive the run.
+struct Job {
+    const Catalogs* catalogs = nullptr;
+    PlayerProfile profile;
+};
+
+// Sees the share of all the jobs' sessions done, from 0 to 1, one call at a time.
+using Progress = std::function<void(double done)>;
+
+// The jobs' results in the jobs' order. The first job that throws has its exception rethrown
+// once every job has stopped.
+std::vector<SimulationResult> Run(const std::vector<Job>& jobs, int days, std::uint32_t seed,
+                                  const Progress& progress = {});
+
+}  // namespace ParallelSimulations
