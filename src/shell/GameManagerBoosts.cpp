@@ -15,30 +15,35 @@ constexpr float kOfferPauseSeconds = 30.0f;
 constexpr float kOfferShownSeconds = 30.0f;
 constexpr float kOfferBoostSeconds = 30.0f;
 
+// The offer shown after `boost` in the rotation.
+int NextBoost(int boost) {
+    if (boost == Consts::BoostKey::X5AutoClick) return Consts::BoostKey::X1AutoClick;
+    if (boost == Consts::BoostKey::TwoHand) return Consts::BoostKey::X5AutoClick;
+    return Consts::BoostKey::TwoHand;
+}
+
 }  // namespace
 
 platform::Routine GameManager::ShowBoostPopup() {
     platform::GameObject* popup = x1AutoClickPopup;
     platform::Slider* slider = x1AutoClickSlider;
-    int next = Consts::BoostKey::TwoHand;
     if (_currentBoost == Consts::BoostKey::X5AutoClick) {
         popup = x5AutoClickPopup;
         slider = x5AutoClickSlider;
-        next = Consts::BoostKey::X1AutoClick;
     } else if (_currentBoost == Consts::BoostKey::TwoHand) {
         popup = doubleHandPopup;
         slider = doubleHandPopupSlider;
-        next = Consts::BoostKey::X5AutoClick;
     }
 
     co_await platform::WaitForSeconds(kOfferPauseSeconds);
     popup->SetActive(true);
     slider->SetValue(1.0f);
-    // Taking the offer hides the popup but does not cut the pass short.
+    // Taking the offer hides the popup but does not cut the pass short. The callback holds no
+    // more than two pointers, so it is kept without a heap allocation.
     platform::SliderValue(engine().tweener(), *slider, 0.0f, kOfferShownSeconds)
-        .OnComplete([this, popup, next] {
+        .OnComplete([this, popup] {
             popup->SetActive(false);
-            _currentBoost = next;
+            _currentBoost = NextBoost(_currentBoost);
             StartCoroutine(ShowBoostPopup());
         });
 }

@@ -21,6 +21,11 @@ class LiveList {
         return entries_[live_++];
     }
 
+    // Makes room for `count` entries up front, so adding up to that many never allocates.
+    void Reserve(std::size_t count) {
+        while (entries_.size() < count) entries_.emplace_back();
+    }
+
     // The live entries and those ended since the last sweep, by position.
     [[nodiscard]] std::size_t size() const { return live_; }
     [[nodiscard]] Entry& operator[](std::size_t index) { return entries_[index]; }

@@ -36,7 +36,7 @@ class Tweener {
         std::uint64_t id_;
     };
 
-    explicit Tweener(const SceneTree& tree) : tree_(tree) {}
+    explicit Tweener(const SceneTree& tree) : tree_(tree) { entries_.Reserve(kReserved); }
 
     Tween Move(Transform& target, Vec3 to, float duration);
     Tween MoveY(Transform& target, float to, float duration);
@@ -72,6 +72,9 @@ class Tweener {
         std::function<void()> onComplete;
         bool dead = false;
     };
+
+    // Room for the busiest scene's tweens (about 80 at peak load), made before the first frame.
+    static constexpr std::size_t kReserved = 128;
 
     Entry* FindEntry(std::uint64_t id);
     Tween Add(GameObject& object, const void* target, Apply apply, float duration);

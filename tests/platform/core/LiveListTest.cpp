@@ -60,3 +60,19 @@ TEST(LiveListTest, AddingKeepsReferencesToLiveEntries) {
     EXPECT_EQ(&list[0], &first);
     EXPECT_EQ(first.value, 1);
 }
+
+TEST(LiveListTest, ReservedEntriesAreNotLiveAndAreTakenInOrder) {
+    platform::LiveList<Entry> list;
+    list.Add().value = 1;
+    list.Reserve(4);
+    EXPECT_EQ(list.size(), 1u);
+    EXPECT_EQ(Values(list), (std::vector<int>{1}));
+    // The reserved places are the ones added next, reset.
+    Entry* second = &list[1];
+    Entry& added = list.Add();
+    EXPECT_EQ(&added, second);
+    EXPECT_EQ(added.value, 0);
+    // Reserving fewer than there are keeps every entry.
+    list.Reserve(1);
+    EXPECT_EQ(list.size(), 2u);
+}
