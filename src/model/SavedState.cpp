@@ -33,6 +33,15 @@ std::vector<std::string> SplitList(std::string_view list) {
     }
 }
 
+bool ListHas(std::string_view list, std::string_view name) {
+    for (;;) {
+        const auto comma = list.find(',');
+        if (list.substr(0, comma) == name) return true;
+        if (comma == std::string_view::npos) return false;
+        list.remove_prefix(comma + 1);
+    }
+}
+
 std::string JoinList(const std::vector<std::string>& names) {
     std::string list;
     for (const auto& name : names) {

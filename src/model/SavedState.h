@@ -21,5 +21,7 @@ bool ReadSetting(const platform::SavedStateStore& store, std::string_view key);
 // The owned lists are names joined by ","; splitting keeps empty pieces ("" gives one "").
 std::vector<std::string> SplitList(std::string_view list);
 std::string JoinList(const std::vector<std::string>& names);
+// Whether the list holds the name, without splitting it: a check made every frame.
+bool ListHas(std::string_view list, std::string_view name);
 // The list with one more name at its end.
 std::string AppendToList(std::string_view list, std::string_view name);

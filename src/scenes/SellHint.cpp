@@ -1,10 +1,7 @@
 #include "scenes/SellHint.h"
 
-#include <algorithm>
 #include <cmath>
 #include <numbers>
-#include <string>
-#include <vector>
 
 #include "lifting/PlayerController.h"
 #include "model/SavedState.h"
@@ -31,9 +28,8 @@ bool SellHint::Applies() const {
     if (!gameManager->weightData || services().store->GetFloat("money", 0.0f) != 0.0f) {
         return false;
     }
-    const std::vector<std::string> owned = SplitList(gameManager->unlockedWeightProgress);
     for (const WeightData& weight : gameManager->weightData->weight) {
-        if (std::find(owned.begin(), owned.end(), weight.name) == owned.end()) {
+        if (!ListHas(gameManager->unlockedWeightProgress, weight.name)) {
             return player->currentStrength >= weight.unlockMoney;
         }
     }

@@ -110,6 +110,22 @@ TEST(OwnedListTest, SplitKeepsEmptyPiecesAndJoinRestoresTheText) {
     }
 }
 
+TEST(OwnedListTest, HasFindsWholeNamesOnly) {
+    struct Case {
+        const char* list;
+        const char* name;
+        bool has;
+    };
+    for (const Case& c :
+         {Case{"", "", true}, Case{"", "Anvil", false}, Case{"Anvil", "Anvil", true},
+          Case{"Pink Dumbbell,Anvil", "Anvil", true},
+          Case{"Pink Dumbbell,Anvil", "Pink Dumbbell", true},
+          Case{"Pink Dumbbell,Anvil", "Dumbbell", false}, Case{"Anvils", "Anvil", false},
+          Case{"A,,B", "", true}, Case{"A,B", "", false}}) {
+        EXPECT_EQ(ListHas(c.list, c.name), c.has) << c.list << " / " << c.name;
+    }
+}
+
 TEST(OwnedListTest, EachPurchaseAppendsOneName) {
     std::string owned = "Pink Dumbbell";
     owned = AppendToList(owned, "Blue Dumbbell");
