@@ -3,38 +3,22 @@
 #include <fmt/format.h>
 
 #include <cstdio>
-#include <optional>
 
 #include "app/AppServices.h"
 #include "app/OffscreenGame.h"
+#include "app/WindowHandoff.h"
 #include "model/SaveTransfer.h"
 #include "platform/engine/Engine.h"
-#include "platform/sdl/OffscreenRenderer.h"
-#include "platform/sdl/SdlSession.h"
-#include "platform/sdl/SdlWindowApp.h"
-#include "platform/services/Settings.h"
 #include "platform/store/DataDirectory.h"
 #include "simulator/SimulationCommand.h"
-
-namespace {
-
-void PrintNoDisplay() {
-    std::fputs(
-        "skylift: no display found; try 'skylift --headless --seconds 60' or "
-        "'skylift --screenshot shot.png --at 10'\n",
-        stderr);
-}
-
-}  // namespace
 
 int App::Run() {
     switch (options_.mode()) {
         case AppOptions::Mode::Window:
-            return RunWindow();
+        case AppOptions::Mode::Screenshot:
+            return WindowHandoff::Exec(argv_);
         case AppOptions::Mode::Headless:
             return RunHeadless();
-        case AppOptions::Mode::Screenshot:
-            return RunScreenshot();
         case AppOptions::Mode::Export:
             return RunExport();
         case AppOptions::Mode::Import:
@@ -43,26 +27,6 @@ int App::Run() {
             return RunSimulationCommand(options_);
     }
     return 1;
-}
-
-int App::RunWindow() {
-    if (!platform::SdlWindowApp::HasDisplay()) {
-        PrintNoDisplay();
-        return kNoDisplay;
-    }
-    std::optional<platform::SdlSession> sdl;
-    std::optional<platform::SdlWindowApp> window;
-    try {
-        sdl.emplace(SDL_INIT_VIDEO);
-        window.emplace(*game_.pictures);
-    } catch (const std::runtime_error&) {
-        PrintNoDisplay();
-        return kNoDisplay;
-    }
-    AppServices services(options_);
-    BootedGame game(services, game_, options_.awayMinutes);
-    window->Run(game.engine);
-    return 0;
 }
 
 InputScript App::LoadScript() const {
@@ -87,25 +51,6 @@ int App::RunHeadless() {
     }
     for (const std::string& line : services.TallyLines()) fmt::print("{}\n", line);
     fmt::print("data: {}\n", services.dataDirectory().string());
-    return 0;
-}
-
-int App::RunScreenshot() {
-    // Nothing is shown on screen, so no display is needed.
-    if (!platform::Settings::ProcessVariable("SDL_VIDEODRIVER"))
-        SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    InputScript script = LoadScript();
-    platform::SdlSession sdl(SDL_INIT_VIDEO);
-    AppServices services(options_);
-    OffscreenGame play(services, game_, options_.tapsPerSecond, std::move(script),
-                       options_.awayMinutes);
-    play.run.RunTo(options_.at);
-    platform::OffscreenRenderer renderer(*game_.pictures);
-    renderer.Render(play.game.engine);
-    renderer.SavePng(*options_.screenshot);
-    fmt::print("wrote {} ({}x{}) at {:.2f} s\n", options_.screenshot->string(),
-               static_cast<int>(renderer.size().x), static_cast<int>(renderer.size().y),
-               play.run.seconds());
     return 0;
 }
 

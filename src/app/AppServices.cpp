@@ -9,8 +9,6 @@
 #include "platform/culture/IcuCulture.h"
 #include "platform/engine/Engine.h"
 #include "platform/notifications/DesktopNotifications.h"
-#include "platform/sdl/SdlAudio.h"
-#include "platform/sdl/SdlVibration.h"
 #include "platform/services/Assets.h"
 #include "platform/services/AudioTally.h"
 #include "platform/services/Dispatcher.h"
@@ -124,9 +122,6 @@ AppServices::AppServices(const AppOptions& options)
         auto vibration = std::make_unique<platform::VibrationTally>();
         vibrationTally_ = vibration.get();
         vibration_ = std::move(vibration);
-    } else {
-        audio_ = std::make_unique<platform::SdlAudio>(*log_);
-        vibration_ = std::make_unique<platform::SdlVibration>(*log_);
     }
 }
 
@@ -165,6 +160,12 @@ platform::Log& AppServices::log() {
 
 void AppServices::AttachTo(platform::Engine& engine) {
     online_->Attach(engine);
+}
+
+void AppServices::PlayThrough(std::unique_ptr<platform::AudioOutput> audio,
+                              std::unique_ptr<platform::Vibration> vibration) {
+    audio_ = std::move(audio);
+    vibration_ = std::move(vibration);
 }
 
 void AppServices::AdvanceWallClock(double seconds) {

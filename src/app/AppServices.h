@@ -37,11 +37,11 @@ class VibrationTally;
 // The services of one run of the command, built from its flags: saved state, log, analytics and
 // the reminders' journal in the data folder, desktop notifications, the deployment's settings, ICU
 // culture, seeded random numbers, the simulated ad networks and online services. The window gets
-// the real clock, SDL sound and vibration; a run without a window a clock that moves only with the
-// frames, and silent tallies of sounds and buzzes. The save is backed up at start, before the
-// first write (and restored from the newest good backup when it is found damaged), then looked
-// after between frames. The data folder is locked for the run, so a second game, export or
-// import on it is refused. Lives longer than the engine it serves.
+// the real clock and the sound and vibration it hands over; a run without a window a clock that
+// moves only with the frames, and silent tallies of sounds and buzzes. The save is backed up at
+// start, before the first write (and restored from the newest good backup when it is found
+// damaged), then looked after between frames. The data folder is locked for the run, so a second
+// game, export or import on it is refused. Lives longer than the engine it serves.
 class AppServices {
   public:
     // Throws std::runtime_error when the data folder, the store, the log or the locale fails,
@@ -59,6 +59,10 @@ class AppServices {
     [[nodiscard]] platform::BetweenFrames& saveUpkeep();
     // Puts the simulated ads' overlay into the booted engine and routes their focus to it.
     void AttachTo(platform::Engine& engine);
+    // The window's sound and vibration, given before the first services(); a run without a
+    // window has its tallies.
+    void PlayThrough(std::unique_ptr<platform::AudioOutput> audio,
+                     std::unique_ptr<platform::Vibration> vibration);
     // Moves the frame-driven clock of a run without a window; the real one moves by itself.
     void AdvanceWallClock(double seconds);
 

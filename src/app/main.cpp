@@ -12,7 +12,7 @@ int main(int argc, char** argv) {
     options.Declare(cli);
     CLI11_PARSE(cli, argc, argv);
     try {
-        return App(options, GameEntry::Skylift()).Run();
+        return App(options, GameEntry::Skylift(), argv).Run();
     } catch (const std::exception& error) {
         fmt::print(stderr, "skylift: {}\n", error.what());
         return 1;
