@@ -170,6 +170,10 @@ class PlayerController : public platform::Component {
     // Raised by every sale: a count-up started before it ends even when a lift in the sale's
     // own frame sets countScore again before the count-up's next step.
     unsigned countUpSale_ = 0;
+    // Raised by every count-up's start: the newer count-up starts from the older one's target
+    // and writes the same text after it every frame, so the older one stops instead of
+    // formatting a text nobody sees.
+    unsigned countUps_ = 0;
 
     // The strength per lift as last derived, from the saved strength and earning level (watched),
     // the level held and the catalog it was derived with.

@@ -77,7 +77,9 @@ void PlayerController::HighScore(bool count) {
 platform::Routine PlayerController::CountUpToTarget(platform::Text* field, float targetScore,
                                                     float currentDisplayScore) {
     const unsigned sale = countUpSale_;
-    while (currentDisplayScore < targetScore && countScore && sale == countUpSale_) {
+    const unsigned countUp = ++countUps_;
+    while (currentDisplayScore < targetScore && countScore && sale == countUpSale_ &&
+           countUp == countUps_) {
         currentDisplayScore += engine().clock().deltaTime() * kCountUpFeetPerSecond;
         // Into 0..target; a target below 0 (a negative strength) reads as 0 instead of an
         // empty range.
