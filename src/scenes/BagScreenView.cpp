@@ -249,10 +249,7 @@ void BuildBagScreen(GameObject& canvas, GameManager& gameManager) {
     hatGrid.ownedFashionPrefab = CellTemplate(CellKind::Owned, true);
     hatGrid.lockedFashionPrefab = CellTemplate(CellKind::Locked, true);
 
-    platform::Button& close = LabelledButton(
-        card, "Close", {{1.0f, 1.0f}, {14.0f, 14.0f}, {48.0f, 48.0f}}, kCloseRed, "X");
-    close.gameObject().GetComponent<platform::Image>()->shape = platform::Image::Shape::Circle;
-    close.AddListener([&gameManager, &screen] { gameManager.ExitScreen(&screen); });
+    CloseButton(card).AddListener([&gameManager, &screen] { gameManager.ExitScreen(&screen); });
 
     screen.SetActive(false);
     gameManager.bagScreen = &screen;

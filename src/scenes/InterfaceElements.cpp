@@ -51,6 +51,13 @@ platform::Button& LabelledButton(GameObject& parent, std::string name, Place pla
     return object.AddComponent<platform::Button>();
 }
 
+platform::Button& CloseButton(GameObject& card) {
+    platform::Button& close = LabelledButton(
+        card, "Close", {{1.0f, 1.0f}, {14.0f, 14.0f}, {48.0f, 48.0f}}, kCloseRed, "X");
+    close.gameObject().GetComponent<platform::Image>()->shape = platform::Image::Shape::Circle;
+    return close;
+}
+
 platform::Button& AdButton(GameObject& parent, std::string name, Place place, std::string label) {
     GameObject& object = Element(parent, std::move(name), place);
     AddImage(object, "", kAdPurple);

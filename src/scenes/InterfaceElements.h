@@ -42,5 +42,8 @@ platform::Button& AdButton(platform::GameObject& parent, std::string name, Place
 // The mark of everything that plays a video ad, a white film frame with a play triangle.
 platform::GameObject& VideoMark(platform::GameObject& parent, Place place);
 
+// The one close button of every panel: a red disc with a cross on the card's top right corner.
+platform::Button& CloseButton(platform::GameObject& card);
+
 // A button whose face is a plain picture of the colour.
 platform::Button& ColouredButton(platform::GameObject& object, platform::Color face);

@@ -14,6 +14,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "scaffolding/NoticeCard.h"
+#include "scenes/BackKeyCloses.h"
 #include "scenes/BagScreenView.h"
 #include "scenes/BoostScreen.h"
 #include "scenes/CentredRow.h"
@@ -250,4 +251,13 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     // The away card is up only at start-up and covers the whole middle, the gear included.
     BuildOfflineIncomePanel(canvas, player);
     BuildBagScreen(canvas, gameManager);
+
+    // The back key closes the panel on top; each is drawn over the ones built before it.
+    auto& back = canvas.AddComponent<BackKeyCloses>();
+    constexpr std::string_view kPanels[] = {"Settings Panel", "Upgrade Screen",
+                                            OfflineIncomePanel::kObjectName, "Bag Screen"};
+    for (const std::string_view panel : kPanels) {
+        GameObject& close = *canvas.FindDescendant(panel)->FindDescendant("Close");
+        back.closeButtons.push_back(close.GetComponent<platform::Button>());
+    }
 }

@@ -21,7 +21,6 @@ constexpr Color kGearPanel{0.0f, 0.0f, 0.0f, 0.35f};
 constexpr Color kShade{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr Color kCard{0.1f, 0.13f, 0.25f, 0.97f};
 constexpr Color kRow{1.0f, 1.0f, 1.0f, 0.08f};
-constexpr Color kClose{0.85f, 0.3f, 0.3f, 1.0f};
 constexpr Color kMuted{0.7f, 0.74f, 0.85f, 1.0f};
 // A switch's on look is authored; its off look is these two colours.
 constexpr Color kTrackOn{0.3f, 0.78f, 0.4f, 1.0f};
@@ -82,8 +81,7 @@ void BuildSettingsScreen(GameObject& canvas) {
     AddText(Element(card, "Version", {{0.5f, 0.0f}, {0.0f, 18.0f}, {290.0f, 24.0f}}),
             "Version " SKYLIFT_VERSION, 16)
         .color = kMuted;
-    LabelledButton(card, "Close", {{1.0f, 1.0f}, {-10.0f, -10.0f}, {48.0f, 48.0f}}, kClose, "X")
-        .AddListener([&panel] { panel.SetActive(false); });
+    CloseButton(card).AddListener([&panel] { panel.SetActive(false); });
 
     gear.AddComponent<platform::Button>().AddListener([&panel] { panel.SetActive(true); });
     panel.SetActive(false);

@@ -138,11 +138,7 @@ void BuildUpgradeScreen(GameObject& canvas, GameManager& gameManager,
     upgrade.upgradeData = &upgrades;
     for (int index = 0; index < 3; ++index) BuildRow(rows, upgrade, index);
 
-    GameObject& close = Element(card, "Close", {{1.0f, 1.0f}, {14.0f, 14.0f}, {48.0f, 48.0f}});
-    AddImage(close, "", kCloseRed).shape = platform::Image::Shape::Circle;
-    close.AddComponent<platform::Button>().AddListener(
-        [&gameManager, &screen] { gameManager.ExitScreen(&screen); });
-    AddText(Element(close, "Cross", {{0.5f, 0.5f}, {}, {48.0f, 48.0f}}), "X", 26);
+    CloseButton(card).AddListener([&gameManager, &screen] { gameManager.ExitScreen(&screen); });
 
     screen.SetActive(false);
     gameManager.upgradeScreen = &screen;

@@ -26,6 +26,7 @@ class Input {
     }
     void QueuePointerMove(Vec2 position) { queuedPosition_ = position; }
     void QueueScroll(float delta) { queuedScroll_ += delta; }
+    void QueueBack() { queuedBack_ = true; }
 
     // Game side: the state of the current frame.
     [[nodiscard]] bool GetMouseButtonDown() const { return down_.has_value(); }
@@ -34,6 +35,8 @@ class Input {
     [[nodiscard]] Vec2 mousePosition() const { return position_; }
     // "Mouse ScrollWheel": above 0 forward, below 0 back, 0 without movement.
     [[nodiscard]] float GetScrollWheel() const { return scroll_; }
+    // The back key went down this frame: Escape on a desktop, a phone's back gesture.
+    [[nodiscard]] bool GetBackDown() const { return back_; }
 
     // Whether the pointer is over an interactive interface element this frame.
     [[nodiscard]] bool pointerOverInterface() const { return UnderPointer() != nullptr; }
@@ -53,6 +56,7 @@ class Input {
         down_ = queuedDown_;
         up_ = queuedUp_;
         scroll_ = queuedScroll_;
+        back_ = queuedBack_;
         if (queuedPosition_) position_ = *queuedPosition_;
         if (down_) held_ = true;
         if (up_) held_ = false;
@@ -60,15 +64,18 @@ class Input {
         queuedUp_.reset();
         queuedPosition_.reset();
         queuedScroll_ = 0.0f;
+        queuedBack_ = false;
         underPointer_.reset();
     }
 
     std::optional<Vec2> queuedDown_, queuedUp_, queuedPosition_;
     float queuedScroll_ = 0.0f;
+    bool queuedBack_ = false;
     std::optional<Vec2> down_, up_;
     Vec2 position_;
     bool held_ = false;
     float scroll_ = 0.0f;
+    bool back_ = false;
     std::function<GameObject*(Vec2)> hitTest_;
     mutable std::optional<GameObject*> underPointer_;
 };

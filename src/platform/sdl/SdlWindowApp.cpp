@@ -77,6 +77,11 @@ bool SdlWindowApp::Pump(Engine& engine) {
     while (SDL_PollEvent(&event)) {
         if (pointer_.Handle(event, engine.input())) continue;
         switch (event.type) {
+            case SDL_KEYDOWN:
+                if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {
+                    engine.input().QueueBack();
+                }
+                break;
 #ifndef __EMSCRIPTEN__
             // In a browser the page's visibility is the app's focus and pause and leaving the
             // page its quit (BrowserPage): the canvas's own events would only arrive with the

@@ -16,9 +16,10 @@ class PictureBook;
 
 // The game in a 405x720 window titled "Skylift": each frame takes the events, ticks the game
 // with the real frame time, clamped to 0.1 s so a stall does not leap the game ahead, and shows
-// the picture; a left click or a finger is a tap, the wheel zooms, focus and minimising reach
-// the game. On the desktop Run holds the frames at the display's refresh (at most 60 Hz); in a
-// browser the page's frame callback calls Step. Needs an SdlSession with video.
+// the picture; a left click or a finger is a tap, the wheel zooms, Escape is the back key, focus
+// and minimising reach the game. On the desktop Run holds the frames at the display's refresh
+// (at most 60 Hz); in a browser the page's frame callback calls Step. Needs an SdlSession with
+// video.
 class SdlWindowApp {
   public:
     // Whether a window can be shown at all: a desktop session is running.
