@@ -94,6 +94,9 @@ class SceneTree {
     // Marks an object for removal at the end of the frame; until then it is still a child.
     void Destroy(GameObject& object);
     [[nodiscard]] GameObject* Resolve(ObjectRef ref) const;
+    // How many objects have left the tree so far: a pointer resolved while this was the same
+    // still points at its live object, so a caller may keep it instead of resolving each frame.
+    [[nodiscard]] std::uint64_t removals() const { return removals_; }
 
     void SetFocus(bool focused);
     void SetPause(bool paused);
@@ -125,7 +128,10 @@ class SceneTree {
     friend class GameObject;
 
     void Register(GameObject& object) { objects_[object.id()] = &object; }
-    void Unregister(GameObject& object) { objects_.erase(object.id()); }
+    void Unregister(GameObject& object) {
+        objects_.erase(object.id());
+        ++removals_;
+    }
     std::uint64_t NextObjectId() { return nextObjectId_++; }
     void AddComponent(Component& component, bool frameHooks, bool update);
     // Queues the components under root that have not woken yet, in tree order.
@@ -150,6 +156,7 @@ class SceneTree {
     std::optional<std::string> pendingScene_;
 
     std::unordered_map<std::uint64_t, GameObject*> objects_;
+    std::uint64_t removals_ = 0;
     std::uint64_t nextObjectId_ = 1;
     std::vector<Component*> components_;  // insertion order; removed ones become null
     std::vector<Component*> framed_;      // those with a Start or Update, the same way

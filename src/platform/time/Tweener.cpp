@@ -34,6 +34,8 @@ Tweener::Tween Tweener::Add(GameObject& object, const void* target, Apply apply,
     Entry& entry = entries_.Add();
     entry.id = nextId_++;
     entry.object = object.ref();
+    entry.resolved = &object;
+    entry.resolvedAt = tree_.removals();
     entry.target = target;
     entry.apply = std::move(apply);
     entry.duration = duration;
@@ -89,7 +91,11 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
             ended = true;
             continue;
         }
-        GameObject* object = e.object.Get(tree_);
+        if (e.resolvedAt != tree_.removals()) {
+            e.resolved = e.object.Get(tree_);
+            e.resolvedAt = tree_.removals();
+        }
+        GameObject* object = e.resolved;
         if (!object || object->destroyPending()) {
             e.dead = true;
             ended = true;

@@ -63,6 +63,10 @@ class Tweener {
     struct Entry {
         std::uint64_t id = 0;
         ObjectRef object;
+        // The object as resolved when the tree had seen `resolvedAt` removals; resolved again
+        // only after an object left it.
+        GameObject* resolved = nullptr;
+        std::uint64_t resolvedAt = 0;
         const void* target = nullptr;
         Apply apply;
         float duration = 0.0f;
