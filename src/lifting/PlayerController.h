@@ -170,9 +170,9 @@ class PlayerController : public platform::Component {
     // Raised by every sale: a count-up started before it ends even when a lift in the sale's
     // own frame sets countScore again before the count-up's next step.
     unsigned countUpSale_ = 0;
-    // Raised by every count-up's start: the newer count-up starts from the older one's target
-    // and writes the same text after it every frame, so the older one stops instead of
-    // formatting a text nobody sees.
+    // Raised by every count-up's start: the newer count-up starts from the older one's target,
+    // so the older one stops. Left running, it would overwrite the newer one's text in the lift's
+    // frame and, when the newer one finished first, leave its own older height standing.
     unsigned countUps_ = 0;
 
     // The strength per lift as last derived, from the saved strength and earning level (watched),

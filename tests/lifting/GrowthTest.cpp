@@ -143,6 +143,22 @@ TEST_F(Growth, TheHeightCountsUpTenFeetPerSecondAndStopsAtItsTarget) {
     EXPECT_EQ(text.text, "done");
 }
 
+// A lift while an earlier count-up still runs: the newer one starts where the earlier one was
+// heading, so the earlier one ends and the text settles on the newest height. Left running, the
+// earlier one would count on long after the newer one had finished and leave its own, older
+// height standing.
+TEST_F(Growth, ANewerCountUpEndsTheEarlierOneSoTheTextSettlesOnTheNewestHeight) {
+    Start();
+    platform::Text text;
+    player().StartCoroutine(player().CountUpToTarget(&text, 100.0f, 0.0f));
+    world->driver.RunFrames(1);
+    player().StartCoroutine(player().CountUpToTarget(&text, 101.0f, 100.0f));
+    world->driver.RunSeconds(0.05);
+    EXPECT_EQ(text.text, "100.6 ft");
+    world->driver.RunSeconds(12.0);
+    EXPECT_EQ(text.text, "101 ft");
+}
+
 // Each lift counts the height text up from the height of the previous lift to its own.
 TEST_F(Growth, ALiftCountsTheHeightTextUpFromThePreviousHeight) {
     Start();
