@@ -26,7 +26,7 @@ add_custom_target(skylift_page_fonts DEPENDS ${font_files})
 
 add_executable(skylift_page ${CMAKE_SOURCE_DIR}/src/app/web/PageMain.cpp)
 target_compile_options(skylift_page PRIVATE ${SKYLIFT_WARNINGS})
-target_link_libraries(skylift_page PRIVATE skylift_app)
+target_link_libraries(skylift_page PRIVATE skylift_app skylift_sdl)
 set_target_properties(skylift_page PROPERTIES OUTPUT_NAME skylift RUNTIME_OUTPUT_DIRECTORY
                       ${SKYLIFT_PAGE_DIR})
 # The page mounts the game's folder on IndexedDB (IDBFS) before main and points the game at the
