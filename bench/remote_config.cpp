@@ -13,6 +13,7 @@
 
 #include "platform/services/FakeClock.h"
 #include "platform/services/JsonRemoteConfig.h"
+#include "platform/services/ThreadWork.h"
 
 namespace {
 
@@ -31,8 +32,9 @@ std::filesystem::path WriteDocument(int keys) {
 void BM_FetchActivateAndReadEveryKey(benchmark::State& state) {
     const auto path = WriteDocument(static_cast<int>(state.range(0)));
     platform::FakeClock clock;
+    platform::ThreadWork work;
     for (auto _ : state) {
-        platform::JsonRemoteConfig config(path, clock);
+        platform::JsonRemoteConfig config(path, clock, work);
         std::promise<platform::TaskOutcome> fetched;
         config.FetchAsync(std::chrono::seconds(0),
                           [&](auto outcome) { fetched.set_value(outcome); });

@@ -8,6 +8,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "platform/core/FloatChars.h"
 #include "platform/ui/Canvas.h"
 
 namespace {
@@ -26,7 +27,8 @@ struct Line {
     double NumberAt(std::size_t index, const char* what) const {
         const std::string& word = words[index];
         double value = 0.0;
-        auto [last, error] = std::from_chars(word.data(), word.data() + word.size(), value);
+        auto [last, error] =
+            platform::ParseDoubleChars(word.data(), word.data() + word.size(), value);
         if (error != std::errc() || last != word.data() + word.size() || !std::isfinite(value)) {
             Fail(std::string(what) + " \"" + word + "\" is not a number");
         }

@@ -5,6 +5,7 @@
 
 #include "lifting/PlayerController.h"
 #include "model/Consts.h"
+#include "platform/core/FloatChars.h"
 #include "platform/core/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Culture.h"
@@ -31,9 +32,9 @@ platform::Text* NameText(const platform::GameObject& item) {
 // countdown of a fractional duration reads as the player set it.
 double ShortestValue(float value) {
     char buffer[32];
-    const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+    const auto written = platform::ShortestScientificChars(buffer, buffer + sizeof buffer, value);
     double shortest = 0.0;
-    std::from_chars(buffer, written.ptr, shortest);
+    platform::ParseDoubleChars(buffer, written.ptr, shortest);
     return shortest;
 }
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cstddef>
 #include <deque>
-#include <ranges>
 
 namespace platform {
 
@@ -38,14 +37,16 @@ class LiveList {
     // The entries that have not ended.
     [[nodiscard]] std::size_t CountLive() const {
         return static_cast<std::size_t>(
-            std::ranges::count_if(*this, [](const Entry& e) { return !e.dead; }));
+            std::count_if(begin(), end(), [](const Entry& e) { return !e.dead; }));
     }
 
     void Sweep() {
-        auto ended = std::ranges::remove_if(std::ranges::subrange(begin(), end()),
-                                            [](const Entry& e) { return e.dead; });
-        for (Entry& e : ended) e = Entry{};
-        live_ -= ended.size();
+        // Without std::ranges, which the web build's libc++ lacks and clang 14 cannot compile
+        // over libstdc++ 12's.
+        const auto ended = std::remove_if(begin(), end(), [](const Entry& e) { return e.dead; });
+        const auto count = static_cast<std::size_t>(end() - ended);
+        for (auto e = ended; e != end(); ++e) *e = Entry{};
+        live_ -= count;
     }
 
   private:

@@ -8,6 +8,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/core/FloatChars.h"
+
 namespace platform {
 namespace {
 
@@ -233,8 +235,8 @@ void NumberPattern::Format(double value, int significantDigits, const NumberSymb
 
     // The significant digits, "d.ddde±x", as plain digits and the place of the point.
     char text[32];
-    const auto written = std::to_chars(text, text + sizeof text, std::fabs(value),
-                                       std::chars_format::scientific, significantDigits - 1);
+    const auto written =
+        ScientificChars(text, text + sizeof text, std::fabs(value), significantDigits - 1);
     char digits[24];
     int count = 0;
     const char* at = text;

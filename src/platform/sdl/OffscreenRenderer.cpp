@@ -1,6 +1,9 @@
 #include "platform/sdl/OffscreenRenderer.h"
 
+// SDL_image writes the PNG screenshot; the web build has none.
+#ifdef SKYLIFT_HAS_SDL_IMAGE
 #include <SDL_image.h>
+#endif
 
 #include <stdexcept>
 #include <string>
@@ -44,9 +47,14 @@ Vec2 OffscreenRenderer::size() const {
 }
 
 void OffscreenRenderer::SavePng(const std::filesystem::path& file) const {
+#ifdef SKYLIFT_HAS_SDL_IMAGE
     if (IMG_SavePNG(surface_.get(), file.c_str()) != 0) {
         throw std::runtime_error("cannot write " + file.string() + ": " + IMG_GetError());
     }
+#else
+    throw std::runtime_error("cannot write " + file.string() +
+                             ": this build has no PNG screenshots");
+#endif
 }
 
 }  // namespace platform

@@ -1,45 +1,21 @@
 #include "platform/services/JsonRemoteConfig.h"
 
+#include "platform/services/BackgroundWork.h"
 #include "platform/services/JsonFile.h"
 #include "platform/services/WallClock.h"
 
 namespace platform {
 
 JsonRemoteConfig::JsonRemoteConfig(std::optional<std::filesystem::path> source,
-                                   const WallClock& clock)
-    : source_(std::move(source)), clock_(clock) {}
-
-JsonRemoteConfig::~JsonRemoteConfig() {
-    // A finishing worker may start another one; join until none is left.
-    for (;;) {
-        std::vector<std::jthread> workers;
-        {
-            std::lock_guard lock(workersMutex_);
-            workers.swap(workers_);
-        }
-        if (workers.empty()) return;
-        workers.clear();
-    }
-}
-
-void JsonRemoteConfig::RunOnWorker(std::function<void()> work) {
-    std::lock_guard lock(workersMutex_);
-    workers_.emplace_back([work = std::move(work)] {
-        // An exception leaving a thread ends the game. The fetch reports its own failures;
-        // a completion that throws has no caller left to hear it.
-        try {
-            work();
-        } catch (...) {
-        }
-    });
-}
+                                   const WallClock& clock, BackgroundWork& work)
+    : source_(std::move(source)), clock_(clock), work_(work) {}
 
 void JsonRemoteConfig::SetDefaultsAsync(Defaults defaults, Completed onCompleted) {
     {
         std::lock_guard lock(mutex_);
         defaults_ = ConfigValues(std::move(defaults));
     }
-    RunOnWorker([done = std::move(onCompleted)] { done(TaskOutcome::Completed); });
+    work_.Run([done = std::move(onCompleted)] { done(TaskOutcome::Completed); });
 }
 
 bool JsonRemoteConfig::Fetch(ConfigValues& values, std::string& failure) const {
@@ -68,7 +44,7 @@ bool JsonRemoteConfig::Fetch(ConfigValues& values, std::string& failure) const {
 void JsonRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, Completed onCompleted) {
     // The wall clock belongs to the caller's thread; the worker only gets the reading.
     const auto now = clock_.UtcNow();
-    RunOnWorker([this, now, cacheExpiration, done = std::move(onCompleted)] {
+    work_.Run([this, now, cacheExpiration, done = std::move(onCompleted)] {
         bool cached = false;
         {
             std::lock_guard lock(mutex_);
@@ -105,7 +81,7 @@ void JsonRemoteConfig::ActivateAsync(Completed onCompleted) {
         std::lock_guard lock(mutex_);
         active_ = fetched_;
     }
-    RunOnWorker([done = std::move(onCompleted)] { done(TaskOutcome::Completed); });
+    work_.Run([done = std::move(onCompleted)] { done(TaskOutcome::Completed); });
 }
 
 FetchInfo JsonRemoteConfig::Info() const {

@@ -3,7 +3,6 @@
 #include <filesystem>
 #include <mutex>
 #include <optional>
-#include <thread>
 #include <vector>
 
 #include "platform/services/ConfigValues.h"
@@ -11,16 +10,18 @@
 
 namespace platform {
 
+class BackgroundWork;
 class WallClock;
 
 // Remote configuration served from a JSON document (an object of key → value) named by a
 // setting. With no document the service is online but holds no values. A fetch younger than
-// the cache expiration is answered from the last fetched values. Completions run on worker
-// threads; every call is safe from any thread.
+// the cache expiration is answered from the last fetched values. The fetches and the completions
+// run on the background work, never inside the call; every call is safe from any thread.
 class JsonRemoteConfig final : public RemoteConfigService {
   public:
-    JsonRemoteConfig(std::optional<std::filesystem::path> source, const WallClock& clock);
-    ~JsonRemoteConfig() override;
+    // `work` outlives this, and has finished what this gave it before this goes.
+    JsonRemoteConfig(std::optional<std::filesystem::path> source, const WallClock& clock,
+                     BackgroundWork& work);
 
     void SetDefaultsAsync(Defaults defaults, Completed onCompleted) override;
     void FetchAsync(std::chrono::seconds cacheExpiration, Completed onCompleted) override;
@@ -33,18 +34,16 @@ class JsonRemoteConfig final : public RemoteConfigService {
     // Fetches now; false, with the reason, when the document cannot be read or is not an
     // object. Never throws: it runs on a worker, where an exception would end the game.
     [[nodiscard]] bool Fetch(ConfigValues& values, std::string& failure) const;
-    void RunOnWorker(std::function<void()> work);
 
     std::optional<std::filesystem::path> source_;
     const WallClock& clock_;
+    BackgroundWork& work_;
     mutable std::mutex mutex_;
     ConfigValues defaults_;
     ConfigValues fetched_;
     ConfigValues active_;
     FetchInfo info_;
     bool everFetched_ = false;
-    std::mutex workersMutex_;
-    std::vector<std::jthread> workers_;
 };
 
 }  // namespace platform

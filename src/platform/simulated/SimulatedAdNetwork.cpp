@@ -154,10 +154,9 @@ void SimulatedAdNetwork::ShowInterstitial(std::string_view placement) {
     Emit(Event(AdEvent::Kind::InterstitialOpened, unit, placement));
     Emit(Event(AdEvent::Kind::InterstitialShowSucceeded, unit, placement));
     EmitImpression(unit, placement);
-    screen_.Present("Interstitial", settings_.adSeconds,
-                    [this, unit, p = std::string(placement)](bool) {
-                        Emit(Event(AdEvent::Kind::InterstitialClosed, unit, p));
-                    });
+    screen_.Present("Interstitial", settings_.adSeconds, [this, p = std::string(placement)](bool) {
+        Emit(Event(AdEvent::Kind::InterstitialClosed, unit, p));
+    });
 }
 
 void SimulatedAdNetwork::ShowRewardedVideo(std::string_view placement) {
@@ -176,7 +175,7 @@ void SimulatedAdNetwork::ShowRewardedVideo(std::string_view placement) {
     Emit(Event(AdEvent::Kind::RewardedOpened, unit, placement));
     EmitImpression(unit, placement);
     screen_.Present("Rewarded video", settings_.adSeconds,
-                    [this, unit, p = std::string(placement)](bool rewardEarned) {
+                    [this, p = std::string(placement)](bool rewardEarned) {
                         if (rewardEarned) Emit(Event(AdEvent::Kind::RewardedRewarded, unit, p));
                         Emit(Event(AdEvent::Kind::RewardedClosed, unit, p));
                     });

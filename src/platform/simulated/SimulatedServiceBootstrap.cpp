@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/services/BackgroundWork.h"
+
 namespace platform {
 
 DependencyStatus SimulatedServiceBootstrap::StatusFromName(std::string_view name) {
@@ -29,8 +31,7 @@ ServiceApp SimulatedServiceBootstrap::DefaultApp() const {
 }
 
 void SimulatedServiceBootstrap::CheckAndFixDependencies(CheckCompleted onCompleted) {
-    std::lock_guard lock(mutex_);
-    workers_.emplace_back([status = status_, done = std::move(onCompleted)] { done(status); });
+    work_.Run([status = status_, done = std::move(onCompleted)] { done(status); });
 }
 
 }  // namespace platform

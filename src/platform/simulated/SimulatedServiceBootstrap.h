@@ -1,18 +1,18 @@
 #pragma once
 
-#include <mutex>
-#include <thread>
-#include <vector>
-
 #include "platform/services/ServiceBootstrap.h"
 
 namespace platform {
 
+class BackgroundWork;
+
 // The services' dependency check on a device without the real services: the status it reports
-// is a setting, so the unavailable path can be run; it answers on a worker thread.
+// is a setting, so the unavailable path can be run; it answers from the background work.
 class SimulatedServiceBootstrap final : public ServiceBootstrap {
   public:
-    explicit SimulatedServiceBootstrap(DependencyStatus status) : status_(status) {}
+    // `work` outlives this.
+    SimulatedServiceBootstrap(DependencyStatus status, BackgroundWork& work)
+        : status_(status), work_(work) {}
     // The status named by the text (as DependencyStatusName gives it); UnavailableOther for an
     // unknown name.
     static DependencyStatus StatusFromName(std::string_view name);
@@ -23,9 +23,8 @@ class SimulatedServiceBootstrap final : public ServiceBootstrap {
 
   private:
     DependencyStatus status_;
+    BackgroundWork& work_;
     ServiceApp app_;
-    std::mutex mutex_;
-    std::vector<std::jthread> workers_;  // joined before the bootstrap goes
 };
 
 }  // namespace platform

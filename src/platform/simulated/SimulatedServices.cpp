@@ -1,8 +1,10 @@
 #include "platform/simulated/SimulatedServices.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/services/FrameWork.h"
 #include "platform/services/Services.h"
 #include "platform/services/Settings.h"
+#include "platform/services/ThreadWork.h"
 #include "platform/simulated/SimulatedAdOverlay.h"
 
 namespace platform {
@@ -22,19 +24,35 @@ std::optional<std::filesystem::path> RemoteSource(const Settings& settings) {
     return std::filesystem::path(*source);
 }
 
+// A page has no threads for the services: their work waits for a later frame there.
+std::unique_ptr<BackgroundWork> MakeBackgroundWork(MainThreadQueue& mainThread) {
+#ifdef __EMSCRIPTEN__
+    return std::make_unique<FrameWork>(mainThread);
+#else
+    (void)mainThread;
+    return std::make_unique<ThreadWork>();
+#endif
+}
+
 }  // namespace
 
 SimulatedServices::SimulatedServices(const Settings& settings,
                                      const std::filesystem::path& dataDirectory,
                                      const WallClock& clock, Random& random)
-    : analytics_(MakeAnalytics(settings, dataDirectory, clock)),
+    : work_(MakeBackgroundWork(mainThread_)),
+      analytics_(MakeAnalytics(settings, dataDirectory, clock)),
       bootstrap_(SimulatedServiceBootstrap::StatusFromName(
-          settings.GetOr("services.dependencyStatus", "Available"))),
+                     settings.GetOr("services.dependencyStatus", "Available")),
+                 *work_),
       screen_(mainThread_),
       adNetwork_(SimulatedAdSettings::From(settings, "ads"), random, mainThread_, screen_),
       appOpenNetwork_(SimulatedAdSettings::From(settings, "appOpen"), random, mainThread_, screen_),
       permissions_(settings.GetBool("permissions.grant", true)),
-      remoteConfig_(RemoteSource(settings), clock) {}
+      remoteConfig_(RemoteSource(settings), clock, *work_) {}
+
+SimulatedServices::~SimulatedServices() {
+    work_.reset();
+}
 
 void SimulatedServices::Fill(Services& services) {
     services.mainThread = &mainThread_;

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "platform/services/BackgroundWork.h"
 #include "platform/services/JsonRemoteConfig.h"
 #include "platform/services/MainThreadQueue.h"
 #include "platform/services/NdjsonAnalytics.h"
@@ -32,6 +33,8 @@ class SimulatedServices {
   public:
     SimulatedServices(const Settings& settings, const std::filesystem::path& dataDirectory,
                       const WallClock& clock, Random& random);
+    // Finishes the background work first, while what it reaches still exists.
+    ~SimulatedServices();
 
     // Points the services' online fields, the main-loop queue and the permissions at these.
     void Fill(Services& services);
@@ -40,13 +43,13 @@ class SimulatedServices {
 
   private:
     MainThreadQueue mainThread_;
+    std::unique_ptr<BackgroundWork> work_;
     std::unique_ptr<NdjsonAnalytics> analytics_;
     SimulatedServiceBootstrap bootstrap_;
     SimulatedAdScreen screen_;
     SimulatedAdNetwork adNetwork_;
     SimulatedAppOpenNetwork appOpenNetwork_;
     SimulatedPermissions permissions_;
-    // Last: its worker threads join first, while the queue they post to still exists.
     JsonRemoteConfig remoteConfig_;
 };
 

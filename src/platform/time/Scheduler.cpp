@@ -94,8 +94,8 @@ void Scheduler::Stop(RoutineHandle handle) {
 }
 
 bool Scheduler::IsRunning(RoutineHandle handle) const {
-    return std::ranges::any_of(routines_,
-                               [&](const RoutineEntry& e) { return e.id == handle.id && !e.dead; });
+    return std::any_of(routines_.begin(), routines_.end(),
+                       [&](const RoutineEntry& e) { return e.id == handle.id && !e.dead; });
 }
 
 std::size_t Scheduler::routineCount() const {

@@ -6,7 +6,10 @@
 #include <future>
 
 #include "platform/services/FakeClock.h"
+#include "platform/services/FrameWork.h"
 #include "platform/services/JsonRemoteConfig.h"
+#include "platform/services/MainThreadQueue.h"
+#include "platform/services/ThreadWork.h"
 
 namespace {
 
@@ -42,11 +45,12 @@ class JsonRemoteConfigTest : public ::testing::Test {
 
     std::filesystem::path dir;
     platform::FakeClock clock;
+    platform::ThreadWork work;
 };
 
 TEST_F(JsonRemoteConfigTest, FetchedValuesOverrideDefaultsAndTheSixHourCacheHolds) {
     Write(R"({"2": 45, "7": "seven"})");
-    platform::JsonRemoteConfig config(dir / "remote.json", clock);
+    platform::JsonRemoteConfig config(dir / "remote.json", clock, work);
     std::promise<void> set;
     config.SetDefaultsAsync({{"1", "100"}, {"2", "30"}}, [&](auto) { set.set_value(); });
     set.get_future().get();
@@ -73,7 +77,7 @@ TEST_F(JsonRemoteConfigTest, FetchedValuesOverrideDefaultsAndTheSixHourCacheHold
 // time it was asked for, and the worker never reads the game's clock.
 TEST_F(JsonRemoteConfigTest, AFetchIsStampedWhenItIsAskedFor) {
     Write(R"({"2": 45})");
-    platform::JsonRemoteConfig config(dir / "remote.json", clock);
+    platform::JsonRemoteConfig config(dir / "remote.json", clock, work);
     const auto askedAt = clock.UtcNow();
     std::promise<void> fetched;
     config.FetchAsync(std::chrono::hours(6), [&](auto) { fetched.set_value(); });
@@ -83,23 +87,23 @@ TEST_F(JsonRemoteConfigTest, AFetchIsStampedWhenItIsAskedFor) {
 }
 
 TEST_F(JsonRemoteConfigTest, NoDocumentMeansNoOnlineValuesAndABadOneFails) {
-    platform::JsonRemoteConfig none(std::nullopt, clock);
+    platform::JsonRemoteConfig none(std::nullopt, clock, work);
     EXPECT_EQ(FetchAndActivate(none), FetchStatus::Success);
     EXPECT_TRUE(none.Keys().empty());
 
     for (const char* bad : {"{broken", "[1, 2]"}) {
         Write(bad);
-        platform::JsonRemoteConfig config(dir / "remote.json", clock);
+        platform::JsonRemoteConfig config(dir / "remote.json", clock, work);
         EXPECT_EQ(FetchAndActivate(config), FetchStatus::Failure) << bad;
     }
-    platform::JsonRemoteConfig missing(dir / "absent.json", clock);
+    platform::JsonRemoteConfig missing(dir / "absent.json", clock, work);
     EXPECT_EQ(FetchAndActivate(missing), FetchStatus::Failure);
 }
 
 // Reading a directory throws on the fetch worker, where an exception would end the game; it
 // did so only on some runs, so the fetch is tried several times.
 TEST_F(JsonRemoteConfigTest, ADirectoryAsTheSourceFailsEachFetchWithItsReason) {
-    platform::JsonRemoteConfig config(dir, clock);
+    platform::JsonRemoteConfig config(dir, clock, work);
     for (int attempt = 0; attempt < 8; ++attempt) {
         std::promise<platform::TaskOutcome> fetched;
         config.FetchAsync(std::chrono::seconds(0),
@@ -114,14 +118,14 @@ TEST_F(JsonRemoteConfigTest, ADirectoryAsTheSourceFailsEachFetchWithItsReason) {
 TEST_F(JsonRemoteConfigTest, AFifoAsTheSourceFailsAtOnce) {
     const auto fifo = dir / "remote.json";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    platform::JsonRemoteConfig config(fifo, clock);
+    platform::JsonRemoteConfig config(fifo, clock, work);
     EXPECT_EQ(FetchAndActivate(config), FetchStatus::Failure);
     EXPECT_EQ(config.Info().failure, "cannot read '" + fifo.string() + "': not a regular file");
 }
 
 TEST_F(JsonRemoteConfigTest, KeysFollowTheDefaultsThenTheDocumentsOrder) {
     Write(R"({"b": 1, "a": {"x": [1]}, "b": 2, "c": "s"})");
-    platform::JsonRemoteConfig config(dir / "remote.json", clock);
+    platform::JsonRemoteConfig config(dir / "remote.json", clock, work);
     std::promise<void> set;
     config.SetDefaultsAsync({{"z", "9"}, {"a", "0"}}, [&](auto) { set.set_value(); });
     set.get_future().get();
@@ -131,6 +135,39 @@ TEST_F(JsonRemoteConfigTest, KeysFollowTheDefaultsThenTheDocumentsOrder) {
     EXPECT_EQ(config.Value("b"), "2");
     EXPECT_EQ(config.Value("a"), R"({"x":[1]})");
     EXPECT_EQ(config.Value("z"), "9");
+}
+
+// In the browser the work waits for a frame: nothing, not even the cached answer, comes back
+// inside the call that asked, and everything has come back once the frame's queue is drained.
+TEST_F(JsonRemoteConfigTest, OnFrameWorkEveryAnswerComesOnALaterFrame) {
+    Write(R"({"speed": 2})");
+    platform::MainThreadQueue frames;
+    platform::FrameWork later(frames);
+    platform::JsonRemoteConfig config(dir / "remote.json", clock, later);
+    Values answers;
+    config.SetDefaultsAsync({{"speed", "1"}}, [&](auto) { answers.push_back("defaults"); });
+    config.FetchAsync(std::chrono::hours(6), [&](auto) { answers.push_back("fetched"); });
+    EXPECT_EQ(answers, Values{});
+    frames.Drain();
+    EXPECT_EQ(answers, (Values{"defaults", "fetched"}));
+    EXPECT_EQ(config.Value("speed"), "1");  // fetched, not yet active
+    config.ActivateAsync([&](auto) { answers.push_back("activated"); });
+    config.FetchAsync(std::chrono::hours(6), [&](auto) { answers.push_back("cached"); });
+    EXPECT_EQ(answers.size(), 2u);
+    frames.Drain();
+    EXPECT_EQ(answers, (Values{"defaults", "fetched", "activated", "cached"}));
+    EXPECT_EQ(config.Value("speed"), "2");
+}
+
+// Work that throws on a frame is its own failure: the frame and the work after it go on.
+TEST(FrameWorkTest, AThrowingPieceLeavesTheFrameAndTheNextPieceAlone) {
+    platform::MainThreadQueue frames;
+    platform::FrameWork later(frames);
+    bool ran = false;
+    later.Run([] { throw std::runtime_error("lost"); });
+    later.Run([&] { ran = true; });
+    EXPECT_NO_THROW(frames.Drain());
+    EXPECT_TRUE(ran);
 }
 
 }  // namespace
