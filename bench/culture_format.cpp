@@ -1,6 +1,6 @@
-// The cost of culture-aware formatting with IcuCulture's per-pattern cache, against building the
-// culture for every call, with the heap allocations per format: malloc itself is counted, so
-// ICU's own allocations show as well as operator new's.
+// The cost of culture-aware formatting with LocaleCulture's per-pattern cache, against building
+// the culture for every call, with the heap allocations per format: malloc itself is counted, so
+// the locale data's own allocations show as well as operator new's.
 
 #include <benchmark/benchmark.h>
 
@@ -9,7 +9,7 @@
 
 #include "AllocationCounter.h"
 #include "model/FormatHeight.h"
-#include "platform/culture/IcuCulture.h"
+#include "platform/culture/LocaleCulture.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void Measure(benchmark::State& state, Format format) {
 }
 
 void BM_FormatNumber_Cached(benchmark::State& state) {
-    const platform::IcuCulture culture("en-US");
+    const platform::LocaleCulture culture("en-US");
     double value = 1.0;
     Measure(state, [&] {
         benchmark::DoNotOptimize(culture.FormatNumber(value, "0.##K"));
@@ -36,7 +36,7 @@ void BM_FormatNumber_Cached(benchmark::State& state) {
 }
 
 void BM_FormatNumber_Grouped(benchmark::State& state) {
-    const platform::IcuCulture culture("de-DE");
+    const platform::LocaleCulture culture("de-DE");
     double value = 1.0;
     Measure(state, [&] {
         benchmark::DoNotOptimize(culture.FormatNumber(value, "#,##0.##"));
@@ -48,7 +48,7 @@ void BM_FormatNumber_FreshCulturePerCall(benchmark::State& state) {
     double value = 1.0;
     Measure(state, [&] {
         // Everything rebuilt: number symbols, date patterns and the formatter.
-        const platform::IcuCulture culture("en-US");
+        const platform::LocaleCulture culture("en-US");
         benchmark::DoNotOptimize(culture.FormatNumber(value, "0.##K"));
         value += 0.37;
     });
@@ -56,7 +56,7 @@ void BM_FormatNumber_FreshCulturePerCall(benchmark::State& state) {
 
 // The height count-up: one text kept and rewritten every frame.
 void BM_FormatHeight_CountUp(benchmark::State& state) {
-    const platform::IcuCulture culture("en-US");
+    const platform::LocaleCulture culture("en-US");
     std::string text = FormatHeight(1234.5f, culture);
     float feet = 1.0f;
     Measure(state, [&] {
@@ -67,7 +67,7 @@ void BM_FormatHeight_CountUp(benchmark::State& state) {
 }
 
 void BM_FormatGeneral(benchmark::State& state) {
-    const platform::IcuCulture culture("en-US");
+    const platform::LocaleCulture culture("en-US");
     double value = 3600.25;
     Measure(state, [&] {
         benchmark::DoNotOptimize(culture.FormatGeneral(value));
@@ -76,7 +76,7 @@ void BM_FormatGeneral(benchmark::State& state) {
 }
 
 void BM_DateTimeRoundTrip(benchmark::State& state) {
-    const platform::IcuCulture culture("en-US");
+    const platform::LocaleCulture culture("en-US");
     const platform::LocalDateTime time{2026, 12, 22, 23, 20, 40};
     Measure(state,
             [&] { benchmark::DoNotOptimize(culture.ParseDateTime(culture.FormatDateTime(time))); });

@@ -6,7 +6,7 @@
 
 #include "app/AppOptions.h"
 #include "app/SettingNames.h"
-#include "platform/culture/IcuCulture.h"
+#include "platform/culture/LocaleCulture.h"
 #include "platform/engine/Engine.h"
 #include "platform/notifications/DesktopNotifications.h"
 #include "platform/services/Assets.h"
@@ -83,9 +83,9 @@ AppServices::AppServices(const AppOptions& options)
         clock_ = std::make_unique<platform::SystemClock>();
     }
 
-    culture_ = std::make_unique<platform::IcuCulture>(options.locale.empty()
-                                                          ? platform::IcuCulture::FromEnvironment()
-                                                          : platform::IcuCulture(options.locale));
+    culture_ = std::make_unique<platform::LocaleCulture>(
+        options.locale.empty() ? platform::LocaleCulture::FromEnvironment()
+                               : platform::LocaleCulture(options.locale));
 
     notices_ = std::make_unique<platform::PlayerNotices>();
     platform::OpenedSave save = platform::OpenSaveRepairing(platform::SqliteStore::FileIn(dataDir_),

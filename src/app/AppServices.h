@@ -19,7 +19,7 @@ class DesktopNotifications;
 class Dispatcher;
 class Engine;
 class FakeClock;
-class IcuCulture;
+class LocaleCulture;
 class PlayerNotices;
 class SaveBackups;
 class SaveLock;
@@ -35,7 +35,7 @@ class VibrationTally;
 }  // namespace platform
 
 // The services of one run of the command, built from its flags: saved state, log, analytics and
-// the reminders' journal in the data folder, desktop notifications, the deployment's settings, ICU
+// the reminders' journal in the data folder, desktop notifications, the deployment's settings, the
 // culture, seeded random numbers, the simulated ad networks and online services. The window gets
 // the real clock and the sound and vibration it hands over; a run without a window a clock that
 // moves only with the frames, and silent tallies of sounds and buzzes. The save is backed up at
@@ -85,7 +85,7 @@ class AppServices {
     std::unique_ptr<platform::WallClock> clock_;
     // Moves the clock of a run without a window; none in the window.
     std::unique_ptr<platform::SteppedClock> steppedClock_;
-    std::unique_ptr<platform::IcuCulture> culture_;
+    std::unique_ptr<platform::LocaleCulture> culture_;
     std::unique_ptr<platform::PlayerNotices> notices_;
     std::unique_ptr<platform::SaveBackups> backups_;
     std::unique_ptr<platform::SaveUpkeep> saveUpkeep_;

@@ -5,7 +5,7 @@
 
 #include "model/FormatHeight.h"
 #include "model/FormatNumber.h"
-#include "platform/culture/IcuCulture.h"
+#include "platform/culture/LocaleCulture.h"
 
 namespace {
 
@@ -21,12 +21,12 @@ void PrintTo(const Case& c, std::ostream* out) {
 
 class FormatNumberTest : public ::testing::TestWithParam<Case> {
   protected:
-    static const platform::IcuCulture& En() {
-        static const platform::IcuCulture culture("en-US");
+    static const platform::LocaleCulture& En() {
+        static const platform::LocaleCulture culture("en-US");
         return culture;
     }
-    static const platform::IcuCulture& De() {
-        static const platform::IcuCulture culture("de-DE");
+    static const platform::LocaleCulture& De() {
+        static const platform::LocaleCulture culture("de-DE");
         return culture;
     }
 };
@@ -60,8 +60,8 @@ INSTANTIATE_TEST_SUITE_P(
                       Case{std::numeric_limits<float>::quiet_NaN(), "NaN", "NaN"}));
 
 TEST(FormatHeightTest, FeetWithUpToTwoDecimals) {
-    const platform::IcuCulture en("en-US");
-    const platform::IcuCulture de("de-DE");
+    const platform::LocaleCulture en("en-US");
+    const platform::LocaleCulture de("de-DE");
     EXPECT_EQ(FormatHeight(5.0f, en), "5 ft");
     EXPECT_EQ(FormatHeight(0.25f, en), "0.25 ft");
     EXPECT_EQ(FormatHeight(1234.5f, en), "1,234.5 ft");

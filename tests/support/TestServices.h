@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/culture/IcuCulture.h"
+#include "platform/culture/LocaleCulture.h"
 #include "platform/services/AudioTally.h"
 #include "platform/services/Dispatcher.h"
 #include "platform/services/FakeClock.h"
@@ -44,7 +44,7 @@ class TestServices {
     platform::Settings settings;
     platform::CapturingLog log;
     platform::FakeClock clock;
-    platform::IcuCulture culture{"en-US"};
+    platform::LocaleCulture culture{"en-US"};
     platform::Dispatcher dispatcher;
     platform::MainThreadQueue mainThread;
     platform::SeededRandom random{kSeed};

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/culture/IcuCulture.h"
+#include "platform/culture/LocaleCulture.h"
 #include "platform/culture/LocaleName.h"
 #include "support/ServicesTestSupport.h"
 
@@ -66,34 +66,34 @@ void PrintTo(const NumberCase& c, std::ostream* os) {
     *os << c.value << " as " << c.pattern;
 }
 
-class IcuCultureNumbers : public ::testing::TestWithParam<NumberCase> {};
+class LocaleCultureNumbers : public ::testing::TestWithParam<NumberCase> {};
 
-TEST_P(IcuCultureNumbers, FormatLikeDotNet) {
-    static const IcuCulture en("en-US");
-    static const IcuCulture de("de-DE");
+TEST_P(LocaleCultureNumbers, FormatLikeDotNet) {
+    static const LocaleCulture en("en-US");
+    static const LocaleCulture de("de-DE");
     const NumberCase& c = GetParam();
     EXPECT_EQ(en.FormatNumber(c.value, c.pattern), c.enUS) << c.value << " " << c.pattern;
     EXPECT_EQ(de.FormatNumber(c.value, c.pattern), c.deDE) << c.value << " " << c.pattern;
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, IcuCultureNumbers, ::testing::ValuesIn(kNumberCases));
+INSTANTIATE_TEST_SUITE_P(Table, LocaleCultureNumbers, ::testing::ValuesIn(kNumberCases));
 
-TEST(IcuCultureTest, NamesAndLocaleSpellings) {
-    EXPECT_EQ(IcuCulture("en-US").Name(), "en-US");
-    EXPECT_EQ(IcuCulture("de-DE").Name(), "de-DE");
-    EXPECT_EQ(IcuCulture("de_DE.UTF-8").Name(), "de-DE");
-    EXPECT_EQ(IcuCulture("de_DE@euro").Name(), "de-DE");
-    EXPECT_EQ(IcuCulture("C").Name(), "en-US");
-    EXPECT_EQ(IcuCulture("POSIX").Name(), "en-US");
-    EXPECT_EQ(IcuCulture("C.UTF-8").Name(), "en-US");
-    EXPECT_EQ(IcuCulture("").Name(), "en-US");
+TEST(LocaleCultureTest, NamesAndLocaleSpellings) {
+    EXPECT_EQ(LocaleCulture("en-US").Name(), "en-US");
+    EXPECT_EQ(LocaleCulture("de-DE").Name(), "de-DE");
+    EXPECT_EQ(LocaleCulture("de_DE.UTF-8").Name(), "de-DE");
+    EXPECT_EQ(LocaleCulture("de_DE@euro").Name(), "de-DE");
+    EXPECT_EQ(LocaleCulture("C").Name(), "en-US");
+    EXPECT_EQ(LocaleCulture("POSIX").Name(), "en-US");
+    EXPECT_EQ(LocaleCulture("C.UTF-8").Name(), "en-US");
+    EXPECT_EQ(LocaleCulture("").Name(), "en-US");
     EXPECT_EQ(NormalizeLocaleName(" fr_FR.ISO-8859-1 "), "fr-FR");
 }
 
-TEST(IcuCultureTest, UnknownLocalesAreRefusedNamingThem) {
+TEST(LocaleCultureTest, UnknownLocalesAreRefusedNamingThem) {
     for (const char* name : {"zz-QQ", "!!", "xx"}) {
         try {
-            IcuCulture culture(name);
+            LocaleCulture culture(name);
             ADD_FAILURE() << name << " accepted as " << culture.Name();
         } catch (const std::runtime_error& e) {
             EXPECT_NE(std::string(e.what()).find(name), std::string::npos) << e.what();
@@ -101,31 +101,31 @@ TEST(IcuCultureTest, UnknownLocalesAreRefusedNamingThem) {
     }
 }
 
-TEST(IcuCultureTest, FromEnvironment) {
+TEST(LocaleCultureTest, FromEnvironment) {
     {
         ScopedEnv all("LC_ALL", nullptr);
         ScopedEnv lang("LANG", "de_DE.UTF-8");
-        EXPECT_EQ(IcuCulture::FromEnvironment().Name(), "de-DE");
+        EXPECT_EQ(LocaleCulture::FromEnvironment().Name(), "de-DE");
     }
     {
         ScopedEnv all("LC_ALL", "en_US.UTF-8");
         ScopedEnv lang("LANG", "de_DE.UTF-8");
-        EXPECT_EQ(IcuCulture::FromEnvironment().Name(), "en-US");
+        EXPECT_EQ(LocaleCulture::FromEnvironment().Name(), "en-US");
     }
     {
         ScopedEnv all("LC_ALL", nullptr);
         ScopedEnv lang("LANG", "zz_QQ.UTF-8");
-        EXPECT_EQ(IcuCulture::FromEnvironment().Name(), "en-US");  // Unknown: fallback.
+        EXPECT_EQ(LocaleCulture::FromEnvironment().Name(), "en-US");  // Unknown: fallback.
     }
     {
         ScopedEnv all("LC_ALL", nullptr);
         ScopedEnv lang("LANG", nullptr);
-        EXPECT_EQ(IcuCulture::FromEnvironment().Name(), "en-US");
+        EXPECT_EQ(LocaleCulture::FromEnvironment().Name(), "en-US");
     }
 }
 
-TEST(IcuCultureTest, MorePatterns) {
-    const IcuCulture en("en-US");
+TEST(LocaleCultureTest, MorePatterns) {
+    const LocaleCulture en("en-US");
     EXPECT_EQ(en.FormatNumber(5.0, "00"), "05");
     EXPECT_EQ(en.FormatNumber(5.0, "0.00"), "5.00");
     EXPECT_EQ(en.FormatNumber(0.256, "0%"), "26%");
@@ -136,10 +136,10 @@ TEST(IcuCultureTest, MorePatterns) {
     EXPECT_THROW(en.FormatNumber(1.0, "0;0"), std::invalid_argument);
 }
 
-TEST(IcuCultureTest, GroupingFollowsTheCulture) {
-    EXPECT_EQ(IcuCulture("en-IN").FormatNumber(1234567.0, "#,0"), "12,34,567");
-    EXPECT_EQ(IcuCulture("es-ES").FormatNumber(5000.0, "#,0"), "5.000");  // Four digits too.
-    EXPECT_EQ(IcuCulture("fr-FR").FormatNumber(5000.0, "#,0"),
+TEST(LocaleCultureTest, GroupingFollowsTheCulture) {
+    EXPECT_EQ(LocaleCulture("en-IN").FormatNumber(1234567.0, "#,0"), "12,34,567");
+    EXPECT_EQ(LocaleCulture("es-ES").FormatNumber(5000.0, "#,0"), "5.000");  // Four digits too.
+    EXPECT_EQ(LocaleCulture("fr-FR").FormatNumber(5000.0, "#,0"),
               "5\xE2\x80\xAF"
               "000");
 }
@@ -160,10 +160,10 @@ const LatinDigitsCase kLatinDigitsCases[] = {
     {"hi-IN-u-nu-deva", "12,34,567.5", "1.5K", "-5,000"},
 };
 
-TEST(IcuCultureTest, LatinDigitsInEveryLocale) {
+TEST(LocaleCultureTest, LatinDigitsInEveryLocale) {
     const LocalDateTime t{2026, 12, 22, 23, 20, 40};
     for (const LatinDigitsCase& c : kLatinDigitsCases) {
-        const IcuCulture culture(c.locale);
+        const LocaleCulture culture(c.locale);
         EXPECT_EQ(culture.Name(), c.locale);
         EXPECT_EQ(culture.FormatNumber(1234567.5, "#,##0.##"), c.grouped) << c.locale;
         EXPECT_EQ(culture.FormatNumber(1.5, "0.##K"), c.thousands) << c.locale;
@@ -178,9 +178,9 @@ TEST(IcuCultureTest, LatinDigitsInEveryLocale) {
     }
 }
 
-TEST(IcuCultureTest, NotANumberAndInfinity) {
-    const IcuCulture en("en-US");
-    const IcuCulture de("de-DE");
+TEST(LocaleCultureTest, NotANumberAndInfinity) {
+    const LocaleCulture en("en-US");
+    const LocaleCulture de("de-DE");
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     EXPECT_EQ(en.FormatNumber(nan, "#,0"), "NaN");
@@ -190,8 +190,8 @@ TEST(IcuCultureTest, NotANumberAndInfinity) {
     EXPECT_EQ(en.FormatNumber(-inf, "#,0"), "-\xE2\x88\x9E");
 }
 
-TEST(IcuCultureTest, FifteenDigitsForDoublesSevenForFloats) {
-    const IcuCulture en("en-US");
+TEST(LocaleCultureTest, FifteenDigitsForDoublesSevenForFloats) {
+    const LocaleCulture en("en-US");
     // 1.005f is 1.00499999523...: C# formats a float from its 7 digits "1.005".
     EXPECT_EQ(en.FormatFloat(1.005f, "0.##"), "1.01");
     EXPECT_EQ(en.FormatNumber(static_cast<double>(1.005f), "0.##"), "1");
@@ -202,17 +202,17 @@ TEST(IcuCultureTest, FifteenDigitsForDoublesSevenForFloats) {
     EXPECT_EQ(en.FormatFloat(-5000.0f, "#,0"), "-5,000");
 }
 
-TEST(IcuCultureTest, FormatsAreCachedAndRepeatable) {
-    const IcuCulture en("en-US");
+TEST(LocaleCultureTest, FormatsAreCachedAndRepeatable) {
+    const LocaleCulture en("en-US");
     for (int i = 0; i < 1000; ++i) {
         ASSERT_EQ(en.FormatNumber(1.234, "0.##K"), "1.23K");
         ASSERT_EQ(en.FormatNumber(i, "#,0"), en.FormatNumber(i, "#,##0"));
     }
 }
 
-TEST(IcuCultureTest, FormatGeneral) {
-    const IcuCulture en("en-US");
-    const IcuCulture de("de-DE");
+TEST(LocaleCultureTest, FormatGeneral) {
+    const LocaleCulture en("en-US");
+    const LocaleCulture de("de-DE");
     EXPECT_EQ(en.FormatGeneral(29.0), "29");
     EXPECT_EQ(en.FormatGeneral(29.5), "29.5");
     EXPECT_EQ(de.FormatGeneral(29.5), "29,5");
@@ -237,9 +237,9 @@ TEST(IcuCultureTest, FormatGeneral) {
     }
 }
 
-TEST(IcuCultureTest, ParseInt) {
-    const IcuCulture en("en-US");
-    const IcuCulture de("de-DE");
+TEST(LocaleCultureTest, ParseInt) {
+    const LocaleCulture en("en-US");
+    const LocaleCulture de("de-DE");
     EXPECT_EQ(en.ParseInt("42"), 42);
     EXPECT_EQ(en.ParseInt("-42"), -42);
     EXPECT_EQ(en.ParseInt("+7"), 7);
@@ -254,9 +254,9 @@ TEST(IcuCultureTest, ParseInt) {
     }
 }
 
-TEST(IcuCultureTest, ParseFloat) {
-    const IcuCulture en("en-US");
-    const IcuCulture de("de-DE");
+TEST(LocaleCultureTest, ParseFloat) {
+    const LocaleCulture en("en-US");
+    const LocaleCulture de("de-DE");
     EXPECT_EQ(en.ParseFloat("1.5"), 1.5f);
     EXPECT_EQ(de.ParseFloat("1,5"), 1.5f);
     EXPECT_EQ(en.ParseFloat("-0.25"), -0.25f);
@@ -280,7 +280,7 @@ TEST(IcuCultureTest, ParseFloat) {
     }
     EXPECT_EQ(de.ParseFloat("1,5,5"), std::nullopt);
     EXPECT_EQ(de.ParseFloat("+1.234,5"), 1234.5f);
-    EXPECT_EQ(IcuCulture("fr-FR").ParseFloat("1 234,5"), 1234.5f);  // A space for U+202F.
+    EXPECT_EQ(LocaleCulture("fr-FR").ParseFloat("1 234,5"), 1234.5f);  // A space for U+202F.
 }
 
 struct DateCase {
@@ -299,9 +299,9 @@ const DateCase kDateCases[] = {
     {{9999, 12, 31, 23, 59, 59}, "12/31/9999 11:59:59 PM", "31.12.9999 23:59:59"},
 };
 
-TEST(IcuCultureTest, DateTimeTextAndRoundTrip) {
-    const IcuCulture en("en-US");
-    const IcuCulture de("de-DE");
+TEST(LocaleCultureTest, DateTimeTextAndRoundTrip) {
+    const LocaleCulture en("en-US");
+    const LocaleCulture de("de-DE");
     EXPECT_EQ(en.DateTimePattern(), "M/d/yyyy h:mm:ss a");
     EXPECT_EQ(de.DateTimePattern(), "dd.MM.yyyy HH:mm:ss");
     for (const DateCase& c : kDateCases) {
@@ -312,7 +312,7 @@ TEST(IcuCultureTest, DateTimeTextAndRoundTrip) {
     }
 }
 
-TEST(IcuCultureTest, ShortTimeOfDay) {
+TEST(LocaleCultureTest, ShortTimeOfDay) {
     struct Case {
         const char* locale;
         LocalDateTime time;
@@ -324,13 +324,13 @@ TEST(IcuCultureTest, ShortTimeOfDay) {
              Case{"de-DE", {2026, 12, 24, 5, 42, 33}, "05:42"},
              Case{"ar-EG", {2026, 12, 24, 17, 7, 0}, "5:07 \u0645"},
          }) {
-        EXPECT_EQ(IcuCulture(c.locale).FormatShortTime(c.time), c.text) << c.locale;
+        EXPECT_EQ(LocaleCulture(c.locale).FormatShortTime(c.time), c.text) << c.locale;
     }
 }
 
-TEST(IcuCultureTest, DateTimeRoundTripsEverySecondOfADay) {
-    const IcuCulture en("en-US");
-    const IcuCulture de("de-DE");
+TEST(LocaleCultureTest, DateTimeRoundTripsEverySecondOfADay) {
+    const LocaleCulture en("en-US");
+    const LocaleCulture de("de-DE");
     for (int s = 0; s < 86400; s += 7) {
         const LocalDateTime t = AddSeconds({2026, 3, 29, 0, 0, 0}, s);  // A DST day in Europe.
         ASSERT_EQ(en.ParseDateTime(en.FormatDateTime(t)), t) << en.FormatDateTime(t);
@@ -338,27 +338,28 @@ TEST(IcuCultureTest, DateTimeRoundTripsEverySecondOfADay) {
     }
 }
 
-TEST(IcuCultureTest, OtherCulturesRoundTripToo) {
+TEST(LocaleCultureTest, OtherCulturesRoundTripToo) {
     const LocalDateTime t{2026, 12, 22, 23, 20, 40};
     for (const char* name :
          {"fr-FR", "ja-JP", "en-GB", "th-TH", "ar-EG", "fa-IR", "ru-RU", "en-IN"}) {
-        const IcuCulture culture(name);
+        const LocaleCulture culture(name);
         const std::string text = culture.FormatDateTime(t);
         EXPECT_EQ(culture.ParseDateTime(text), t) << name << ": " << text;
         EXPECT_NE(text.find("2026"), std::string::npos) << name << ": " << text;
     }
 }
 
-TEST(IcuCultureTest, AnEarlierStampInArabicIndicDigitsStillReads) {
+TEST(LocaleCultureTest, AnEarlierStampInArabicIndicDigitsStillReads) {
     // A quit stamp an ar-EG player's game wrote before dates went to Latin digits.
     const char* stamp =
         "\u0662\u0663\u200F/\u0661\u0662\u200F/\u0662\u0660\u0662\u0666 "
         "\u0664:\u0662\u0666:\u0664\u0660 \u0635";
-    EXPECT_EQ(IcuCulture("ar-EG").ParseDateTime(stamp), (LocalDateTime{2026, 12, 23, 4, 26, 40}));
+    EXPECT_EQ(LocaleCulture("ar-EG").ParseDateTime(stamp),
+              (LocalDateTime{2026, 12, 23, 4, 26, 40}));
 }
 
-TEST(IcuCultureTest, NoBreakSpacesReadAsSpaces) {
-    const IcuCulture en("en-US");
+TEST(LocaleCultureTest, NoBreakSpacesReadAsSpaces) {
+    const LocaleCulture en("en-US");
     const LocalDateTime t{2026, 12, 22, 23, 20, 40};
     EXPECT_EQ(en.ParseDateTime("12/22/2026 11:20:40\xE2\x80\xAFPM"), t);  // ICU 72's own form.
     EXPECT_EQ(en.ParseDateTime("12/22/2026\xC2\xA0"
@@ -366,9 +367,9 @@ TEST(IcuCultureTest, NoBreakSpacesReadAsSpaces) {
               t);
 }
 
-TEST(IcuCultureTest, BadDateTimeTextIsNullopt) {
-    const IcuCulture en("en-US");
-    const IcuCulture de("de-DE");
+TEST(LocaleCultureTest, BadDateTimeTextIsNullopt) {
+    const LocaleCulture en("en-US");
+    const LocaleCulture de("de-DE");
     for (const char* bad :
          {"", "garbage", "12/22/2026", "11:20:40 PM", "12/22/2026 11:20:40 PM x",
           " 12/22/2026 11:20:40 PM", "13/22/2026 11:20:40 PM", "2/30/2026 11:20:40 PM",
