@@ -75,7 +75,8 @@ void DesktopNotifications::EndChanges() {
     // The table forgot the group, and may hand its ids out again.
     table_.Rollback();
     for (PendingNotification& p : pending_) {
-        if (std::ranges::find(groupedIds_, *p.notification.id) != groupedIds_.end()) {
+        if (std::find(groupedIds_.begin(), groupedIds_.end(), *p.notification.id) !=
+            groupedIds_.end()) {
             p.notification.id = --unsavedId_;
         }
     }

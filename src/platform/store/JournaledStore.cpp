@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
-#include <cstring>
 
+#include "platform/core/BitCast.h"
 #include "platform/services/Log.h"
 #include "platform/store/WriteJournal.h"
 
@@ -18,19 +18,6 @@ bool ParseWhole(std::string_view text, Number& number, int base = 10) {
     const char* end = text.data() + text.size();
     const auto [stop, error] = std::from_chars(text.data(), end, number, base);
     return error == std::errc() && stop == end;
-}
-
-// A float's bits and back (the web build's library has no std::bit_cast).
-std::uint32_t BitsOf(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
-
-float FloatOf(std::uint32_t bits) {
-    float value = 0.0f;
-    std::memcpy(&value, &bits, sizeof value);
-    return value;
 }
 
 template <class Number>
@@ -82,7 +69,7 @@ bool JournaledStore::Apply(std::string_view key, std::string_view entry, std::ui
         case 'f': {
             std::uint32_t bits = 0;
             if (value.size() != 8 || !ParseWhole(value, bits, 16)) return false;
-            store_.SetFloat(key, FloatOf(bits));
+            store_.SetFloat(key, BitCast<float>(bits));
             return true;
         }
         case 's':
@@ -126,7 +113,7 @@ void JournaledStore::WriteInt(std::string_view key, int value) {
 }
 
 void JournaledStore::WriteFloat(std::string_view key, float value) {
-    std::string bits = FormatWhole(BitsOf(value), 16);
+    std::string bits = FormatWhole(BitCast<std::uint32_t>(value), 16);
     bits.insert(0, 8 - bits.size(), '0');
     Record(key, 'f', bits);
     store_.SetFloat(key, value);

@@ -2,12 +2,12 @@
 
 #include <gtest/gtest.h>
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
 #include <string>
 
+#include "platform/core/BitCast.h"
 #include "platform/store/JournaledStore.h"
 #include "support/CapturingLog.h"
 #include "support/MemoryJournal.h"
@@ -38,8 +38,8 @@ TEST(JournaledStoreTest, EveryWriteComesBackOverAFileThatNeverGotIt) {
     MemoryStore synced;  // the page died before its file was ever copied
     JournaledStore store(synced, journal);
     EXPECT_EQ(synced.GetInt("level", 1), std::numeric_limits<int>::min());
-    EXPECT_EQ(std::bit_cast<std::uint32_t>(synced.GetFloat("money", 1.0f)),
-              std::bit_cast<std::uint32_t>(-0.0f));
+    EXPECT_EQ(BitCast<std::uint32_t>(synced.GetFloat("money", 1.0f)),
+              BitCast<std::uint32_t>(-0.0f));
     EXPECT_EQ(synced.GetFloat("strength"), std::numeric_limits<float>::infinity());
     EXPECT_EQ(synced.GetFloat("boost"), std::numeric_limits<float>::denorm_min());
     EXPECT_TRUE(std::isnan(synced.GetFloat("odd")));

@@ -5,11 +5,11 @@
 
 #include <cmath>
 #include <cstdint>
-#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
 
+#include "platform/core/BitCast.h"
 #include "platform/store/JournaledStore.h"
 #include "platform/store/SqliteStore.h"
 #include "platform/store/StoreWatch.h"
@@ -19,14 +19,6 @@
 
 namespace platform {
 namespace {
-
-// A float's bits, so -0 and 0 tell apart (std::bit_cast is not in every library the tests build
-// with).
-std::uint32_t Bits(float value) {
-    std::uint32_t bits = 0;
-    std::memcpy(&bits, &value, sizeof bits);
-    return bits;
-}
 
 using services_test::TempDir;
 
@@ -201,7 +193,8 @@ TYPED_TEST(SavedStateStoreTest, FloatsRoundTripBitForBit) {
     for (const float v : values) {
         const std::string key = "f" + std::to_string(i++);
         s.SetFloat(key, v);
-        EXPECT_EQ(Bits(s.GetFloat(key, 42.0f)), Bits(v)) << key << " = " << v;
+        EXPECT_EQ(BitCast<std::uint32_t>(s.GetFloat(key, 42.0f)), BitCast<std::uint32_t>(v))
+            << key << " = " << v;
     }
     s.SetFloat("nan", std::numeric_limits<float>::quiet_NaN());
     EXPECT_TRUE(std::isnan(s.GetFloat("nan", 1.0f)));
