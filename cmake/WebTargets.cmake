@@ -27,13 +27,19 @@ target_link_libraries(skylift_web_tests PRIVATE skylift_simulator skylift_test_s
                       GTest::gtest GTest::gmock GTest::gtest_main)
 target_link_options(skylift_web_tests PRIVATE ${SKYLIFT_NODE_LINK_OPTIONS})
 
-# One node process per shard of the suites, so ctest -j spreads them over the cores. The store's
-# kill tests need a second process, which a page never has.
+# One node process per shard of the suites, so ctest -j spreads them over the cores. Left out: the
+# store's tests that kill a second process or lock the folder against one, which a page never has
+# (emscripten's file locks lock nothing; a second tab is the page's to tell), and the export's
+# test through a hard link, which emscripten's file system cannot make.
 enable_testing()
 find_program(NODE node REQUIRED)
 set(SKYLIFT_WEB_TEST_SHARDS 4)
-set(SKYLIFT_WEB_TEST_FILTER
-    "-SqliteStoreTest.AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill:SqliteStoreTest.EveryReportedWriteSurvivesSigkill")
+string(JOIN ":" SKYLIFT_WEB_TEST_FILTER
+       -SqliteStoreTest.AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill
+       SqliteStoreTest.EveryReportedWriteSurvivesSigkill
+       SaveBackupsTest.AKillDuringABackupNeverLeavesMoreThanKeepNorItsLeftoverAfterTheNextStart
+       SaveLockTest.*
+       SaveTransferTest.AnExportNeverWritesOverAFileOfTheDataFolder)
 math(EXPR last "${SKYLIFT_WEB_TEST_SHARDS} - 1")
 foreach(shard RANGE ${last})
   add_test(NAME Web.Shard${shard} COMMAND ${NODE} $<TARGET_FILE:skylift_web_tests>
