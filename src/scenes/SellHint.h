@@ -5,7 +5,7 @@
 
 namespace platform {
 class GameObject;
-class RectTransform;
+struct RectTransform;
 }  // namespace platform
 
 class GameManager;
