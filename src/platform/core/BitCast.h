@@ -7,7 +7,7 @@ namespace platform {
 
 // std::bit_cast, which the web build's libc++ does not have yet.
 template <class To, class From>
-To BitCast(const From& from) {
+[[nodiscard]] To BitCast(const From& from) {
     static_assert(sizeof(To) == sizeof(From) && std::is_trivially_copyable_v<From> &&
                   std::is_trivially_copyable_v<To>);
     To to;

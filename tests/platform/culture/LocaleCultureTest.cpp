@@ -133,7 +133,7 @@ TEST(LocaleCultureTest, MorePatterns) {
     EXPECT_EQ(en.FormatNumber(1234.5, "#,##0.##' ft'"), "1,234.5 ft");
     EXPECT_EQ(en.FormatNumber(-1234.5, "$#,0"), "-$1,235");
     EXPECT_EQ(en.FormatNumber(3.0, "0 'E-x'"), "3 E-x");
-    EXPECT_THROW(en.FormatNumber(1.0, "0;0"), std::invalid_argument);
+    EXPECT_THROW((void)en.FormatNumber(1.0, "0;0"), std::invalid_argument);
 }
 
 TEST(LocaleCultureTest, GroupingFollowsTheCulture) {
