@@ -231,10 +231,15 @@ bool Settings::GetBool(std::string_view name, bool fallback) const {
 }
 
 void Settings::WarnUnknown(std::span<const std::string_view> known) const {
-    for (const auto& [name, value] : values_) {
-        if (known.empty() || std::ranges::find(known, name) != known.end()) continue;
-        const auto nearest = std::ranges::min_element(
-            known, {}, [&](std::string_view candidate) { return EditDistance(name, candidate); });
+    for (const auto& setting : values_) {
+        // Not a structured binding: clang 14 lets no lambda capture one.
+        const auto& name = setting.first;
+        const auto& value = setting.second;
+        if (known.empty() || std::find(known.begin(), known.end(), name) != known.end()) continue;
+        const auto nearest = std::min_element(
+            known.begin(), known.end(), [&](std::string_view a, std::string_view b) {
+                return EditDistance(name, a) < EditDistance(name, b);
+            });
         Warn(fmt::format("{}: {} is not a setting of this game; did you mean {}?", value.origin,
                          name, *nearest));
     }
