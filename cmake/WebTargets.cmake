@@ -47,5 +47,3 @@ foreach(shard RANGE ${last})
   set_tests_properties(Web.Shard${shard} PROPERTIES LABELS web ENVIRONMENT
                        "GTEST_TOTAL_SHARDS=${SKYLIFT_WEB_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
 endforeach()
-
-include(${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake)

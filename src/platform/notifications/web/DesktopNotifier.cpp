@@ -2,6 +2,9 @@
 
 namespace platform {
 
+// A page has no libnotify to load: the notifier never holds one.
+class LibNotify {};
+
 // A browser cannot wake a page that is closed, and the game shows nothing while it is open, so
 // in the web build no reminder is delivered: the first one that falls due fails with the reason,
 // which the reminders log once, and goes to the journal.
