@@ -6,7 +6,8 @@ add_library(skylift_simulator STATIC ${CMAKE_SOURCE_DIR}/src/simulator/web/Simul
 target_compile_options(skylift_simulator PRIVATE ${SKYLIFT_WARNINGS})
 target_link_libraries(skylift_simulator PUBLIC skylift_app)
 
-add_executable(skylift ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${CMAKE_SOURCE_DIR}/src/app/App.cpp)
+add_executable(skylift ${CMAKE_SOURCE_DIR}/src/app/main.cpp ${CMAKE_SOURCE_DIR}/src/app/App.cpp
+                       ${CMAKE_SOURCE_DIR}/src/app/WindowHandoff.cpp)
 target_compile_options(skylift PRIVATE ${SKYLIFT_WARNINGS})
 target_link_libraries(skylift PRIVATE skylift_simulator)
 target_link_options(skylift PRIVATE ${SKYLIFT_NODE_LINK_OPTIONS})
@@ -47,3 +48,6 @@ foreach(shard RANGE ${last})
   set_tests_properties(Web.Shard${shard} PROPERTIES LABELS web ENVIRONMENT
                        "GTEST_TOTAL_SHARDS=${SKYLIFT_WEB_TEST_SHARDS};GTEST_SHARD_INDEX=${shard}")
 endforeach()
+
+# The game as a web page.
+include(${CMAKE_SOURCE_DIR}/cmake/WebPage.cmake)
