@@ -9,14 +9,15 @@
 namespace {
 
 constexpr float kBobsPerSecond = 0.25f;
+constexpr float kBobPhaseStep = 0.37f;  // turns between one mover's bob and the next one's
 constexpr float kBeatsPerSecond = 2.5f;
 constexpr float kBeatDegrees = 18.0f;
 
 // Where a motion of `perSecond` turns a second stands at `time`, as a share of a turn in [0, 1),
 // worked out in double: the clock itself never reaches the float sine, which then stays on its
 // fast small-argument path and keeps its precision however long the game has run.
-float TurnAt(double time, double perSecond, double offset = 0.0) {
-    return static_cast<float>(std::fmod(perSecond * time + offset, 1.0));
+float TurnAt(double time, double perSecond) {
+    return static_cast<float>(std::fmod(perSecond * time, 1.0));
 }
 
 }  // namespace
@@ -32,14 +33,18 @@ void SceneryMotion::AddWing(platform::Transform& transform) {
 void SceneryMotion::Update() {
     const double time = engine().clock().time();
     constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
+    // One wrapped phase a frame; each mover's own offset keeps the sine's argument small.
+    const float bobTurn = TurnAt(time, kBobsPerSecond);
     for (std::size_t i = 0; i < movers_.size(); ++i) {
         const Mover& mover = movers_[i];
         // Round the span and back in at the other side; each mover bobs in its own phase.
         const double lap = 2.0 * mover.span;
         const auto travel = static_cast<float>(std::fmod(mover.speed * time + mover.span, lap));
         const float along = (travel < 0.0f ? travel + 2.0f * mover.span : travel) - mover.span;
-        const float bob = mover.bob * std::sin(kTurn * TurnAt(time, kBobsPerSecond,
-                                                              static_cast<double>(i) * 0.37));
+        const float bob =
+            mover.bob == 0.0f
+                ? 0.0f
+                : mover.bob * std::sin(kTurn * (bobTurn + static_cast<float>(i) * kBobPhaseStep));
         mover.transform->SetLocalPosition(mover.home + platform::Vec3{along, bob, 0.0f});
     }
     const float beat = kBeatDegrees * std::sin(kTurn * TurnAt(time, kBeatsPerSecond));
