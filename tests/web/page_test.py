@@ -1,13 +1,14 @@
 #!/usr/bin/env python3
 """The game's web page in headless Chromium on a phone's 412x915 touch screen: the gameplay
 scene appears, taps at the character lift, a sale gives money, and the progress outlives a
-reload, a crashed renderer, a killed browser and a cut network; a second tab does not start a
-second game. Waits on the page's window.skylift, never on the clock.
+reload, an old journal, a crashed renderer, a killed browser and a cut network; a second tab
+does not start a second game. Waits on the page's window.skylift, never on the clock.
 
     page_test.py PAGE_FOLDER ARTIFACT_FOLDER
 
 Keeps screenshots of the first frame and of the game after the taps in ARTIFACT_FOLDER.
 """
+import json
 import os
 import re
 import signal
@@ -25,6 +26,20 @@ QUERY = '?ads.fillRate=0&appOpen.fillRate=0'
 CHARACTER = (202, 350)
 SELL = (114, 620)
 JOURNAL = 'Object.keys(localStorage).filter(k => k.startsWith("skylift.journal.")).length'
+STRENGTH_ENTRY = 'skylift.journal.currentStrength'
+# Keeps the first strength the journal is given from now on.
+KEEP_FIRST_STRENGTH_ENTRY = f'''(() => {{
+    const put = Storage.prototype.setItem;
+    Storage.prototype.setItem = function (key, value) {{
+        if (key === "{STRENGTH_ENTRY}" && !window.firstStrengthEntry) window.firstStrengthEntry = value;
+        return put.call(this, key, value);
+    }};
+}})()'''
+# Before the page's own scripts, once: the journal as a killed browser may bring it back.
+PUT_BACK = f'''if (!sessionStorage.getItem("putBack")) {{
+    sessionStorage.setItem("putBack", "1");
+    localStorage.setItem("{STRENGTH_ENTRY}", ENTRY);
+}}'''
 
 
 def step(text):
@@ -99,6 +114,20 @@ def main():
             check(reloaded['strength'] >= kept['strength'] and reloaded['money'] >= kept['money'],
                   f'after a reload {reloaded}, before {kept}')
             step(f'a reload keeps strength {kept["strength"]} and money {kept["money"]}')
+
+            # A browser killed as a whole may come back with its localStorage some seconds older
+            # than the save's last copy: the journal's old entry must not take the strength back.
+            tab.evaluate(KEEP_FIRST_STRENGTH_ENTRY)
+            lift(tab, 4)
+            stale = tab.wait_until('window.firstStrengthEntry')
+            tab.wait_until(f'{JOURNAL} === 0')
+            shown = tab.wait_for('true')
+            tab.close()
+            tab = browser.open(url, setup=[PUT_BACK.replace('ENTRY', json.dumps(stale))])
+            reopened = gameplay(tab)
+            check(reopened['strength'] >= shown['strength'],
+                  f'over an old journal {reopened}, shown before {shown}')
+            step(f'an old journal entry ({stale}) leaves strength {shown["strength"]} as it was')
 
             frame = tab.wait_for('s.scene === "Gameplay"')
             tab.tap(*CHARACTER)

@@ -34,8 +34,9 @@ struct PageGame {
         : window(*entry.pictures),
           services(options),
           journal(services.log()),
-          store(services.save(), journal, &services.log()),
-          sync(store, services.saveUpkeep(), services.log()) {
+          store(services.save(), journal, &services.log(),
+                platform::BrowserSaveSync::CopiedMark(services.dataDirectory())),
+          sync(store, services.saveUpkeep(), services.dataDirectory(), services.log()) {
         services.FrontSave(store, sync);
         game.emplace(services, entry);
         platform::BrowserPage::Hooks hooks;

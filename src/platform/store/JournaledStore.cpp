@@ -29,17 +29,22 @@ std::string FormatWhole(Number number, int base = 10) {
 
 }  // namespace
 
-JournaledStore::JournaledStore(SavedStateStore& store, WriteJournal& journal, Log* log)
-    : store_(store), journal_(journal) {
-    Replay(log);
+JournaledStore::JournaledStore(SavedStateStore& store, WriteJournal& journal, Log* log,
+                               std::uint64_t fileMark)
+    : store_(store), journal_(journal), mark_(fileMark) {
+    Replay(log, fileMark);
 }
 
-void JournaledStore::Replay(Log* log) {
+void JournaledStore::Replay(Log* log, std::uint64_t fileMark) {
     for (const auto& [key, entry] : journal_.Entries()) {
         std::uint64_t mark = 0;
-        if (!Apply(key, entry, mark)) {
+        if (!Apply(key, entry, fileMark, mark)) {
             journal_.Remove(key);
             if (log) log->Error("save journal: dropped an unreadable entry for '" + key + "'");
+            continue;
+        }
+        if (mark <= fileMark) {  // the file holds this write or a later one of its key
+            journal_.Remove(key);
             continue;
         }
         pending_[key] = mark;
@@ -47,14 +52,16 @@ void JournaledStore::Replay(Log* log) {
     }
 }
 
-bool JournaledStore::Apply(std::string_view key, std::string_view entry, std::uint64_t& mark) {
+bool JournaledStore::Apply(std::string_view key, std::string_view entry, std::uint64_t fileMark,
+                           std::uint64_t& mark) {
     const std::size_t space = entry.find(' ');
     if (space == std::string_view::npos || entry.size() < space + 2) return false;
     if (!ParseWhole(entry.substr(0, space), mark)) return false;
+    const bool newer = mark > fileMark;
     const char kind = entry[space + 1];
     if (kind == 'd') {
         if (entry.size() != space + 2) return false;
-        store_.DeleteKey(key);
+        if (newer) store_.DeleteKey(key);
         return true;
     }
     if (entry.size() < space + 3 || entry[space + 2] != ' ') return false;
@@ -63,17 +70,17 @@ bool JournaledStore::Apply(std::string_view key, std::string_view entry, std::ui
         case 'i': {
             int number = 0;
             if (!ParseWhole(value, number)) return false;
-            store_.SetInt(key, number);
+            if (newer) store_.SetInt(key, number);
             return true;
         }
         case 'f': {
             std::uint32_t bits = 0;
             if (value.size() != 8 || !ParseWhole(value, bits, 16)) return false;
-            store_.SetFloat(key, BitCast<float>(bits));
+            if (newer) store_.SetFloat(key, BitCast<float>(bits));
             return true;
         }
         case 's':
-            store_.SetString(key, value);
+            if (newer) store_.SetString(key, value);
             return true;
         default:
             return false;

@@ -18,15 +18,18 @@ class WriteJournal;
 // what the file may not hold yet, the journal does. Opening plays the journal over the store,
 // so the store then reads every write that had returned, whatever became of the page. Once the
 // file durably holds the writes up to a mark, Forget drops their entries; a later write of the
-// same key keeps its own.
+// same key keeps its own. Marks go on across openings: the file's copy keeps the mark it holds,
+// and an entry at or below it is older than the file, so it is dropped, never played over it (a
+// browser killed as a whole may bring back a journal older than the file's last copy).
 //
 // An entry is "<mark> <kind> <value>": i and a decimal int, f and the float's bits in hex (so
 // -0, infinities and NaN come back bit for bit), s and the string's bytes, d for a deletion.
 class JournaledStore final : public SavedStateStore {
   public:
-    // Plays `journal` over `store`; an entry that is not one of the above is dropped, with one
-    // line on `log` naming its key.
-    JournaledStore(SavedStateStore& store, WriteJournal& journal, Log* log = nullptr);
+    // Plays `journal` over `store`, whose file holds every write up to `fileMark`; an entry that
+    // is not one of the above is dropped, with one line on `log` naming its key.
+    JournaledStore(SavedStateStore& store, WriteJournal& journal, Log* log = nullptr,
+                   std::uint64_t fileMark = 0);
     JournaledStore(const JournaledStore&) = delete;
     JournaledStore& operator=(const JournaledStore&) = delete;
 
@@ -51,9 +54,11 @@ class JournaledStore final : public SavedStateStore {
     void Delete(std::string_view key) override;
 
   private:
-    void Replay(Log* log);
-    // Applies one entry's value to the store; false when the entry is not well formed.
-    bool Apply(std::string_view key, std::string_view entry, std::uint64_t& mark);
+    void Replay(Log* log, std::uint64_t fileMark);
+    // Reads one entry's mark and applies its value to the store when the mark is above the
+    // file's; false when the entry is not well formed.
+    bool Apply(std::string_view key, std::string_view entry, std::uint64_t fileMark,
+               std::uint64_t& mark);
     void Record(std::string_view key, char kind, std::string_view value);
 
     SavedStateStore& store_;

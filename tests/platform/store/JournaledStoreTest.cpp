@@ -112,6 +112,41 @@ TEST(JournaledStoreTest, MarksGoOnPastTheReplayedEntries) {
     EXPECT_EQ(journal.Entries().count("c"), 1u);
 }
 
+// A browser killed as a whole may come back with its localStorage (the journal) as it was some
+// seconds before the kill, while the file's copy in IndexedDB had completed after it: an entry
+// at or below the mark the copy holds is older than the file and must not take the value back.
+TEST(JournaledStoreTest, AnEntryOlderThanTheFilesCopyIsDroppedNotPlayedOverIt) {
+    MemoryJournal stale;
+    std::uint64_t copied = 0;
+    MemoryStore copy;
+    {
+        MemoryStore live;
+        MemoryJournal journal;
+        JournaledStore store(live, journal);
+        store.SetFloat("strength", 10.0f);
+        store.SetInt("sold", 1);
+        store.SetInt("box", 7);
+        stale = journal;  // what the browser had written to its disk when it was killed
+        store.DeleteKey("box");
+        store.SetFloat("strength", 10.9f);
+        copied = store.mark();  // the copy that completed holds all of that
+        copy.SetFloat("strength", 10.9f);
+        copy.SetInt("sold", 1);
+        store.SetInt("sold", 2);  // after the copy: only the journal holds it
+        stale.Put("sold", journal.Entries().at("sold"));
+    }
+    JournaledStore reopened(copy, stale, nullptr, copied);
+    EXPECT_EQ(reopened.GetFloat("strength"), 10.9f);
+    EXPECT_FALSE(reopened.HasKey("box"));
+    EXPECT_EQ(reopened.GetInt("sold"), 2);
+    EXPECT_EQ(stale.Entries().size(), 1u);
+    EXPECT_EQ(reopened.pending(), 1u);
+    // Marks go on above the copy's, so the next copy's mark covers the next writes.
+    EXPECT_EQ(reopened.mark(), copied + 1);
+    reopened.SetInt("box", 3);
+    EXPECT_GT(reopened.mark(), copied + 1);
+}
+
 TEST(JournaledStoreTest, UnreadableEntriesAreDroppedAndNamedTheRestApplies) {
     const char* bad[] = {
         "",      "7",     "x i 3", "7 i", "7 i x", "7 i 99999999999", "7 f 3f80", "7 f 3f80000g",
