@@ -12,6 +12,7 @@
 #include <string>
 
 #include "platform/services/FakeClock.h"
+#include "platform/services/FileDocument.h"
 #include "platform/services/JsonRemoteConfig.h"
 #include "platform/services/ThreadWork.h"
 
@@ -34,7 +35,8 @@ void BM_FetchActivateAndReadEveryKey(benchmark::State& state) {
     platform::FakeClock clock;
     platform::ThreadWork work;
     for (auto _ : state) {
-        platform::JsonRemoteConfig config(path, clock, work);
+        platform::JsonRemoteConfig config(std::make_unique<platform::FileDocument>(path), clock,
+                                          work);
         std::promise<platform::TaskOutcome> fetched;
         config.FetchAsync(std::chrono::seconds(0),
                           [&](auto outcome) { fetched.set_value(outcome); });

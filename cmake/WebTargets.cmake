@@ -22,6 +22,8 @@ target_link_libraries(skylift_test_support PUBLIC skylift_game)
 skylift_sources(WEB_TEST_SOURCES tests/platform/core tests/platform/time tests/platform/ui
                 tests/platform/store tests/platform/culture tests/model tests/lifting
                 tests/progression tests/shell tests/scenes tests/ads tests/scaffolding)
+# Of the services' suites, the remote configuration on a page's frames (the rest start threads).
+list(APPEND WEB_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/platform/services/RemoteDocumentTest.cpp)
 add_executable(skylift_web_tests ${WEB_TEST_SOURCES})
 target_compile_options(skylift_web_tests PRIVATE ${SKYLIFT_WARNINGS})
 target_link_libraries(skylift_web_tests PRIVATE skylift_simulator skylift_test_support

@@ -2,7 +2,9 @@
 """The game's web page in headless Chromium on a phone's 412x915 touch screen: the gameplay
 scene appears, taps at the character lift, a sale gives money, and the progress outlives a
 reload, an old journal, a crashed renderer, a killed browser and a cut network; a second tab
-does not start a second game. Waits on the page's window.skylift, never on the clock.
+does not start a second game. First, the remote configuration the page is pointed at on its own
+server takes effect, and one too large, missing or of another origin fails as a file would.
+Waits on the page's window.skylift and its console, never on the clock.
 
     page_test.py PAGE_FOLDER ARTIFACT_FOLDER
 
@@ -23,6 +25,9 @@ from cdp import Browser, Tab  # noqa: E402
 ROOT = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
 # No ads over the game: the simulated networks fill nothing.
 QUERY = '?ads.fillRate=0&appOpen.fillRate=0'
+# The online services on, so the remote configuration is fetched (keys of the right form).
+ONLINE = ('&analytics.apiKey=' + 'k' * 39 + '&analytics.appId=1:123456789012:android:'
+          '0123456789abcdef012345&analytics.projectId=skylift-abcdef')
 CHARACTER = (202, 350)
 SELL = (114, 620)
 JOURNAL = 'Object.keys(localStorage).filter(k => k.startsWith("skylift.journal.")).length'
@@ -52,10 +57,10 @@ def check(condition, text):
 
 
 class Server:
-    def __init__(self, folder):
+    def __init__(self, folder, errors=None):
         self.process = subprocess.Popen(
             [sys.executable, os.path.join(ROOT, 'scripts', 'serve-web'), folder, '--port', '0'],
-            stdout=subprocess.PIPE, text=True)
+            stdout=subprocess.PIPE, stderr=errors, text=True)
         line = self.process.stdout.readline()
         match = re.search(r'http://127\.0\.0\.1:(\d+)/', line)
         check(match, f'the server printed no address: {line!r}')
@@ -81,8 +86,67 @@ def gameplay(tab):
     return tab.wait_for('s.scene === "Gameplay" && s.frame > 0', timeout=60)
 
 
+def console_says(browser, text, since, timeout=30):
+    """The first line the pages print after line `since` that holds `text`."""
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        for line in browser.console[since:]:
+            if text in line:
+                return line
+        time.sleep(0.05)
+    raise AssertionError(f'no console line with {text!r} in {timeout} s')
+
+
+def remote_configuration(page):
+    """The page's own server holds the configuration the page is pointed at: its values take
+    effect; a document too large, one the server lacks or one of another origin fails as a file
+    would, and the game goes on with what it had."""
+    with tempfile.TemporaryDirectory(prefix='skylift-site-') as site, \
+            tempfile.TemporaryDirectory(prefix='skylift-chromium-') as profile:
+        for name in os.listdir(page):
+            os.symlink(os.path.join(os.path.abspath(page), name), os.path.join(site, name))
+        with open(os.path.join(site, 'remote-config.json'), 'w') as out:
+            out.write('{"2": 45, "7": "seven"}')
+        with open(os.path.join(site, 'too-large.json'), 'wb') as out:
+            out.truncate((64 << 20) + 1)
+        # The browser drops the too large answer mid-way: the server's broken pipe is expected.
+        server = Server(site, errors=subprocess.DEVNULL)
+        browser = None
+        try:
+            browser = Browser(profile)
+            base = server.url + QUERY + ONLINE + '&remoteConfig.source='
+            other = server.url.replace('127.0.0.1', 'localhost') + 'remote-config.json'
+            cases = [
+                ('/remote-config.json', 'remote config: {"1":"100","2":"45","3":"1","4":"1","7":"seven"}'),
+                ('/too-large.json', "remote config: cannot read '/too-large.json': larger than 67108864 bytes"),
+                ('/absent.json', "remote config: cannot read '/absent.json': the server answered 404"),
+                (other, f"remote config: cannot read '{other}': not an address of the page's own server"),
+            ]
+            tab = None
+            for source, said in cases:
+                since = len(browser.console)
+                if tab is None:
+                    tab = browser.open(base + source)
+                else:
+                    tab.navigate(base + source)
+                line = console_says(browser, said, since)
+                if 'cannot read' in said:
+                    console_says(browser, 'RemoteConfig_FetchComplete was unsuccessful', since)
+                step(f'remoteConfig.source={source}: {line.split(" ", 1)[1]}')
+            gameplay(tab)
+        except Exception:
+            if browser:
+                print('\n'.join('console: ' + line for line in browser.console[-40:]))
+            raise
+        finally:
+            if browser:
+                browser.stop(signal.SIGKILL)
+            server.stop()
+
+
 def main():
     page, artifacts = sys.argv[1:3]
+    remote_configuration(page)
     server = Server(page)
     browsers = []
     with tempfile.TemporaryDirectory(prefix='skylift-chromium-') as profile:

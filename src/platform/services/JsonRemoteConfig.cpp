@@ -6,9 +6,9 @@
 
 namespace platform {
 
-JsonRemoteConfig::JsonRemoteConfig(std::optional<std::filesystem::path> source,
-                                   const WallClock& clock, BackgroundWork& work)
-    : source_(std::move(source)), clock_(clock), work_(work) {}
+JsonRemoteConfig::JsonRemoteConfig(std::unique_ptr<RemoteDocument> document, const WallClock& clock,
+                                   BackgroundWork& work)
+    : document_(std::move(document)), clock_(clock), work_(work) {}
 
 void JsonRemoteConfig::SetDefaultsAsync(Defaults defaults, Completed onCompleted) {
     {
@@ -18,16 +18,12 @@ void JsonRemoteConfig::SetDefaultsAsync(Defaults defaults, Completed onCompleted
     work_.Run([done = std::move(onCompleted)] { done(TaskOutcome::Completed); });
 }
 
-bool JsonRemoteConfig::Fetch(ConfigValues& values, std::string& failure) const {
-    values = {};
-    if (!source_) return true;
-    bool read = false;  // a reading error names the file itself
+bool JsonRemoteConfig::Parse(const std::string& text, ConfigValues& values,
+                             std::string& failure) const {
     try {
-        const std::string text = ReadRegularFile(*source_, kMaxFileBytes);
-        read = true;
         const auto members = ParseJsonObjectMembers(text);
         if (!members) {
-            failure = source_->string() + ": not a JSON object";
+            failure = document_->Name() + ": not a JSON object";
             return false;
         }
         for (const auto& [key, value] : *members) {
@@ -35,9 +31,21 @@ bool JsonRemoteConfig::Fetch(ConfigValues& values, std::string& failure) const {
         }
         return true;
     } catch (const std::exception& error) {
-        values = {};
-        failure = read ? source_->string() + ": " + error.what() : error.what();
+        failure = document_->Name() + ": " + error.what();
         return false;
+    }
+}
+
+void JsonRemoteConfig::Fetched(std::chrono::system_clock::time_point askedAt,
+                               std::optional<ConfigValues> values, std::string failure) {
+    std::lock_guard lock(mutex_);
+    if (values) {
+        fetched_ = std::move(*values);
+        info_ = {FetchStatus::Success, askedAt, {}};
+        everFetched_ = true;
+    } else {
+        info_.lastFetchStatus = FetchStatus::Failure;
+        info_.failure = std::move(failure);
     }
 }
 
@@ -54,25 +62,18 @@ void JsonRemoteConfig::FetchAsync(std::chrono::seconds cacheExpiration, Complete
                 info_.failure.clear();
             }
         }
-        if (cached) {
+        if (cached || !document_) {
+            if (!cached) Fetched(now, ConfigValues{}, {});
             done(TaskOutcome::Completed);
             return;
         }
-        ConfigValues values;
-        std::string failure;
-        const bool fetched = Fetch(values, failure);
-        {
-            std::lock_guard lock(mutex_);
-            if (fetched) {
-                fetched_ = std::move(values);
-                info_ = {FetchStatus::Success, now, {}};
-                everFetched_ = true;
-            } else {
-                info_.lastFetchStatus = FetchStatus::Failure;
-                info_.failure = std::move(failure);
-            }
-        }
-        done(fetched ? TaskOutcome::Completed : TaskOutcome::Faulted);
+        document_->Read([this, now, done](std::optional<std::string> text, std::string failure) {
+            ConfigValues values;
+            const bool fetched = text && Parse(*text, values, failure);
+            Fetched(now, fetched ? std::optional(std::move(values)) : std::nullopt,
+                    std::move(failure));
+            done(fetched ? TaskOutcome::Completed : TaskOutcome::Faulted);
+        });
     });
 }
 

@@ -1,12 +1,13 @@
 #pragma once
 
-#include <filesystem>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
 
 #include "platform/services/ConfigValues.h"
 #include "platform/services/RemoteConfigService.h"
+#include "platform/services/RemoteDocument.h"
 
 namespace platform {
 
@@ -19,8 +20,9 @@ class WallClock;
 // run on the background work, never inside the call; every call is safe from any thread.
 class JsonRemoteConfig final : public RemoteConfigService {
   public:
-    // `work` outlives this, and has finished what this gave it before this goes.
-    JsonRemoteConfig(std::optional<std::filesystem::path> source, const WallClock& clock,
+    // `work` outlives this, and has finished what this gave it before this goes; so has the
+    // document (none: no online values).
+    JsonRemoteConfig(std::unique_ptr<RemoteDocument> document, const WallClock& clock,
                      BackgroundWork& work);
 
     void SetDefaultsAsync(Defaults defaults, Completed onCompleted) override;
@@ -31,11 +33,15 @@ class JsonRemoteConfig final : public RemoteConfigService {
     [[nodiscard]] std::optional<std::string> Value(std::string_view key) const override;
 
   private:
-    // Fetches now; false, with the reason, when the document cannot be read or is not an
-    // object. Never throws: it runs on a worker, where an exception would end the game.
-    [[nodiscard]] bool Fetch(ConfigValues& values, std::string& failure) const;
+    // The document's values; false, with the reason, when it is not a JSON object. Never
+    // throws: it runs on a worker, where an exception would end the game.
+    [[nodiscard]] bool Parse(const std::string& text, ConfigValues& values,
+                             std::string& failure) const;
+    // A fetch asked for at `askedAt` ended with `values`, or failed for `failure`.
+    void Fetched(std::chrono::system_clock::time_point askedAt, std::optional<ConfigValues> values,
+                 std::string failure);
 
-    std::optional<std::filesystem::path> source_;
+    std::unique_ptr<RemoteDocument> document_;
     const WallClock& clock_;
     BackgroundWork& work_;
     mutable std::mutex mutex_;

@@ -18,10 +18,10 @@ std::unique_ptr<NdjsonAnalytics> MakeAnalytics(const Settings& settings,
     return std::make_unique<NdjsonAnalytics>(NdjsonAnalytics::FileIn(dataDirectory), clock);
 }
 
-std::optional<std::filesystem::path> RemoteSource(const Settings& settings) {
+std::unique_ptr<RemoteDocument> RemoteSource(const Settings& settings, BackgroundWork& work) {
     auto source = settings.Get("remoteConfig.source");
-    if (!source || source->empty()) return std::nullopt;
-    return std::filesystem::path(*source);
+    if (!source || source->empty()) return nullptr;
+    return RemoteDocument::Named(*source, work);
 }
 
 // A page has no threads for the services: their work waits for a later frame there.
@@ -48,7 +48,7 @@ SimulatedServices::SimulatedServices(const Settings& settings,
       adNetwork_(SimulatedAdSettings::From(settings, "ads"), random, mainThread_, screen_),
       appOpenNetwork_(SimulatedAdSettings::From(settings, "appOpen"), random, mainThread_, screen_),
       permissions_(settings.GetBool("permissions.grant", true)),
-      remoteConfig_(RemoteSource(settings), clock, *work_) {}
+      remoteConfig_(RemoteSource(settings, *work_), clock, *work_) {}
 
 SimulatedServices::~SimulatedServices() {
     work_.reset();

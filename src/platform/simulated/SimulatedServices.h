@@ -25,7 +25,8 @@ struct Services;
 //   analytics         events appended to analytics.ndjson in the data directory (off without
 //                     "analytics.apiKey")
 //   bootstrap         "services.dependencyStatus" (default "Available")
-//   remote config     the JSON document named by "remoteConfig.source" (none: no online values)
+//   remote config     the JSON document named by "remoteConfig.source" (none: no online values):
+//                     a file, or in a browser page an address of the page's own server
 //   ads, app-open ads "ads.*" and "appOpen.*": fillRate, loadSeconds, showFailRate, adSeconds
 //   permissions       "permissions.grant" (default true) answers every request
 // Build it before the engine and let it outlive the engine.

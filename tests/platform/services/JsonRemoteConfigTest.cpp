@@ -6,6 +6,7 @@
 #include <future>
 
 #include "platform/services/FakeClock.h"
+#include "platform/services/FileDocument.h"
 #include "platform/services/FrameWork.h"
 #include "platform/services/JsonRemoteConfig.h"
 #include "platform/services/MainThreadQueue.h"
@@ -15,6 +16,10 @@ namespace {
 
 using platform::FetchStatus;
 using Values = std::vector<std::string>;
+
+std::unique_ptr<platform::RemoteDocument> File(const std::filesystem::path& path) {
+    return std::make_unique<platform::FileDocument>(path);
+}
 
 class JsonRemoteConfigTest : public ::testing::Test {
   protected:
@@ -50,7 +55,7 @@ class JsonRemoteConfigTest : public ::testing::Test {
 
 TEST_F(JsonRemoteConfigTest, FetchedValuesOverrideDefaultsAndTheSixHourCacheHolds) {
     Write(R"({"2": 45, "7": "seven"})");
-    platform::JsonRemoteConfig config(dir / "remote.json", clock, work);
+    platform::JsonRemoteConfig config(File(dir / "remote.json"), clock, work);
     std::promise<void> set;
     config.SetDefaultsAsync({{"1", "100"}, {"2", "30"}}, [&](auto) { set.set_value(); });
     set.get_future().get();
@@ -77,7 +82,7 @@ TEST_F(JsonRemoteConfigTest, FetchedValuesOverrideDefaultsAndTheSixHourCacheHold
 // time it was asked for, and the worker never reads the game's clock.
 TEST_F(JsonRemoteConfigTest, AFetchIsStampedWhenItIsAskedFor) {
     Write(R"({"2": 45})");
-    platform::JsonRemoteConfig config(dir / "remote.json", clock, work);
+    platform::JsonRemoteConfig config(File(dir / "remote.json"), clock, work);
     const auto askedAt = clock.UtcNow();
     std::promise<void> fetched;
     config.FetchAsync(std::chrono::hours(6), [&](auto) { fetched.set_value(); });
@@ -87,23 +92,23 @@ TEST_F(JsonRemoteConfigTest, AFetchIsStampedWhenItIsAskedFor) {
 }
 
 TEST_F(JsonRemoteConfigTest, NoDocumentMeansNoOnlineValuesAndABadOneFails) {
-    platform::JsonRemoteConfig none(std::nullopt, clock, work);
+    platform::JsonRemoteConfig none(nullptr, clock, work);
     EXPECT_EQ(FetchAndActivate(none), FetchStatus::Success);
     EXPECT_TRUE(none.Keys().empty());
 
     for (const char* bad : {"{broken", "[1, 2]"}) {
         Write(bad);
-        platform::JsonRemoteConfig config(dir / "remote.json", clock, work);
+        platform::JsonRemoteConfig config(File(dir / "remote.json"), clock, work);
         EXPECT_EQ(FetchAndActivate(config), FetchStatus::Failure) << bad;
     }
-    platform::JsonRemoteConfig missing(dir / "absent.json", clock, work);
+    platform::JsonRemoteConfig missing(File(dir / "absent.json"), clock, work);
     EXPECT_EQ(FetchAndActivate(missing), FetchStatus::Failure);
 }
 
 // Reading a directory throws on the fetch worker, where an exception would end the game; it
 // did so only on some runs, so the fetch is tried several times.
 TEST_F(JsonRemoteConfigTest, ADirectoryAsTheSourceFailsEachFetchWithItsReason) {
-    platform::JsonRemoteConfig config(dir, clock, work);
+    platform::JsonRemoteConfig config(File(dir), clock, work);
     for (int attempt = 0; attempt < 8; ++attempt) {
         std::promise<platform::TaskOutcome> fetched;
         config.FetchAsync(std::chrono::seconds(0),
@@ -118,14 +123,14 @@ TEST_F(JsonRemoteConfigTest, ADirectoryAsTheSourceFailsEachFetchWithItsReason) {
 TEST_F(JsonRemoteConfigTest, AFifoAsTheSourceFailsAtOnce) {
     const auto fifo = dir / "remote.json";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    platform::JsonRemoteConfig config(fifo, clock, work);
+    platform::JsonRemoteConfig config(File(fifo), clock, work);
     EXPECT_EQ(FetchAndActivate(config), FetchStatus::Failure);
     EXPECT_EQ(config.Info().failure, "cannot read '" + fifo.string() + "': not a regular file");
 }
 
 TEST_F(JsonRemoteConfigTest, KeysFollowTheDefaultsThenTheDocumentsOrder) {
     Write(R"({"b": 1, "a": {"x": [1]}, "b": 2, "c": "s"})");
-    platform::JsonRemoteConfig config(dir / "remote.json", clock, work);
+    platform::JsonRemoteConfig config(File(dir / "remote.json"), clock, work);
     std::promise<void> set;
     config.SetDefaultsAsync({{"z", "9"}, {"a", "0"}}, [&](auto) { set.set_value(); });
     set.get_future().get();
@@ -143,7 +148,7 @@ TEST_F(JsonRemoteConfigTest, OnFrameWorkEveryAnswerComesOnALaterFrame) {
     Write(R"({"speed": 2})");
     platform::MainThreadQueue frames;
     platform::FrameWork later(frames);
-    platform::JsonRemoteConfig config(dir / "remote.json", clock, later);
+    platform::JsonRemoteConfig config(File(dir / "remote.json"), clock, later);
     Values answers;
     config.SetDefaultsAsync({{"speed", "1"}}, [&](auto) { answers.push_back("defaults"); });
     config.FetchAsync(std::chrono::hours(6), [&](auto) { answers.push_back("fetched"); });
