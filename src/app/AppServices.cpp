@@ -92,6 +92,7 @@ AppServices::AppServices(const AppOptions& options)
                                                             StoreOptions(*settings_, *log_),
                                                             *backups_, clock_->LocalNow(), *log_);
     store_ = std::move(save.store);
+    saveRestored_ = save.restoredFrom.has_value();
     if (save.restoredFrom) {
         notices_->Post("Your save was damaged and has been restored from " +
                        culture_->FormatShortTime(save.restoredFrom->time));

@@ -69,6 +69,8 @@ class AppServices {
     [[nodiscard]] const std::filesystem::path& dataDirectory() const { return dataDir_; }
     [[nodiscard]] platform::SqliteStore& save() { return *store_; }
     [[nodiscard]] platform::SaveBackups& backups() { return *backups_; }
+    // The save was found damaged at start and restored from a backup.
+    [[nodiscard]] bool saveRestored() const { return saveRestored_; }
     [[nodiscard]] const platform::WallClock& clock() const { return *clock_; }
     [[nodiscard]] platform::Log& log();
     // What the tallies heard and felt, for a headless summary; empty in the window.
@@ -78,6 +80,7 @@ class AppServices {
     std::filesystem::path dataDir_;
     // Taken before anything in the folder is opened: one game per data folder.
     std::unique_ptr<platform::SaveLock> lock_;
+    bool saveRestored_ = false;
     // The log first: the others log until they are gone.
     std::unique_ptr<platform::SpdLog> log_;
     std::unique_ptr<platform::Settings> settings_;

@@ -5,6 +5,7 @@
 #include <emscripten.h>
 #include <fmt/format.h>
 
+#include <cstdint>
 #include <exception>
 #include <optional>
 #include <string>
@@ -28,14 +29,20 @@ namespace {
 // Where the page mounts the game's IndexedDB folder before the game starts.
 constexpr const char* kDataFolder = "/skylift";
 
+// The mark of the latest write the save's file holds: the last copy's, unless the file is new or
+// a backup took its place, when it holds none of them and the whole journal is played over it.
+std::uint64_t FileMark(AppServices& services) {
+    if (services.save().created() || services.saveRestored()) return 0;
+    return platform::BrowserSaveSync::CopiedMark(services.dataDirectory());
+}
+
 // Everything the page's game needs, in the order it is built. It lives for the page's life.
 struct PageGame {
     explicit PageGame(const AppOptions& options)
         : window(*entry.pictures),
           services(options),
           journal(services.log()),
-          store(services.save(), journal, &services.log(),
-                platform::BrowserSaveSync::CopiedMark(services.dataDirectory())),
+          store(services.save(), journal, &services.log(), FileMark(services)),
           sync(store, services.saveUpkeep(), services.dataDirectory(), services.log()) {
         services.FrontSave(store, sync);
         game.emplace(services, entry);
