@@ -184,8 +184,7 @@ def main():
             tab.evaluate(KEEP_FIRST_STRENGTH_ENTRY)
             lift(tab, 4)
             stale = tab.wait_until('window.firstStrengthEntry')
-            tab.wait_until(f'{JOURNAL} === 0')
-            shown = tab.wait_for('true')
+            shown = tab.wait_until(f'{JOURNAL} === 0 && window.skylift')
             tab.close()
             tab = browser.open(url, setup=[PUT_BACK.replace('ENTRY', json.dumps(stale))])
             reopened = gameplay(tab)
@@ -214,16 +213,17 @@ def main():
             second.close()
 
             # A kill of the whole browser may lose what the browser had not written to its disk
-            # yet, never the save: it opens with what the last copies before the kill held.
-            tab.wait_until(f'{JOURNAL} === 0')
+            # yet (its localStorage, the journal, lags far behind), never the save: once the
+            # journal is empty, the save's last copy holds all that the page showed.
+            last = tab.wait_until(f'{JOURNAL} === 0 && window.skylift')
             browser.stop(signal.SIGKILL)
             browser = Browser(profile)
             browsers.append(browser)
             tab = browser.open(url)
             restarted = gameplay(tab)
-            check(restarted['strength'] >= reported['strength'] and
-                  restarted['money'] >= sold['money'],
-                  f'after the browser was killed {restarted}, before the crash {reported}')
+            check(restarted['strength'] >= last['strength'] and
+                  restarted['money'] >= last['money'],
+                  f'after the browser was killed {restarted}, shown with the journal empty {last}')
             step(f'the browser killed and started again opens the save: {restarted}')
 
             tab.wait_until('navigator.serviceWorker.controller')

@@ -59,6 +59,7 @@ EM_JS(void, skylift_fetch_document, (platform::AddressDocument* document, int re
         .then(function(response) {
             if (!response.ok) stop("the server answered " + response.status + (response.statusText ? " " + response.statusText : ""));
             if (Number(response.headers.get("Content-Length") || 0) > maxBytes) stop(tooLarge);
+            if (!response.body) return new Uint8Array(0);
             // The length may be absent or wrong: the limit holds for what is read.
             var reader = response.body.getReader();
             var parts = [];
