@@ -2,14 +2,18 @@
 """The game's web page in headless Chromium on a phone's 412x915 touch screen: the gameplay
 scene appears, taps at the character lift, a sale gives money, and the progress outlives a
 reload, an old journal, a crashed renderer, a killed browser and a cut network; a second tab
-does not start a second game. First, the remote configuration the page is pointed at on its own
-server takes effect, and one too large, missing or of another origin fails as a file would.
-Waits on the page's window.skylift and its console, never on the clock.
+does not start a second game. Beside it, the remote configuration the page is pointed at on its
+own server takes effect, and one too large, missing, of another origin or never answered fails
+as a file would. Waits on the page's window.skylift and its console, never on the clock.
 
     page_test.py PAGE_FOLDER ARTIFACT_FOLDER
 
 Keeps screenshots of the first frame and of the game after the taps in ARTIFACT_FOLDER.
 """
+import functools
+import http.server
+import importlib.machinery
+import importlib.util
 import json
 import os
 import re
@@ -17,6 +21,7 @@ import signal
 import subprocess
 import sys
 import tempfile
+import threading
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
@@ -57,10 +62,10 @@ def check(condition, text):
 
 
 class Server:
-    def __init__(self, folder, errors=None):
+    def __init__(self, folder):
         self.process = subprocess.Popen(
             [sys.executable, os.path.join(ROOT, 'scripts', 'serve-web'), folder, '--port', '0'],
-            stdout=subprocess.PIPE, stderr=errors, text=True)
+            stdout=subprocess.PIPE, text=True)
         line = self.process.stdout.readline()
         match = re.search(r'http://127\.0\.0\.1:(\d+)/', line)
         check(match, f'the server printed no address: {line!r}')
@@ -97,60 +102,116 @@ def console_says(browser, text, since, timeout=30):
     raise AssertionError(f'no console line with {text!r} in {timeout} s')
 
 
-def remote_configuration(page):
+def load_serve_web():
+    path = os.path.join(ROOT, 'scripts', 'serve-web')
+    spec = importlib.util.spec_from_loader('serve_web', importlib.machinery.SourceFileLoader(
+        'serve_web', path))
+    module = importlib.util.module_from_spec(spec)
+    spec.loader.exec_module(module)
+    return module
+
+
+class Site:
+    """The page's files with the test's configuration documents, served by this process on
+    127.0.0.1 as scripts/serve-web serves them; /slow.json is answered only once the test ends."""
+
+    def __init__(self, folder):
+        released = threading.Event()
+
+        class Handler(load_serve_web().PageHandler):
+            def do_GET(self):
+                if self.path.startswith('/slow.json'):
+                    released.wait(120)
+                    return
+                super().do_GET()
+
+        self.released = released
+        self.server = http.server.ThreadingHTTPServer(
+            ('127.0.0.1', 0), functools.partial(Handler, directory=folder))
+        self.server.daemon_threads = True
+        # The browser drops the too large answer mid-way: the broken pipe is expected.
+        self.server.handle_error = lambda request, address: None
+        threading.Thread(target=self.server.serve_forever, daemon=True).start()
+        self.url = f'http://127.0.0.1:{self.server.server_address[1]}/'
+
+    def stop(self):
+        self.released.set()
+        self.server.shutdown()
+        self.server.server_close()
+
+
+class RemoteConfiguration:
     """The page's own server holds the configuration the page is pointed at: its values take
-    effect; a document too large, one the server lacks or one of another origin fails as a file
-    would, and the game goes on with what it had."""
-    with tempfile.TemporaryDirectory(prefix='skylift-site-') as site, \
-            tempfile.TemporaryDirectory(prefix='skylift-chromium-') as profile:
+    effect; a document too large, one the server lacks, one of another origin or one the server
+    never answers fails as a file would, and the game goes on with what it had. The unanswered
+    one is left waiting for its 30 s while the rest of the test runs; finish() sees it fail."""
+
+    def __init__(self, page):
+        self.folders = [tempfile.TemporaryDirectory(prefix='skylift-site-'),
+                        tempfile.TemporaryDirectory(prefix='skylift-chromium-')]
+        site, profile = (folder.name for folder in self.folders)
         for name in os.listdir(page):
             os.symlink(os.path.join(os.path.abspath(page), name), os.path.join(site, name))
         with open(os.path.join(site, 'remote-config.json'), 'w') as out:
             out.write('{"2": 45, "7": "seven"}')
         with open(os.path.join(site, 'too-large.json'), 'wb') as out:
             out.truncate((64 << 20) + 1)
-        # The browser drops the too large answer mid-way: the server's broken pipe is expected.
-        server = Server(site, errors=subprocess.DEVNULL)
-        browser = None
-        try:
-            browser = Browser(profile)
-            base = server.url + QUERY + ONLINE + '&remoteConfig.source='
-            other = server.url.replace('127.0.0.1', 'localhost') + 'remote-config.json'
-            cases = [
+        self.site = Site(site)
+        self.browser = Browser(profile)
+        self.base = self.site.url + QUERY + ONLINE + '&remoteConfig.source='
+        self.tab = None
+
+    def show(self, source, said):
+        """Opens the page pointed at `source`; the console line that holds `said`."""
+        since = len(self.browser.console)
+        if self.tab is None:
+            self.tab = self.browser.open(self.base + source)
+        else:
+            self.tab.navigate(self.base + source)
+        return since, self.said(said, since)
+
+    def said(self, text, since, timeout=30):
+        line = console_says(self.browser, text, since, timeout)
+        if 'cannot read' in text:
+            console_says(self.browser, 'RemoteConfig_FetchComplete was unsuccessful', since)
+        step(f'remote configuration: {line.split(" ", 1)[1]}')
+        return line
+
+    def start(self):
+        other = self.site.url.replace('127.0.0.1', 'localhost') + 'remote-config.json'
+        for source, said in [
                 ('/remote-config.json', 'remote config: {"1":"100","2":"45","3":"1","4":"1","7":"seven"}'),
                 ('/too-large.json', "remote config: cannot read '/too-large.json': larger than 67108864 bytes"),
                 ('/absent.json', "remote config: cannot read '/absent.json': the server answered 404"),
-                (other, f"remote config: cannot read '{other}': not an address of the page's own server"),
-            ]
-            tab = None
-            for source, said in cases:
-                since = len(browser.console)
-                if tab is None:
-                    tab = browser.open(base + source)
-                else:
-                    tab.navigate(base + source)
-                line = console_says(browser, said, since)
-                if 'cannot read' in said:
-                    console_says(browser, 'RemoteConfig_FetchComplete was unsuccessful', since)
-                step(f'remoteConfig.source={source}: {line.split(" ", 1)[1]}')
-            gameplay(tab)
-        except Exception:
-            if browser:
-                print('\n'.join('console: ' + line for line in browser.console[-40:]))
-            raise
-        finally:
-            if browser:
-                browser.stop(signal.SIGKILL)
-            server.stop()
+                (other, f"remote config: cannot read '{other}': not an address of the page's own server")]:
+            self.show(source, said)
+        self.slow_since = len(self.browser.console)
+        self.tab.navigate(self.base + '/slow.json')
+        gameplay(self.tab)
+        step('remote configuration: the game plays while its server keeps the answer')
+
+    def finish(self):
+        self.said("remote config: cannot read '/slow.json': no answer in 30 s", self.slow_since,
+                  timeout=60)
+
+    def stop(self, failed):
+        if failed:
+            print('\n'.join('console: ' + line for line in self.browser.console[-40:]))
+        self.browser.stop(signal.SIGKILL)
+        self.site.stop()
+        for folder in self.folders:
+            folder.cleanup()
 
 
 def main():
     page, artifacts = sys.argv[1:3]
-    remote_configuration(page)
+    remote = RemoteConfiguration(page)
     server = Server(page)
     browsers = []
+    failed = True
     with tempfile.TemporaryDirectory(prefix='skylift-chromium-') as profile:
         try:
+            remote.start()
             browser = Browser(profile)
             browsers.append(browser)
             url = server.url + QUERY
@@ -236,6 +297,8 @@ def main():
             offline = gameplay(tab)
             check(offline['money'] >= sold['money'], f'offline {offline}')
             step('with no network and no server a reload starts the game from the service worker')
+            remote.finish()
+            failed = False
         except Exception:
             for running in browsers:
                 print('\n'.join('console: ' + line for line in running.console[-40:]))
@@ -244,6 +307,7 @@ def main():
             for running in browsers:
                 running.stop(signal.SIGKILL)
             server.stop()
+            remote.stop(failed)
     print('page test passed')
 
 
