@@ -1,47 +1,46 @@
 #include "simulator/ParallelSimulations.h"
 
 #include <algorithm>
-#include <atomic>
-#include <exception>
 #include <mutex>
-#include <thread>
+#include <numeric>
 
 #include "simulator/BalanceSimulation.h"
+#include "simulator/ParallelWork.h"
 
 namespace ParallelSimulations {
+
+namespace {
+
+// A job's length grows with the frames it plays and the taps in them.
+double Cost(const PlayerProfile& p) {
+    return p.sessionsPerDay * p.sessionMinutes * (1.0 + p.tapsPerSecond);
+}
+
+}  // namespace
 
 std::vector<SimulationResult> Run(const std::vector<Job>& jobs, int days, std::uint32_t seed,
                                   const Progress& progress) {
     std::vector<SimulationResult> results(jobs.size());
     std::vector<double> done(jobs.size(), 0.0);
-    std::vector<std::exception_ptr> errors(jobs.size());
     std::mutex reporting;
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < jobs.size(); i = next++) {
-            try {
-                BalanceSimulation simulation(*jobs[i].catalogs, jobs[i].profile);
-                results[i] = simulation.Run(days, seed, [&, i](double share) {
-                    if (!progress) return;
-                    const std::lock_guard lock(reporting);
-                    done[i] = share;
-                    double total = 0.0;
-                    for (double d : done) total += d;
-                    progress(total / static_cast<double>(jobs.size()));
-                });
-            } catch (...) {
-                errors[i] = std::current_exception();
-            }
-        }
-    };
-    const std::size_t cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::jthread> workers;
-    for (std::size_t w = 1; w < std::min(cores, jobs.size()); ++w) workers.emplace_back(work);
-    work();
-    workers.clear();
-    for (const std::exception_ptr& error : errors) {
-        if (error) std::rethrow_exception(error);
-    }
+    // The longest jobs start first, so that no long one is left to run alone at the end.
+    std::vector<std::size_t> order(jobs.size());
+    std::iota(order.begin(), order.end(), std::size_t{0});
+    std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+        return Cost(jobs[a].profile) > Cost(jobs[b].profile);
+    });
+    RunInParallel(jobs.size(), [&](std::size_t item) {
+        const std::size_t i = order[item];
+        BalanceSimulation simulation(*jobs[i].catalogs, jobs[i].profile);
+        results[i] = simulation.Run(days, seed, [&, i](double share) {
+            if (!progress) return;
+            const std::lock_guard lock(reporting);
+            done[i] = share;
+            double total = 0.0;
+            for (double d : done) total += d;
+            progress(total / static_cast<double>(jobs.size()));
+        });
+    });
     return results;
 }
 

@@ -8,8 +8,8 @@
 #include "simulator/PlayerProfile.h"
 #include "simulator/SimulationResult.h"
 
-// Simulations run side by side, as many at once as the machine has cores. Each has its own
-// engine, save and services, so each gives what it would give alone.
+// Simulations run side by side, as many at once as the machine has cores, the longest first.
+// Each has its own engine, save and services, so each gives what it would give alone.
 namespace ParallelSimulations {
 
 // One model player on one set of catalogs, which outlive the run.

@@ -6,10 +6,12 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <system_error>
+#include <utility>
 #include <vector>
 
 #include "app/AppOptions.h"
@@ -17,6 +19,7 @@
 #include "scenes/GameCatalogs.h"
 #include "simulator/CatalogVariation.h"
 #include "simulator/ParallelSimulations.h"
+#include "simulator/ParallelWork.h"
 #include "simulator/PlayerProfile.h"
 #include "simulator/ProgressBar.h"
 #include "simulator/SimulationPlots.h"
@@ -54,14 +57,37 @@ void RequireWritableFolder(const fs::path& folder) {
     ::unlink(probe.c_str());
 }
 
-// One run's files in its folder, and the line that says so.
-void WriteRun(const SimulationResult& result, const Catalogs& catalogs, const fs::path& dir,
-              bool plots) {
-    SimulationReport::Write(result, dir);
-    if (plots) SimulationPlots::Draw(result, catalogs.heights, dir);
-    fmt::print("{}: {} sessions, {} of play; wrote {}\n", result.player, result.sessions,
-               SimulationReport::PlayTime(result.playSeconds), dir.string());
-}
+// The files of the runs, written side by side (each plot is a gnuplot of its own), then the line
+// that says where each run went, in the runs' order.
+class Writing {
+  public:
+    explicit Writing(bool plots) : plots_(plots) {}
+
+    // One run's files in its folder, made now: its plots do not wait for its tables.
+    void Run(const SimulationResult& result, const Catalogs& catalogs, const fs::path& dir) {
+        fs::create_directories(dir);
+        files_.emplace_back([&result, dir] { SimulationReport::Write(result, dir); });
+        if (plots_) {
+            files_.emplace_back([&result, &catalogs, dir] {
+                SimulationPlots::Draw(result, catalogs.heights, dir);
+            });
+        }
+        lines_.push_back(fmt::format("{}: {} sessions, {} of play; wrote {}", result.player,
+                                     result.sessions,
+                                     SimulationReport::PlayTime(result.playSeconds), dir.string()));
+    }
+    void File(std::function<void()> write) { files_.push_back(std::move(write)); }
+
+    void Finish() {
+        RunInParallel(files_.size(), [this](std::size_t i) { files_[i](); });
+        for (const std::string& line : lines_) fmt::print("{}\n", line);
+    }
+
+  private:
+    bool plots_;
+    std::vector<std::function<void()>> files_;
+    std::vector<std::string> lines_;
+};
 
 }  // namespace
 
@@ -96,33 +122,44 @@ int RunSimulationCommand(const AppOptions& options) {
 
     const bool plots = SimulationPlots::Available();
     const std::size_t perPlayer = jobs.size() / players.size();
+    Writing writing(plots);
     std::vector<ComparedRun> byPlayer;
+    // Each player's values side by side; the writing runs after every table is filled in.
+    std::vector<std::vector<ComparedRun>> byValue(players.size());
     for (std::size_t p = 0; p < players.size(); ++p) {
         const fs::path dir = folderOf(players[p]);
         if (!variation) {
-            WriteRun(results[p], shipped, dir, plots);
+            writing.Run(results[p], shipped, dir);
             byPlayer.push_back({players[p].name, &results[p]});
             continue;
         }
         // Each value's own run in a folder of its own, and the values side by side above them.
-        std::vector<ComparedRun> byValue;
         for (std::size_t v = 0; v < perPlayer; ++v) {
             const double factor = variation->factors()[v];
             const SimulationResult& result = results[p * perPlayer + v];
-            WriteRun(result, variants[v], dir / fmt::format("x{}", factor), plots);
-            byValue.push_back({CatalogVariation::Label(factor), &result});
+            writing.Run(result, variants[v], dir / fmt::format("x{}", factor));
+            byValue[p].push_back({CatalogVariation::Label(factor), &result});
         }
+        const std::vector<ComparedRun>& runs = byValue[p];
         const std::string subject =
             fmt::format("{} player by {}", players[p].name, variation->name());
-        SimulationReport::WriteComparison(byValue, subject, dir);
+        writing.File(
+            [&runs, subject, dir] { SimulationReport::WriteComparison(runs, subject, dir); });
         if (plots) {
-            SimulationPlots::DrawWeights(byValue, subject, shipped.weights, dir);
-            SimulationPlots::DrawHeights(byValue, subject, shipped.heights, dir);
+            writing.File([&runs, subject, &shipped, dir] {
+                SimulationPlots::DrawWeights(runs, subject, shipped.weights, dir);
+            });
+            writing.File([&runs, subject, &shipped, dir] {
+                SimulationPlots::DrawHeights(runs, subject, shipped.heights, dir);
+            });
         }
     }
     if (plots && byPlayer.size() > 1) {
-        SimulationPlots::DrawWeights(byPlayer, "every player", shipped.weights, options.out);
+        writing.File([&] {
+            SimulationPlots::DrawWeights(byPlayer, "every player", shipped.weights, options.out);
+        });
     }
+    writing.Finish();
     if (!plots) fmt::print("{}\n", SimulationPlots::kMissingAdvice);
     return 0;
 }
