@@ -99,11 +99,12 @@ AppServices::AppServices(const AppOptions& options)
     }
     saveUpkeep_ = std::make_unique<platform::SaveUpkeep>(
         *store_, *backups_, *clock_, *notices_, *log_,
-        platform::SaveUpkeep::Options{.backupSeconds = backupMinutes * 60.0});
+        platform::SaveUpkeep::Options{.backupSeconds = backupMinutes * 60.0,
+                                      .backups = !options.simulate});
     // What a kill during a backup left behind goes; then the save as it was before this run
-    // writes anything is backed up.
+    // writes anything is backed up (a simulation's scratch save never is).
     backups_->RemoveLeftovers();
-    if (!store_->created()) saveUpkeep_->BackUp();
+    if (!options.simulate && !store_->created()) saveUpkeep_->BackUp();
     if (options.seed) {
         random_ = std::make_unique<platform::SeededRandom>(*options.seed);
     } else if (options.offscreen()) {

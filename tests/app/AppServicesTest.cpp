@@ -73,6 +73,20 @@ TEST(AppServicesTest, TheSaveIsBackedUpAtStartBeforeTheFirstWrite) {
     EXPECT_EQ(SqliteStore(copy).GetString("currentStrength"), "plenty");
 }
 
+// A simulation's save is scratch: its start, its play and its quit take no backup.
+TEST(AppServicesTest, ASimulationsSaveIsNeverBackedUp) {
+    TempDir dir;
+    SqliteStore(SqliteStore::FileIn(dir.path())).SetFloat("currentStrength", 1.0f);
+    AppOptions options;
+    options.simulate = true;
+    options.dataDir = dir.path();
+    options.locale = "en-US";
+    AppServices services(options);
+    services.saveUpkeep().AfterFrame(24.0 * 3600.0);
+    services.saveUpkeep().AtQuit();
+    EXPECT_TRUE(services.backups().List().empty());
+}
+
 // A damaged save of the game comes back from its newest good backup, and the player is told
 // when that backup was taken, in the culture's short time.
 TEST(AppServicesTest, ADamagedSaveIsRestoredAndThePlayerToldFromWhen) {

@@ -29,6 +29,7 @@ void SaveUpkeep::AfterFrame(double seconds) {
         }
     }
     TellFailure();
+    if (!options_.backups) return;
     sinceBackup_ += seconds;
     if (sinceBackup_ >= options_.backupSeconds) {
         sinceBackup_ = 0.0;
@@ -38,7 +39,7 @@ void SaveUpkeep::AfterFrame(double seconds) {
 
 void SaveUpkeep::AtQuit() {
     store_.CommitUnsaved();
-    BackUp();
+    if (options_.backups) BackUp();
 }
 
 bool SaveUpkeep::BackUp() {

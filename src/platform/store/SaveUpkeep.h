@@ -13,12 +13,14 @@ class WallClock;
 // Looks after the save between frames: commits the writes a failing disk refused (every
 // `retrySeconds` while any is left), tells the player once per failure that the game cannot
 // save, and takes a backup every `backupSeconds` of play and at quit. A backup that fails is
-// logged and tried again at the next turn; the game never stops for it.
+// logged and tried again at the next turn; the game never stops for it. A scratch save that no
+// one restores (the balance simulator's) takes no backups.
 class SaveUpkeep final : public BetweenFrames {
   public:
     struct Options {
         double backupSeconds = 300.0;
         double retrySeconds = 1.0;
+        bool backups = true;
     };
 
     SaveUpkeep(SqliteStore& store, SaveBackups& backups, const WallClock& clock,

@@ -118,6 +118,18 @@ TEST_F(SaveUpkeepTest, BackupsAreTakenEverySoOftenOfPlayAndAtQuit) {
     EXPECT_EQ(SqliteStore(copy).GetFloat("currentStrength"), world->player().currentStrength);
 }
 
+// A scratch save still commits what a failing disk refused, but is never backed up.
+TEST_F(SaveUpkeepTest, AScratchSaveIsNeverBackedUpYetItsRefusedWritesAreCommitted) {
+    StartGame({.backupSeconds = 1.0, .backups = false});
+    disk.FailFrom(1, SQLITE_FULL);
+    Tap(2);
+    disk.Heal();
+    world->driver.RunSeconds(5.0);
+    EXPECT_EQ(Saved("currentStrength"), world->player().currentStrength);
+    world->driver.Quit();
+    EXPECT_TRUE(backups.List().empty());
+}
+
 TEST_F(SaveUpkeepTest, ABackupThatFailsIsLoggedAndThePlayerIsNotTold) {
     StartGame({.backupSeconds = 1.0});
     services_test::WriteBytes(backups.folder(), "in the way");
