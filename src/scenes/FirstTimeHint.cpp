@@ -1,13 +1,11 @@
 #include "scenes/FirstTimeHint.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "platform/core/GameObject.h"
 #include "platform/core/Input.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/SavedStateStore.h"
+#include "platform/time/Turns.h"
 
 namespace {
 
@@ -31,7 +29,8 @@ void FirstTimeHint::Update() {
         gameObject().SetActive(false);
         return;
     }
-    const double phase = engine().clock().time() * kBobsPerSecond * 2.0 * std::numbers::pi;
     hand->anchoredPosition =
-        handHome_ + platform::Vec2{0.0f, kBobPixels * static_cast<float>(std::sin(phase))};
+        handHome_ +
+        platform::Vec2{0.0f, kBobPixels * static_cast<float>(platform::SineAt(
+                                              engine().clock().time(), kBobsPerSecond))};
 }

@@ -24,8 +24,11 @@ void PinBelowTopEdge::Place() {
     const platform::Vec3 eye = camera->transform().position();
     const float depth = marker.z - eye.z;
     if (depth <= 0.0f) return;
-    const float halfView = std::tan(camera->fieldOfView * std::numbers::pi_v<float> / 360.0f);
-    const float pixelsPerUnit = screenHeight / 2.0f / (depth * halfView);
+    if (camera->fieldOfView != viewedField_) {
+        viewedField_ = camera->fieldOfView;
+        halfView_ = std::tan(viewedField_ * std::numbers::pi_v<float> / 360.0f);
+    }
+    const float pixelsPerUnit = screenHeight / 2.0f / (depth * halfView_);
     const float scale = transform().localScale().y;
     const float markerPixels = screenHeight / 2.0f - (marker.y - eye.y) * pixelsPerUnit;
     const float topOfTag = markerPixels - tagTop * scale * pixelsPerUnit;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "platform/core/Component.h"
 #include "platform/time/Routine.h"
 
@@ -25,4 +27,8 @@ class PinBelowTopEdge : public platform::Component {
   private:
     platform::Routine Follow();
     void Place();
+
+    // The tangent of half the camera's field of view, worked out again when the field changes.
+    float viewedField_ = std::numeric_limits<float>::quiet_NaN();
+    float halfView_ = 0.0f;
 };

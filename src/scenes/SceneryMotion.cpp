@@ -5,6 +5,7 @@
 
 #include "platform/core/Transform.h"
 #include "platform/engine/Engine.h"
+#include "platform/time/Turns.h"
 
 namespace {
 
@@ -13,11 +14,9 @@ constexpr float kBobPhaseStep = 0.37f;  // turns between one mover's bob and the
 constexpr float kBeatsPerSecond = 2.5f;
 constexpr float kBeatDegrees = 18.0f;
 
-// Where a motion of `perSecond` turns a second stands at `time`, as a share of a turn in [0, 1),
-// worked out in double: the clock itself never reaches the float sine, which then stays on its
-// fast small-argument path and keeps its precision however long the game has run.
+// The clock itself never reaches the float sine: only the turn within a turn does.
 float TurnAt(double time, double perSecond) {
-    return static_cast<float>(std::fmod(perSecond * time, 1.0));
+    return static_cast<float>(platform::TurnAt(time, perSecond));
 }
 
 }  // namespace

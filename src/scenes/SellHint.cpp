@@ -1,8 +1,5 @@
 #include "scenes/SellHint.h"
 
-#include <cmath>
-#include <numbers>
-
 #include "lifting/PlayerController.h"
 #include "model/SavedState.h"
 #include "platform/core/GameObject.h"
@@ -10,6 +7,7 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
 #include "platform/store/SavedStateStore.h"
+#include "platform/time/Turns.h"
 #include "shell/GameManager.h"
 
 namespace {
@@ -24,23 +22,32 @@ void SellHint::Start() {
     hand->SetActive(false);
 }
 
-bool SellHint::Applies() const {
-    if (!gameManager->weightData || services().store->GetFloat("money", 0.0f) != 0.0f) {
-        return false;
-    }
-    for (const WeightData& weight : gameManager->weightData->weight) {
-        if (!ListHas(gameManager->unlockedWeightProgress, weight.name)) {
-            return player->currentStrength >= weight.unlockMoney;
+bool SellHint::Applies() {
+    const WeightDataSO* weights = gameManager->weightData;
+    if (!weights) return false;
+    platform::SavedStateStore& store = *services().store;
+    if (moneyWatch_.Changed(store)) savedMoney_ = store.GetFloat("money", 0.0f);
+    if (savedMoney_ != 0.0f) return false;
+    if (pricedWith_ != weights || pricedOwned_ != gameManager->unlockedWeightProgress) {
+        pricedWith_ = weights;
+        pricedOwned_ = gameManager->unlockedWeightProgress;
+        nextPrice_.reset();
+        for (const WeightData& weight : weights->weight) {
+            if (!ListHas(pricedOwned_, weight.name)) {
+                nextPrice_ = weight.unlockMoney;
+                break;
+            }
         }
     }
-    return false;  // every weight is owned
+    return nextPrice_ && player->currentStrength >= *nextPrice_;
 }
 
 void SellHint::Update() {
     const bool applies = Applies();
     if (hand->activeSelf() != applies) hand->SetActive(applies);
     if (!applies) return;
-    const double phase = engine().clock().time() * kBobsPerSecond * 2.0 * std::numbers::pi;
     hand->transform().rect()->anchoredPosition =
-        handHome_ + platform::Vec2{0.0f, kBobPixels * static_cast<float>(std::sin(phase))};
+        handHome_ +
+        platform::Vec2{0.0f, kBobPixels * static_cast<float>(platform::SineAt(
+                                              engine().clock().time(), kBobsPerSecond))};
 }

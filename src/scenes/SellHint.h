@@ -1,7 +1,11 @@
 #pragma once
 
+#include <optional>
+#include <string>
+
 #include "platform/core/Component.h"
 #include "platform/core/Vector.h"
+#include "platform/store/StoreWatch.h"
 
 namespace platform {
 class GameObject;
@@ -10,6 +14,7 @@ struct RectTransform;
 
 class GameManager;
 class PlayerController;
+struct WeightDataSO;
 
 // A hand bobbing at SELL while no money is saved and the unsold strength would already pay for
 // the next weight: the moment a new player learns what selling is for. It follows the game's
@@ -24,8 +29,16 @@ class SellHint : public platform::Component {
     void Update() override;
 
     // Whether the hint applies now.
-    [[nodiscard]] bool Applies() const;
+    [[nodiscard]] bool Applies();
 
   private:
     platform::Vec2 handHome_;
+    // What the hint asks each frame, derived again only when its inputs change: the saved
+    // money (watched), and the price of the first weight not owned, from the owned list and the
+    // catalog it was found in (none: every weight is owned).
+    platform::StoreWatch moneyWatch_{{"money"}};
+    float savedMoney_ = 0.0f;
+    const WeightDataSO* pricedWith_ = nullptr;
+    std::string pricedOwned_;
+    std::optional<float> nextPrice_;
 };

@@ -69,4 +69,30 @@ TEST_F(SellButtonTest, TheHandGoesOnceTheSaleIsMade) {
     EXPECT_FALSE(HandShown());
 }
 
+// The hint follows money saved by anyone and a weight owned by any path, the frame after.
+TEST_F(SellButtonTest, TheHandFollowsTheSavedMoneyAndTheWeightsOwned) {
+    Boot();
+    store.SetFloat("currentStrength", NextPrice());
+    world->Start();
+    world->driver.RunFrames(2);
+    ASSERT_TRUE(HandShown());
+    store.SetFloat("money", 5.0f);
+    world->driver.RunFrames(1);
+    EXPECT_FALSE(HandShown());
+    store.SetFloat("money", 0.0f);
+    world->driver.RunFrames(1);
+    EXPECT_TRUE(HandShown());
+
+    // Once the next weight is owned the hint waits for the price of the one after it.
+    const auto& ladder = gameManager().weightData->weight;
+    ASSERT_GT(ladder.at(2).unlockMoney, NextPrice());
+    gameManager().unlockedWeightProgress += "," + ladder.at(1).name;
+    world->driver.RunFrames(1);
+    EXPECT_FALSE(HandShown());
+    store.SetFloat("currentStrength", ladder.at(2).unlockMoney);
+    player().currentStrength = ladder.at(2).unlockMoney;
+    world->driver.RunFrames(1);
+    EXPECT_TRUE(HandShown());
+}
+
 }  // namespace
