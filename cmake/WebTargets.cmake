@@ -38,7 +38,7 @@ enable_testing()
 find_program(NODE node REQUIRED)
 set(SKYLIFT_WEB_TEST_SHARDS 4)
 string(JOIN ":" SKYLIFT_WEB_TEST_FILTER
-       -SqliteStoreTest.AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill
+       -SqliteStoreTest.EachWriteIsInTheFileWhenItReturnsAndSurvivesAKill
        SqliteStoreTest.EveryReportedWriteSurvivesSigkill
        SaveBackupsTest.AKillDuringABackupNeverLeavesMoreThanKeepNorItsLeftoverAfterTheNextStart
        SaveLockTest.*

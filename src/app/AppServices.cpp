@@ -22,6 +22,7 @@
 #include "platform/services/VibrationTally.h"
 #include "platform/simulated/SimulatedServices.h"
 #include "platform/store/DataDirectory.h"
+#include "platform/store/ReportedStore.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveLock.h"
 #include "platform/store/SaveRepair.h"
@@ -93,6 +94,10 @@ AppServices::AppServices(const AppOptions& options)
                                                             *backups_, clock_->LocalNow(), *log_);
     store_ = std::move(save.store);
     saveRestored_ = save.restoredFrom.has_value();
+    if (const auto pipe = platform::ReportedStore::PipeFromEnvironment()) {
+        reported_ = std::make_unique<platform::ReportedStore>(*store_, *pipe);
+        saveFront_ = reported_.get();
+    }
     if (save.restoredFrom) {
         notices_->Post("Your save was damaged and has been restored from " +
                        culture_->FormatShortTime(save.restoredFrom->time));
@@ -116,7 +121,7 @@ AppServices::AppServices(const AppOptions& options)
     online_ =
         std::make_unique<platform::SimulatedServices>(*settings_, dataDir_, *clock_, *random_);
     notifications_ = std::make_unique<platform::DesktopNotifications>(
-        store_->path(), platform::DesktopNotifications::JournalIn(dataDir_), *log_);
+        *store_, platform::DesktopNotifications::JournalIn(dataDir_), *log_);
     if (options.offscreen()) {
         auto audio = std::make_unique<platform::AudioTally>();
         audioTally_ = audio.get();

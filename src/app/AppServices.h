@@ -21,6 +21,7 @@ class Engine;
 class FakeClock;
 class LocaleCulture;
 class PlayerNotices;
+class ReportedStore;
 class SaveBackups;
 class SaveLock;
 class SaveUpkeep;
@@ -85,6 +86,8 @@ class AppServices {
     std::unique_ptr<platform::SpdLog> log_;
     std::unique_ptr<platform::Settings> settings_;
     std::unique_ptr<platform::SqliteStore> store_;
+    // In front of the store when a test asks for each write to be told on its pipe.
+    std::unique_ptr<platform::ReportedStore> reported_;
     std::unique_ptr<platform::WallClock> clock_;
     // Moves the clock of a run without a window; none in the window.
     std::unique_ptr<platform::SteppedClock> steppedClock_;

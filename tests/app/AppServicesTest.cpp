@@ -2,6 +2,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -122,8 +123,8 @@ TEST(AppServicesTest, WhileAGameRunsASecondStartAnExportAndAnImportAreRefused) {
     importing.headless = false;
     importing.importFile = document;
 
-    AppServices running(HeadlessIn(dir));
-    running.services().store->SetFloat("money", 42.0f);
+    std::optional<AppServices> running(std::in_place, HeadlessIn(dir));
+    running->services().store->SetFloat("money", 42.0f);
     // Each command opens its services before it touches the save or the export's file.
     const auto refused = [&](const AppOptions& options) {
         try {
@@ -138,6 +139,7 @@ TEST(AppServicesTest, WhileAGameRunsASecondStartAnExportAndAnImportAreRefused) {
     EXPECT_TRUE(refused(exporting));
     EXPECT_TRUE(refused(importing));
     EXPECT_FALSE(std::filesystem::exists(dir / "export.json"));
+    running.reset();  // The save is the running game's own until then.
     EXPECT_EQ(SqliteStore(SqliteStore::FileIn(dir.path())).GetFloat("money"), 42.0f);
 }
 

@@ -19,12 +19,14 @@
 #include "platform/store/SqliteStore.h"
 #include "platform/ui/Text.h"
 #include "support/CapturingLog.h"
+#include "support/CommittedEntries.h"
 #include "support/GameWorld.h"
 #include "support/ServicesTestSupport.h"
 
 namespace {
 
 using platform::CapturingLog;
+using platform::CommittedEntries;
 using platform::SaveBackups;
 using platform::SqliteStore;
 using platform::services_test::ReadBytes;
@@ -103,8 +105,7 @@ TEST(SaveTransferTest, ExportThenImportOnAFreshFolderGivesTheSameGame) {
     EXPECT_TRUE(result.warnings.empty());
     EXPECT_TRUE(SameEntries(fresh.store.AllEntries(), played.store.AllEntries()));
     // As a restart reads it, too.
-    SqliteStore reopened(fresh.store.path());
-    EXPECT_TRUE(SameEntries(reopened.AllEntries(), played.store.AllEntries()));
+    EXPECT_TRUE(SameEntries(CommittedEntries(fresh.store), played.store.AllEntries()));
     EXPECT_EQ(Restart(fresh.store), Restart(played.store));
 }
 
@@ -198,7 +199,8 @@ TEST(SaveTransferTest, ADocumentThatIsNotTheGamesStateIsRefusedNamingTheKey) {
             EXPECT_THAT(e.what(), Not(HasSubstr("json.exception"))) << c.name;
         }
         EXPECT_EQ(folder.store.GetFloat("money"), 42.0f) << c.name;
-        EXPECT_EQ(SqliteStore(folder.store.path()).GetFloat("money"), 42.0f) << c.name;
+        EXPECT_EQ(CommittedEntries(folder.store).at("money"), platform::SqliteValue(42.0f))
+            << c.name;
         EXPECT_TRUE(folder.backups.List().empty()) << c.name;
     }
 }
@@ -311,7 +313,7 @@ TEST(SaveTransferTest, AnExportNeverWritesOverAFileOfTheDataFolder) {
             EXPECT_EQ(ReadBytes(target), before) << target;
         }
     }
-    EXPECT_EQ(SqliteStore(save).GetFloat("money"), 42.0f);
+    EXPECT_EQ(CommittedEntries(folder.store).at("money"), platform::SqliteValue(42.0f));
     std::filesystem::copy_file(backup, elsewhere / "backup.db");
     EXPECT_EQ(SqliteStore(elsewhere / "backup.db").GetFloat("money"), 42.0f);
     // Beside the game's files, a name of the player's own is fine.

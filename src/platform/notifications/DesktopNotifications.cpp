@@ -1,6 +1,5 @@
 #include "platform/notifications/DesktopNotifications.h"
 
-#include <algorithm>
 #include <stdexcept>
 #include <string>
 
@@ -8,10 +7,10 @@
 
 namespace platform {
 
-DesktopNotifications::DesktopNotifications(const std::filesystem::path& database,
-                                           const std::filesystem::path& journal, Log& log,
-                                           Settings::Environment environment)
-    : table_(database), journal_(journal), desktop_(std::move(environment)), log_(log) {
+DesktopNotifications::DesktopNotifications(SqliteStore& store, const std::filesystem::path& journal,
+                                           Log& log, Settings::Environment environment)
+    : table_(store), journal_(journal), desktop_(std::move(environment)), log_(log) {
+    nextId_ = table_.LastId() + 1;
     for (GameNotification& left : table_.All()) pending_.push_back({std::move(left), false});
 }
 
@@ -42,44 +41,45 @@ bool DesktopNotifications::Store(Write write) {
 }
 
 PendingNotification& DesktopNotifications::ScheduleNotification(GameNotification notification) {
-    int id = 0;
-    if (!Store([&] { id = table_.Insert(notification); })) {
-        id = --unsavedId_;
-    } else if (grouped_) {
-        groupedIds_.push_back(id);
+    notification.id = nextId_;
+    if (grouped_ || Store([&] { table_.Insert(notification); })) {
+        ++nextId_;
+    } else {
+        notification.id = --unsavedId_;
     }
-    notification.id = id;
     pending_.push_back({std::move(notification), false});
     return pending_.back();
 }
 
 void DesktopNotifications::CancelNotification(int id) {
-    Store([&] { table_.Remove(id); });
+    if (!grouped_) Store([&] { table_.Remove(id); });
     std::erase_if(pending_, [id](const PendingNotification& p) { return p.notification.id == id; });
 }
 
 void DesktopNotifications::CancelAllNotifications() {
-    Store([&] { table_.RemoveAll(); });
+    if (!grouped_) Store([&] { table_.Replace({}); });
     pending_.clear();
 }
 
 void DesktopNotifications::BeginChanges() {
-    groupedIds_.clear();
-    grouped_ = Store([&] { table_.Begin(); });
+    grouped_ = true;
+    groupFirstId_ = nextId_;
 }
 
 void DesktopNotifications::EndChanges() {
     if (!grouped_) return;
     grouped_ = false;
-    if (Store([&] { table_.Commit(); })) return;
-    // The table forgot the group, and may hand its ids out again.
-    table_.Rollback();
-    for (PendingNotification& p : pending_) {
-        if (std::find(groupedIds_.begin(), groupedIds_.end(), *p.notification.id) !=
-            groupedIds_.end()) {
-            p.notification.id = --unsavedId_;
-        }
+    // The table is made to hold what is pending, but for those it refused earlier.
+    std::vector<GameNotification> kept;
+    for (const PendingNotification& p : pending_) {
+        if (*p.notification.id > 0) kept.push_back(p.notification);
     }
+    if (Store([&] { table_.Replace(kept); })) return;
+    // The table holds what it held before the group, whose ids may be handed out again.
+    for (PendingNotification& p : pending_) {
+        if (*p.notification.id >= groupFirstId_) p.notification.id = --unsavedId_;
+    }
+    nextId_ = groupFirstId_;
 }
 
 void DesktopNotifications::DeliverDue(const LocalDateTime& now) {
@@ -91,7 +91,7 @@ void DesktopNotifications::DeliverDue(const LocalDateTime& now) {
         return true;
     });
     for (const GameNotification& notification : due) {
-        Store([&] { table_.Remove(*notification.id); });
+        if (!grouped_) Store([&] { table_.Remove(*notification.id); });
         Deliver(notification, now);
     }
 }

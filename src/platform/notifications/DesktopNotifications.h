@@ -11,6 +11,7 @@
 namespace platform {
 
 class Log;
+class SqliteStore;
 
 // The desktop's local notifications. Pending notifications live in their table in the saved
 // game's file, so what an earlier run left is pending again at start (until the game cancels
@@ -20,9 +21,8 @@ class Log;
 // in memory: the game never ends for it.
 class DesktopNotifications final : public Notifications {
   public:
-    // `database` is the saved-state store's file, which must exist.
-    DesktopNotifications(const std::filesystem::path& database,
-                         const std::filesystem::path& journal, Log& log,
+    // The table goes into `store`'s file, on its connection; the store must outlive this.
+    DesktopNotifications(SqliteStore& store, const std::filesystem::path& journal, Log& log,
                          Settings::Environment environment = Settings::ProcessEnvironment());
 
     // The journal's file in a data directory: <dataDir>/notifications.ndjson.
@@ -34,8 +34,9 @@ class DesktopNotifications final : public Notifications {
     PendingNotification& ScheduleNotification(GameNotification notification) override;
     void CancelNotification(int id) override;
     void CancelAllNotifications() override;
-    // One transaction of the table; should its commit fail, what the group scheduled stays
-    // pending in memory only, as after any refused write.
+    // The changes between the two are held in memory and written at the end in one
+    // transaction of the table; should it fail, what the group scheduled stays pending in memory
+    // only, as after any refused write.
     void BeginChanges() override;
     void EndChanges() override;
     void DeliverDue(const LocalDateTime& now) override;
@@ -54,9 +55,10 @@ class DesktopNotifications final : public Notifications {
     Log& log_;
     std::string told_;  // the failure the log last gave
     bool tableFailing_ = false;
+    int nextId_ = 1;     // above every id the table ever held
     int unsavedId_ = 0;  // ids below 0 for notifications the table refused
     bool grouped_ = false;
-    std::vector<int> groupedIds_;  // the ids the open transaction gave
+    int groupFirstId_ = 0;  // the first id the open group gave
     std::vector<NotificationChannel> channels_;
     std::vector<PendingNotification> pending_;
 };

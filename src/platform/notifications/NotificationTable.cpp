@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include "platform/services/Timestamp.h"
+#include "platform/store/SqliteStore.h"
 
 namespace platform {
 
@@ -41,26 +42,11 @@ std::string ColumnText(sqlite3_stmt* statement, int column) {
 
 struct NotificationTable::Impl {
     std::filesystem::path path;
-    sqlite3* db = nullptr;
+    sqlite3* db;
 
-    explicit Impl(const std::filesystem::path& file) : path(file) {
-        // No SQLITE_OPEN_CREATE: the saved-state store makes the file with its own mode.
-        if (sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX,
-                            nullptr) != SQLITE_OK) {
-            const std::string reason = db ? sqlite3_errmsg(db) : "out of memory";
-            sqlite3_close_v2(db);
-            throw std::runtime_error(fmt::format("cannot open the notification table in '{}': {}",
-                                                 path.string(), reason));
-        }
-        sqlite3_busy_timeout(db, 5000);
-        try {
-            Run(Prepare(kCreateTable).get(), "create");
-        } catch (...) {
-            sqlite3_close_v2(db);
-            throw;
-        }
+    explicit Impl(SqliteStore& store) : path(store.path()), db(store.connection()) {
+        Run(Prepare(kCreateTable).get(), "create");
     }
-    ~Impl() { sqlite3_close_v2(db); }
 
     [[noreturn]] void Fail(std::string_view what) const {
         throw std::runtime_error(fmt::format("notification table in '{}': cannot {}: {}",
@@ -83,10 +69,30 @@ struct NotificationTable::Impl {
             Fail("bind");
         }
     }
+
+    void Insert(const GameNotification& notification) const {
+        Statement insert = Prepare(
+            "INSERT INTO pending_notifications"
+            " (id, channel, title, body, due, small_icon, large_icon, badge)"
+            " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7, ?8)");
+        sqlite3_stmt* statement = insert.get();
+        sqlite3_bind_int(statement, 1, notification.id.value_or(0));
+        BindText(statement, 2, notification.group);
+        BindText(statement, 3, notification.title);
+        BindText(statement, 4, notification.body);
+        BindText(statement, 5, FormatTimestamp(notification.deliveryTime));
+        BindText(statement, 6, notification.smallIcon);
+        BindText(statement, 7, notification.largeIcon);
+        if (notification.badgeNumber) sqlite3_bind_int(statement, 8, *notification.badgeNumber);
+        Run(statement, "insert");
+    }
+
+    void Rollback() const noexcept {
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    }
 };
 
-NotificationTable::NotificationTable(const std::filesystem::path& file)
-    : impl_(std::make_unique<Impl>(file)) {}
+NotificationTable::NotificationTable(SqliteStore& store) : impl_(std::make_unique<Impl>(store)) {}
 
 NotificationTable::~NotificationTable() = default;
 
@@ -115,21 +121,18 @@ std::vector<GameNotification> NotificationTable::All() const {
     return all;
 }
 
-int NotificationTable::Insert(const GameNotification& notification) {
-    Statement insert = impl_->Prepare(
-        "INSERT INTO pending_notifications"
-        " (channel, title, body, due, small_icon, large_icon, badge)"
-        " VALUES (?1, ?2, ?3, ?4, ?5, ?6, ?7)");
-    sqlite3_stmt* statement = insert.get();
-    impl_->BindText(statement, 1, notification.group);
-    impl_->BindText(statement, 2, notification.title);
-    impl_->BindText(statement, 3, notification.body);
-    impl_->BindText(statement, 4, FormatTimestamp(notification.deliveryTime));
-    impl_->BindText(statement, 5, notification.smallIcon);
-    impl_->BindText(statement, 6, notification.largeIcon);
-    if (notification.badgeNumber) sqlite3_bind_int(statement, 7, *notification.badgeNumber);
-    impl_->Run(statement, "insert");
-    return static_cast<int>(sqlite3_last_insert_rowid(impl_->db));
+int NotificationTable::LastId() const {
+    // The sequence, and the rows themselves for a file whose sequence was edited away.
+    Statement last = impl_->Prepare(
+        "SELECT max(coalesce((SELECT seq FROM sqlite_sequence"
+        " WHERE name = 'pending_notifications'), 0),"
+        " coalesce((SELECT max(id) FROM pending_notifications), 0))");
+    if (sqlite3_step(last.get()) != SQLITE_ROW) impl_->Fail("read");
+    return sqlite3_column_int(last.get(), 0);
+}
+
+void NotificationTable::Insert(const GameNotification& notification) {
+    impl_->Insert(notification);
 }
 
 void NotificationTable::Remove(int id) {
@@ -138,22 +141,17 @@ void NotificationTable::Remove(int id) {
     impl_->Run(remove.get(), "delete");
 }
 
-void NotificationTable::RemoveAll() {
-    impl_->Run(impl_->Prepare("DELETE FROM pending_notifications").get(), "delete");
-}
-
-void NotificationTable::Begin() {
+void NotificationTable::Replace(const std::vector<GameNotification>& notifications) {
     // Takes the write lock at once, so no change of the group waits for it half way.
     impl_->Run(impl_->Prepare("BEGIN IMMEDIATE").get(), "begin a transaction");
-}
-
-void NotificationTable::Commit() {
-    impl_->Run(impl_->Prepare("COMMIT").get(), "commit");
-}
-
-void NotificationTable::Rollback() noexcept {
-    if (!sqlite3_get_autocommit(impl_->db))
-        sqlite3_exec(impl_->db, "ROLLBACK", nullptr, nullptr, nullptr);
+    try {
+        impl_->Run(impl_->Prepare("DELETE FROM pending_notifications").get(), "delete");
+        for (const GameNotification& notification : notifications) impl_->Insert(notification);
+        impl_->Run(impl_->Prepare("COMMIT").get(), "commit");
+    } catch (...) {
+        impl_->Rollback();
+        throw;
+    }
 }
 
 }  // namespace platform

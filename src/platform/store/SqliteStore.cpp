@@ -69,9 +69,6 @@ std::string Errno(int error) {
     return std::system_category().message(error);
 }
 
-// How long a full disk waits for another program's reader to let the journal be cut back.
-constexpr int kRoomWaitMs = 100;
-
 // Why a commit failed, in the words the player reads after "Can't save: ".
 std::string FailureReason(sqlite3* db, int rc) {
     if (IsDiskFull(db, rc)) return "the disk is full";
@@ -88,6 +85,18 @@ std::string FailureReason(sqlite3* db, int rc) {
         default:
             return sqlite3_errstr(rc);
     }
+}
+
+const char* SynchronousPragma(SqliteStore::Synchronous synchronous) {
+    switch (synchronous) {
+        case SqliteStore::Synchronous::Full:
+            return "PRAGMA synchronous = FULL";
+        case SqliteStore::Synchronous::Off:
+            return "PRAGMA synchronous = OFF";
+        case SqliteStore::Synchronous::Normal:
+            break;
+    }
+    return "PRAGMA synchronous = NORMAL";
 }
 
 void CloseDatabase(sqlite3* db) {
@@ -225,6 +234,8 @@ struct SqliteStore::Impl {
         }
         sqlite3_extended_result_codes(db, 1);
         sqlite3_busy_timeout(db, options.busyTimeoutMs);
+        // Before the first read, so the lock is taken by it and the WAL never gets a -shm file.
+        Exec("PRAGMA locking_mode = EXCLUSIVE");
         if (sqlite3_db_readonly(db, "main") == 1) {
             FailOpen("the file is read-only");
         }
@@ -239,8 +250,7 @@ struct SqliteStore::Impl {
         // whole pages to the WAL, so small pages make every write cheaper.
         Exec("PRAGMA page_size = 1024");
         journalMode = Pragma("PRAGMA journal_mode = WAL");
-        Exec(options.synchronous == Synchronous::Full ? "PRAGMA synchronous = FULL"
-                                                      : "PRAGMA synchronous = NORMAL");
+        Exec(SynchronousPragma(options.synchronous));
         if (created) {
             Exec("BEGIN IMMEDIATE");
             try {
@@ -320,11 +330,8 @@ struct SqliteStore::Impl {
     // journal was cut back.
     bool GiveBackRoom() {
         if (journalMode != "wal") return false;
-        sqlite3_busy_timeout(db, kRoomWaitMs);
-        const int rc =
-            sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr, nullptr);
-        sqlite3_busy_timeout(db, options.busyTimeoutMs);
-        return rc == SQLITE_OK;
+        return sqlite3_wal_checkpoint_v2(db, "main", SQLITE_CHECKPOINT_TRUNCATE, nullptr,
+                                         nullptr) == SQLITE_OK;
     }
 
     // Runs a write; one the full disk refuses runs again once the journal gave its room back.
@@ -572,6 +579,10 @@ void SqliteStore::ReplaceAll(const Entries& entries) {
 
 void SqliteStore::BackupTo(const std::filesystem::path& file, std::int64_t sequence) {
     impl_->BackupTo(file, sequence);
+}
+
+sqlite3* SqliteStore::connection() const {
+    return impl_->db;
 }
 
 }  // namespace platform

@@ -11,6 +11,8 @@
 #include "platform/store/SavedStateStore.h"
 #include "platform/store/SqliteValue.h"
 
+struct sqlite3;
+
 namespace platform {
 
 class Log;
@@ -31,9 +33,15 @@ class Log;
 //   become SQL text), on the one connection the store keeps open. Journal: WAL. Synchronous
 //   NORMAL by default: a write survives the death of the process the moment it returns; only a
 //   power loss or OS crash may lose the last writes (never corrupts). Synchronous FULL also
-//   syncs the WAL on each commit.
-// * Another process may read the file at any time and sees every returned write; the game is
-//   its only writer while it runs (another writer's changes are seen at the next opening).
+//   syncs the WAL on each commit. Synchronous OFF is for a scratch save that nobody opens after
+//   a crash (the balance simulator's): SQLite then hands its writes to the system unsynced,
+//   even when it folds the WAL into the file.
+// * The file is the store's own while it is open: the connection takes SQLite's exclusive lock
+//   at its first read and keeps it until the store closes, so no commit takes or drops a lock
+//   and the WAL's index lives in the process's memory (there is no -shm file). Another
+//   connection, in this process or another, can neither read nor write the file meanwhile
+//   (SQLite reports it busy); the tables kept beside the saved state (the reminders') use the
+//   store's own connection.
 // * The file has mode 0600 (as do the -wal and -shm files SQLite keeps beside it). None of the
 //   three is ever opened through a symbolic link: a link in their place is refused, naming it.
 // * Opening never overwrites or deletes an existing file, and writes nothing to it before every
@@ -57,10 +65,10 @@ class Log;
 // SQLite's mutexes). After fork(), the child must open its own store.
 class SqliteStore final : public SavedStateStore {
   public:
-    enum class Synchronous { Normal, Full };
+    enum class Synchronous { Normal, Full, Off };
     struct Options {
         Synchronous synchronous = Synchronous::Normal;
-        int busyTimeoutMs = 5000;  // Waiting for another process that holds the write lock.
+        int busyTimeoutMs = 5000;  // Waiting for another connection that holds the file.
         // Wrong-typed reads and failed writes; none: not logged.
         Log* log = nullptr;
         // The SQLite VFS to open the file through; none: SQLite's default (tests pass theirs).
@@ -118,6 +126,11 @@ class SqliteStore final : public SavedStateStore {
     // The file is whole once this returns; a failure removes it and throws std::runtime_error
     // naming the file and the reason. The caller writes under a temporary name and renames.
     void BackupTo(const std::filesystem::path& file, std::int64_t sequence);
+
+    // The store's connection, for the tables kept in the same file beside saved_state. A user
+    // never touches saved_state and never leaves a transaction open when it returns to the
+    // game, so that every write of the store stays committed before its call returns.
+    [[nodiscard]] sqlite3* connection() const;
 
   protected:
     void WriteInt(std::string_view key, int value) override;

@@ -37,8 +37,7 @@ class DesktopNotificationsTest : public ::testing::Test {
   protected:
     DesktopNotificationsTest() : store(platform::SqliteStore::FileIn(dir.path())) {}
     DesktopNotifications Open() {
-        return DesktopNotifications(store.path(), DesktopNotifications::JournalIn(dir.path()), log,
-                                    NoBus);
+        return DesktopNotifications(store, DesktopNotifications::JournalIn(dir.path()), log, NoBus);
     }
 
     TempDir dir;
@@ -105,11 +104,9 @@ TEST_F(DesktopNotificationsTest, WithoutABusDueNotificationsGoToTheJournalAtOnce
 TEST_F(DesktopNotificationsTest, ATableThatRefusesWritesKeepsTheRemindersInMemory) {
     DesktopNotifications notifications = Open();
     notifications.ScheduleNotification(Reminder("kept", {2026, 1, 1, 12, 0, 0}));
-    sqlite3* db = nullptr;
-    ASSERT_EQ(sqlite3_open(store.path().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "DROP TABLE pending_notifications", nullptr, nullptr, nullptr),
+    ASSERT_EQ(sqlite3_exec(store.connection(), "DROP TABLE pending_notifications", nullptr, nullptr,
+                           nullptr),
               SQLITE_OK);
-    sqlite3_close(db);
 
     const auto& added = notifications.ScheduleNotification(Reminder("new", {2026, 1, 1, 13, 0, 0}));
     EXPECT_LT(*added.notification.id, 0);
@@ -120,18 +117,17 @@ TEST_F(DesktopNotificationsTest, ATableThatRefusesWritesKeepsTheRemindersInMemor
     notifications.CancelAllNotifications();
 }
 
-// Changes grouped together are one transaction of the table: another reader of the file sees
-// none of them until the group ends, then all of them, and they are pending at the next start.
+// Changes grouped together are written at once when the group ends, in one transaction: the
+// file holds none of them until then, then all of them, and they are pending at the next start.
+// The store's writes meanwhile are committed at once, whatever the group holds.
 TEST_F(DesktopNotificationsTest, GroupedChangesAreOneTransaction) {
     const auto rows = [&] {
-        sqlite3* db = nullptr;
-        EXPECT_EQ(sqlite3_open(store.path().c_str(), &db), SQLITE_OK);
         sqlite3_stmt* count = nullptr;
-        sqlite3_prepare_v2(db, "SELECT count(*) FROM pending_notifications", -1, &count, nullptr);
+        sqlite3_prepare_v2(store.connection(), "SELECT count(*) FROM pending_notifications", -1,
+                           &count, nullptr);
         sqlite3_step(count);
         const int n = sqlite3_column_int(count, 0);
         sqlite3_finalize(count);
-        sqlite3_close(db);
         return n;
     };
     DesktopNotifications notifications = Open();
@@ -142,12 +138,41 @@ TEST_F(DesktopNotificationsTest, GroupedChangesAreOneTransaction) {
         notifications.ScheduleNotification(Reminder(title, {2026, 1, 1, 12, 0, 0}));
     }
     EXPECT_EQ(rows(), 1);
+    store.SetInt("money", 7);
+    EXPECT_NE(sqlite3_get_autocommit(store.connection()), 0);
     notifications.EndChanges();
     EXPECT_EQ(rows(), 3);
     const DesktopNotifications next = Open();
     ASSERT_EQ(next.pending().size(), 3u);
     EXPECT_EQ(next.pending()[2].notification.id, 4);
     EXPECT_TRUE(log.Lines().empty());
+}
+
+// A group the table refuses at its end leaves the table as it was before the group and what the
+// group scheduled pending in memory only; the ids it gave go back to later reminders.
+TEST_F(DesktopNotificationsTest, ARefusedGroupLeavesTheTableAsItWasAndKeepsTheGroupInMemory) {
+    DesktopNotifications notifications = Open();
+    notifications.ScheduleNotification(Reminder("old", {2026, 1, 1, 11, 0, 0}));
+    ASSERT_EQ(sqlite3_exec(store.connection(),
+                           "CREATE TEMP TRIGGER refuse BEFORE INSERT ON pending_notifications"
+                           " WHEN NEW.title = 'refused' BEGIN SELECT RAISE(ABORT, 'no room'); END",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    notifications.BeginChanges();
+    notifications.CancelAllNotifications();
+    notifications.ScheduleNotification(Reminder("a", {2026, 1, 1, 12, 0, 0}));
+    notifications.ScheduleNotification(Reminder("refused", {2026, 1, 1, 12, 0, 0}));
+    notifications.EndChanges();
+
+    ASSERT_EQ(notifications.pending().size(), 2u);
+    EXPECT_LT(*notifications.pending()[0].notification.id, 0);
+    EXPECT_LT(*notifications.pending()[1].notification.id, 0);
+    EXPECT_EQ(log.Count("kept in memory only"), 1u);
+    EXPECT_EQ(notifications.ScheduleNotification(Reminder("c", {})).notification.id, 2);
+    const DesktopNotifications next = Open();
+    ASSERT_EQ(next.pending().size(), 2u);
+    EXPECT_EQ(next.pending()[0].notification.title, "old");
+    EXPECT_EQ(next.pending()[1].notification.title, "c");
 }
 
 }  // namespace

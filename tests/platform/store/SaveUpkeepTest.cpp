@@ -16,6 +16,7 @@
 #include "platform/store/SqliteStore.h"
 #include "platform/ui/Text.h"
 #include "support/CapturingLog.h"
+#include "support/CommittedEntries.h"
 #include "support/FailingDisk.h"
 #include "support/GameWorld.h"
 #include "support/ServicesTestSupport.h"
@@ -49,9 +50,12 @@ class SaveUpkeepTest : public ::testing::Test {
             world->driver.RunSeconds(0.12);
         }
     }
+    // What the file holds under `key`, not what the store keeps in memory.
     float Saved(std::string_view key) {
-        SqliteStore reader(store.path());
-        return reader.GetFloat(key, -1.0f);
+        const SqliteStore::Entries committed = CommittedEntries(store);
+        const auto it = committed.find(key);
+        const float* value = it != committed.end() ? std::get_if<float>(&it->second) : nullptr;
+        return value != nullptr ? *value : -1.0f;
     }
 
     FailingDisk disk;

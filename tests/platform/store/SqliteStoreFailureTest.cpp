@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 
 #include <cerrno>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -20,20 +21,22 @@ namespace {
 
 using services_test::TempDir;
 
-std::string IntegrityOf(const std::filesystem::path& file) {
-    sqlite3* db = nullptr;
-    std::string result = "(cannot open)";
-    if (sqlite3_open_v2(file.c_str(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
-        sqlite3_stmt* statement = nullptr;
-        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &statement, nullptr) ==
-                SQLITE_OK &&
-            sqlite3_step(statement) == SQLITE_ROW) {
-            result = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
-        }
-        sqlite3_finalize(statement);
+// The first column of the first row `sql` gives on `db`, as text.
+std::string Query(sqlite3* db, const char* sql) {
+    std::string result = "(no row)";
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
+        sqlite3_step(statement) == SQLITE_ROW) {
+        const auto* text = sqlite3_column_text(statement, 0);
+        result = text != nullptr ? reinterpret_cast<const char*>(text) : "(null)";
     }
-    sqlite3_close_v2(db);
+    sqlite3_finalize(statement);
     return result;
+}
+
+// SQLite's integrity check of the store's file, on its own connection.
+std::string IntegrityOf(const SqliteStore& store) {
+    return Query(store.connection(), "PRAGMA integrity_check");
 }
 
 struct FailureCase {
@@ -57,7 +60,9 @@ TEST(SqliteStoreFailureTest, WritesOnAFailingDiskStayInMemoryAndAreCommittedOnce
         CapturingLog log;
         TempDir dir;
         const auto file = dir / "saved-state.db";
-        SqliteStore store(file, {.log = &log, .vfs = disk.name()});
+        std::optional<SqliteStore> open(std::in_place, file,
+                                        SqliteStore::Options{.log = &log, .vfs = disk.name()});
+        SqliteStore& store = *open;
         store.SetFloat("money", 10.0f);
         store.SetString("currentWeight", "Dumbbell");
         store.SetInt("gone", 1);
@@ -77,26 +82,32 @@ TEST(SqliteStoreFailureTest, WritesOnAFailingDiskStayInMemoryAndAreCommittedOnce
         EXPECT_TRUE(log.Contains("cannot save key 'currentStrength'")) << c.name;
         EXPECT_FALSE(store.CommitUnsaved()) << c.name;
 
-        {
-            // Meanwhile the file holds what was committed before, undamaged.
-            SqliteStore reader(file);
-            EXPECT_EQ(reader.GetFloat("money"), 10.0f) << c.name;
-            EXPECT_EQ(reader.GetString("currentWeight"), "Dumbbell") << c.name;
-            EXPECT_EQ(reader.GetInt("gone"), 1) << c.name;
-            EXPECT_FALSE(reader.HasKey("currentStrength")) << c.name;
-        }
-        EXPECT_EQ(IntegrityOf(file), "ok") << c.name;
+        // Meanwhile the file holds what was committed before, undamaged, and no transaction is
+        // left open.
+        sqlite3* db = store.connection();
+        EXPECT_NE(sqlite3_get_autocommit(db), 0) << c.name;
+        const auto committed = [&](const char* key) {
+            const std::string sql =
+                "SELECT value FROM saved_state WHERE key = '" + std::string(key) + "'";
+            return Query(db, sql.c_str());
+        };
+        EXPECT_EQ(committed("money"), "10.0") << c.name;
+        EXPECT_EQ(committed("currentWeight"), "Dumbbell") << c.name;
+        EXPECT_EQ(committed("gone"), "1") << c.name;
+        EXPECT_EQ(committed("currentStrength"), "(no row)") << c.name;
+        EXPECT_EQ(IntegrityOf(store), "ok") << c.name;
 
         disk.Heal();
         EXPECT_TRUE(store.CommitUnsaved()) << c.name;
         EXPECT_EQ(store.unsavedWrites(), 0u) << c.name;
         EXPECT_EQ(store.writeFailure(), "") << c.name;
+        open.reset();
         SqliteStore reopened(file);
         EXPECT_EQ(reopened.GetFloat("currentStrength"), 30.0f) << c.name;
         EXPECT_EQ(reopened.GetFloat("money"), 99.0f) << c.name;
         EXPECT_EQ(reopened.GetString("currentWeight"), "Dumbbell") << c.name;
         EXPECT_FALSE(reopened.HasKey("gone")) << c.name;
-        EXPECT_EQ(IntegrityOf(file), "ok") << c.name;
+        EXPECT_EQ(IntegrityOf(reopened), "ok") << c.name;
     }
 }
 
@@ -104,13 +115,15 @@ TEST(SqliteStoreFailureTest, TheNextWriteAfterTheDiskHealsCommitsTheKeptOnesWith
     FailingDisk disk;
     TempDir dir;
     const auto file = dir / "saved-state.db";
-    SqliteStore store(file, {.vfs = disk.name()});
-    disk.FailFrom(1, SQLITE_FULL);
-    store.SetFloat("money", 5.0f);
-    store.SetInt("earningUpgradeLevel", 2);
-    disk.Heal();
-    store.SetFloat("currentStrength", 1.0f);
-    EXPECT_EQ(store.unsavedWrites(), 0u);
+    {
+        SqliteStore store(file, {.vfs = disk.name()});
+        disk.FailFrom(1, SQLITE_FULL);
+        store.SetFloat("money", 5.0f);
+        store.SetInt("earningUpgradeLevel", 2);
+        disk.Heal();
+        store.SetFloat("currentStrength", 1.0f);
+        EXPECT_EQ(store.unsavedWrites(), 0u);
+    }
     SqliteStore reopened(file);
     EXPECT_EQ(reopened.GetFloat("money"), 5.0f);
     EXPECT_EQ(reopened.GetInt("earningUpgradeLevel"), 2);
@@ -132,7 +145,7 @@ TEST(SqliteStoreFailureTest, AGameEndedWhileTheDiskIsFullReopensWithWhatWasCommi
         SqliteStore reopened(file);
         EXPECT_EQ(reopened.GetFloat("money"), 7.0f) << c.name;
         EXPECT_FALSE(reopened.HasKey("currentWeight")) << c.name;
-        EXPECT_EQ(IntegrityOf(file), "ok") << c.name;
+        EXPECT_EQ(IntegrityOf(reopened), "ok") << c.name;
     }
 }
 
@@ -164,7 +177,7 @@ TEST(SqliteStoreFailureTest, ANearlyFullDiskGetsTheJournalsRoomBackAndKeepsSavin
     SqliteStore reopened(file, {.vfs = disk.name()});
     EXPECT_EQ(reopened.GetFloat("currentStrength"), 200.0f);
     EXPECT_EQ(reopened.GetFloat("money"), 2000.0f);
-    EXPECT_EQ(IntegrityOf(file), "ok");
+    EXPECT_EQ(IntegrityOf(reopened), "ok");
 }
 
 // A disk already full when the game starts is named as such, whether SQLite calls it full or

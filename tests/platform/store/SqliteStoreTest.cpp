@@ -98,15 +98,45 @@ TEST(SqliteStoreTest, ValuesSurviveAReopen) {
     EXPECT_EQ(store.path(), file);
 }
 
-TEST(SqliteStoreTest, WritesAreVisibleToAnotherConnectionAtOnce) {
-    // No flush: a write is committed when the call returns.
+TEST(SqliteStoreTest, AWriteIsCommittedWhenTheCallReturns) {
+    // No flush: the row is in the table and no transaction is left open.
     TempDir dir;
     const auto file = dir / "s.db";
     SqliteStore store(file);
     store.SetInt("firstTime", 1);
-    EXPECT_EQ(RawQuery(file, "SELECT value FROM saved_state WHERE key = 'firstTime'"), "1");
+    EXPECT_EQ(
+        FirstColumn(store.connection(), "SELECT value FROM saved_state WHERE key = 'firstTime'"),
+        "1");
+    EXPECT_NE(sqlite3_get_autocommit(store.connection()), 0);
     store.SetFloat("money", 2.5f);
-    EXPECT_EQ(RawQuery(file, "SELECT value FROM saved_state WHERE key = 'money'"), "2.5");
+    EXPECT_EQ(FirstColumn(store.connection(), "SELECT value FROM saved_state WHERE key = 'money'"),
+              "2.5");
+    EXPECT_NE(sqlite3_get_autocommit(store.connection()), 0);
+}
+
+// While the store is open its file is its own: another connection, even read-only, is told the
+// file is busy, and no -shm file is made; once it closes, the other reads every write.
+TEST(SqliteStoreTest, TheFileIsTheStoresOwnWhileItIsOpen) {
+    TempDir dir;
+    const auto file = dir / "s.db";
+    {
+        SqliteStore store(file);
+        store.SetFloat("money", 2.5f);
+        for (const int flags : {SQLITE_OPEN_READONLY, SQLITE_OPEN_READWRITE}) {
+            sqlite3* db = nullptr;
+            ASSERT_EQ(sqlite3_open_v2(file.c_str(), &db, flags, nullptr), SQLITE_OK);
+            sqlite3_stmt* read = nullptr;
+            const int prepared =
+                sqlite3_prepare_v2(db, "SELECT value FROM saved_state", -1, &read, nullptr);
+            const int rc = prepared == SQLITE_OK ? sqlite3_step(read) : prepared;
+            EXPECT_EQ(rc & 0xff, SQLITE_BUSY) << flags;
+            sqlite3_finalize(read);
+            sqlite3_close_v2(db);
+        }
+        store.SetFloat("money", 3.5f);
+        EXPECT_FALSE(std::filesystem::exists(file.string() + "-shm"));
+    }
+    EXPECT_EQ(RawQuery(file, "SELECT value FROM saved_state WHERE key = 'money'"), "3.5");
 }
 
 TEST(SqliteStoreTest, TheTypeCheckStaysInTheFileForOtherWriters) {
@@ -114,10 +144,12 @@ TEST(SqliteStoreTest, TheTypeCheckStaysInTheFileForOtherWriters) {
     // other connection is held to it.
     TempDir dir;
     const auto file = dir / "s.db";
-    SqliteStore store(file);
-    store.SetInt("level", 3);
-    store.SetFloat("money", 2.5f);
-    store.SetString("currentWeight", "Dumbbell");
+    {
+        SqliteStore store(file);
+        store.SetInt("level", 3);
+        store.SetFloat("money", 2.5f);
+        store.SetString("currentWeight", "Dumbbell");
+    }
     EXPECT_EQ(RawQuery(file,
                        "SELECT group_concat(type, ',') FROM "
                        "(SELECT type FROM saved_state ORDER BY key)"),
@@ -128,15 +160,27 @@ TEST(SqliteStoreTest, TheTypeCheckStaysInTheFileForOtherWriters) {
 
 TEST(SqliteStoreTest, UsesWalAndTheChosenSynchronousMode) {
     TempDir dir;
-    SqliteStore normal(dir / "normal.db");
-    EXPECT_EQ(normal.journalMode(), "wal");
-    EXPECT_EQ(normal.synchronousMode(), SqliteStore::Synchronous::Normal);
+    {
+        SqliteStore normal(dir / "normal.db");
+        EXPECT_EQ(normal.journalMode(), "wal");
+        EXPECT_EQ(normal.synchronousMode(), SqliteStore::Synchronous::Normal);
+        EXPECT_EQ(FirstColumn(normal.connection(), "PRAGMA synchronous"), "1");
+        EXPECT_EQ(FirstColumn(normal.connection(), "PRAGMA locking_mode"), "exclusive");
+    }
     EXPECT_EQ(RawQuery(dir / "normal.db", "PRAGMA journal_mode"), "wal");  // Persistent.
 
-    SqliteStore full(dir / "full.db", {.synchronous = SqliteStore::Synchronous::Full});
-    EXPECT_EQ(full.synchronousMode(), SqliteStore::Synchronous::Full);
-    full.SetInt("a", 1);
-    EXPECT_EQ(full.GetInt("a"), 1);
+    const struct {
+        SqliteStore::Synchronous mode;
+        const char* pragma;
+    } cases[] = {{SqliteStore::Synchronous::Full, "2"}, {SqliteStore::Synchronous::Off, "0"}};
+    for (const auto& c : cases) {
+        SqliteStore store(dir / (std::string(c.pragma) + ".db"), {.synchronous = c.mode});
+        EXPECT_EQ(store.synchronousMode(), c.mode);
+        EXPECT_EQ(FirstColumn(store.connection(), "PRAGMA synchronous"), c.pragma);
+        EXPECT_EQ(store.journalMode(), "wal");
+        store.SetInt("a", 1);
+        EXPECT_EQ(FirstColumn(store.connection(), "SELECT value FROM saved_state"), "1");
+    }
 }
 
 TEST(SqliteStoreTest, TheFileHasMode0600) {
@@ -244,43 +288,15 @@ TEST(SqliteStoreTest, AnEmptyFileBecomesAStore) {
     EXPECT_EQ(store.GetInt("a"), 1);
 }
 
-// A plain connection that stays open beside the store, as another process reading the save.
-class Reader {
-  public:
-    explicit Reader(const std::filesystem::path& file) {
-        sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READONLY, nullptr);
-    }
-    ~Reader() { sqlite3_close_v2(db_); }
-    Reader(const Reader&) = delete;
-    Reader& operator=(const Reader&) = delete;
-
-    std::string Query(const char* sql) const { return FirstColumn(db_, sql); }
-    std::string Money() const { return Query("SELECT value FROM saved_state WHERE key = 'money'"); }
-    // Moves whenever another connection commits.
-    std::string DataVersion() const { return Query("PRAGMA data_version"); }
-
-  private:
-    sqlite3* db_ = nullptr;
-};
-
-TEST(SqliteStoreTest, AReaderHoldingASnapshotNeverBlocksAWrite) {
-    TempDir dir;
-    const auto file = dir / "s.db";
-    SqliteStore store(file);
-    store.SetFloat("money", 1.5f);
-    Reader reader(file);
-    ASSERT_EQ(reader.Query("BEGIN"), "(no row)");
-    ASSERT_EQ(reader.Money(), "1.5");  // The read transaction now holds its snapshot.
-    store.SetFloat("money", 2.5f);
-    EXPECT_EQ(reader.Money(), "1.5");
-    EXPECT_EQ(reader.Query("COMMIT"), "(no row)");
-    EXPECT_EQ(reader.Money(), "2.5");
-    EXPECT_EQ(store.GetFloat("money"), 2.5f);
+std::uintmax_t WalSize(const std::filesystem::path& file) {
+    std::error_code error;
+    const auto size = std::filesystem::file_size(file.string() + "-wal", error);
+    return error ? 0 : size;
 }
 
-// Whether a second write runs a transaction at all, for writes that change what a reader sees
-// and writes that do not. (SQLite itself writes no page for an identical row, but the
-// transaction's locking is most of a write's cost.)
+// Whether a second write runs a transaction at all, for writes that change what a reopening
+// reads and writes that do not (a commit adds its pages to the WAL). (SQLite itself writes no page
+// for an identical row, but the transaction's locking is most of a write's cost.)
 TEST(SqliteStoreTest, OnlyAChangedValueIsCommitted) {
     struct Case {
         const char* name;
@@ -318,12 +334,11 @@ TEST(SqliteStoreTest, OnlyAChangedValueIsCommitted) {
         {
             SqliteStore store(file);
             c.first(store);
-            Reader reader(file);
-            const std::string before = reader.DataVersion();
+            const auto before = WalSize(file);
             const std::uint64_t commits = store.commits();
             c.second(store);
             EXPECT_EQ(store.commits() - commits, c.commits ? 1u : 0u) << c.name;
-            EXPECT_EQ(reader.DataVersion() != before, c.commits) << c.name;
+            EXPECT_EQ(WalSize(file) != before, c.commits) << c.name;
         }
         // What the second write left is what a reopening reads.
         SqliteStore reopened(file);
@@ -341,10 +356,10 @@ TEST(SqliteStoreTest, OnlyAChangedValueIsCommitted) {
     }
 }
 
-// A child process writes and tells the parent each time the call has returned, then waits. The
-// parent, another process, reads each value while the child still runs; the child's rewrite of
-// the value the key holds commits nothing; after a SIGKILL the last value is still there.
-TEST(SqliteStoreTest, AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill) {
+// A child process writes and tells the parent each time the call has returned, then waits. Each
+// changed value is in the WAL by then (it grows while the child still runs); the child's rewrite
+// of the value the key holds commits nothing; after a SIGKILL the last value is still there.
+TEST(SqliteStoreTest, EachWriteIsInTheFileWhenItReturnsAndSurvivesAKill) {
     TempDir dir;
     const auto file = SqliteStore::FileIn(dir.path());
     { SqliteStore create(file); }
@@ -381,7 +396,6 @@ TEST(SqliteStoreTest, AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill) {
             if (pid > 0 && ::kill(pid, SIGKILL) == 0) ::waitpid(pid, nullptr, 0);
         }
     } guard{child};
-    Reader reader(file);
     // The child's commits so far once its write has returned; 0 when it is stuck or gone.
     const auto step = [&]() -> std::uint64_t {
         const char next = 's';
@@ -391,19 +405,15 @@ TEST(SqliteStoreTest, AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill) {
                         ::read(done[0], &commits, sizeof commits) == sizeof commits;
         return ok ? commits : 0;
     };
-    const auto walSize = [&] { return std::filesystem::file_size(file.string() + "-wal"); };
-
+    const auto before = WalSize(file);
     ASSERT_EQ(step(), 1u);
-    EXPECT_EQ(reader.Money(), "42.5");
-    const std::string first = reader.DataVersion();
+    const auto first = WalSize(file);
+    EXPECT_GT(first, before);
     ASSERT_EQ(step(), 2u);
-    EXPECT_EQ(reader.Money(), "43.5");
-    const std::string second = reader.DataVersion();
-    EXPECT_NE(second, first);
-    const auto wal = walSize();
+    const auto second = WalSize(file);
+    EXPECT_GT(second, first);
     ASSERT_EQ(step(), 2u);  // The same 43.5 again: no transaction.
-    EXPECT_EQ(reader.DataVersion(), second);
-    EXPECT_EQ(walSize(), wal);
+    EXPECT_EQ(WalSize(file), second);
 
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
@@ -412,7 +422,7 @@ TEST(SqliteStoreTest, AnotherProcessReadsEachWriteAtOnceAndItSurvivesAKill) {
     EXPECT_TRUE(WIFSIGNALED(status)) << "the child ended by itself, status " << status;
     ::close(done[0]);
     ::close(go[1]);
-    EXPECT_EQ(reader.Money(), "43.5");
+    EXPECT_EQ(RawQuery(file, "SELECT value FROM saved_state WHERE key = 'money'"), "43.5");
     SqliteStore store(file);
     EXPECT_EQ(store.GetFloat("money"), 43.5f);
 }
@@ -469,16 +479,18 @@ TEST(SqliteStoreTest, EveryReportedWriteSurvivesSigkill) {
     ::close(fds[0]);
     ASSERT_GE(reported.size(), 300u);
 
-    SqliteStore store(file);  // Opens cleanly (recovers the WAL).
-    const std::int32_t last = reported.back();
-    EXPECT_GE(store.GetInt("counter", -1), last);
-    for (const std::int32_t i : reported) {
-        ASSERT_EQ(store.GetString("s" + std::to_string(i)), "value " + std::to_string(i)) << i;
-    }
-    for (std::int32_t i = std::max(0, last - 499); i <= last; ++i) {
-        // f(i % 500) was last written at i or later.
-        EXPECT_GE(store.GetFloat("f" + std::to_string(i % 500), -1.0f),
-                  static_cast<float>(i) + 0.5f);
+    {
+        SqliteStore store(file);  // Opens cleanly (recovers the WAL).
+        const std::int32_t last = reported.back();
+        EXPECT_GE(store.GetInt("counter", -1), last);
+        for (const std::int32_t i : reported) {
+            ASSERT_EQ(store.GetString("s" + std::to_string(i)), "value " + std::to_string(i)) << i;
+        }
+        for (std::int32_t i = std::max(0, last - 499); i <= last; ++i) {
+            // f(i % 500) was last written at i or later.
+            EXPECT_GE(store.GetFloat("f" + std::to_string(i % 500), -1.0f),
+                      static_cast<float>(i) + 0.5f);
+        }
     }
     EXPECT_EQ(RawQuery(file, "PRAGMA integrity_check"), "ok");
 }
