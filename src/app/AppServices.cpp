@@ -35,9 +35,11 @@ namespace {
 constexpr std::uint32_t kOffscreenSeed = 1;
 
 // "store.synchronous": "normal" keeps every returned write across the app's death, "full" also
-// across a power loss, at the cost of a device sync per write.
-platform::SqliteStore::Options StoreOptions(const platform::Settings& settings,
-                                            platform::Log& log) {
+// across a power loss, at the cost of a device sync per write. A simulation's save is scratch,
+// gone with its run: nothing of it is synced.
+platform::SqliteStore::Options StoreOptions(const platform::Settings& settings, platform::Log& log,
+                                            bool scratch) {
+    if (scratch) return {.synchronous = platform::SqliteStore::Synchronous::Off, .log = &log};
     const std::string synchronous = settings.GetOr("store.synchronous", "normal");
     if (synchronous == "full") {
         return {.synchronous = platform::SqliteStore::Synchronous::Full, .log = &log};
@@ -89,9 +91,9 @@ AppServices::AppServices(const AppOptions& options)
                                : platform::LocaleCulture(options.locale));
 
     notices_ = std::make_unique<platform::PlayerNotices>();
-    platform::OpenedSave save = platform::OpenSaveRepairing(platform::SqliteStore::FileIn(dataDir_),
-                                                            StoreOptions(*settings_, *log_),
-                                                            *backups_, clock_->LocalNow(), *log_);
+    platform::OpenedSave save = platform::OpenSaveRepairing(
+        platform::SqliteStore::FileIn(dataDir_), StoreOptions(*settings_, *log_, options.simulate),
+        *backups_, clock_->LocalNow(), *log_);
     store_ = std::move(save.store);
     saveRestored_ = save.restoredFrom.has_value();
     if (const auto pipe = platform::ReportedStore::PipeFromEnvironment()) {

@@ -57,6 +57,19 @@ TEST(AppServicesTest, TheStoreSyncsAsTheSettingSays) {
     EXPECT_THROW(AppServices{HeadlessIn(dir)}, std::runtime_error);
 }
 
+// A simulation's save is scratch, gone with its run: never synced, whatever the settings say.
+TEST(AppServicesTest, ASimulationsSaveIsNeverSynced) {
+    TempDir dir;
+    WriteBytes(dir / "skylift.ini", "[store]\nsynchronous = full\n");
+    AppOptions options = HeadlessIn(dir);
+    options.headless = false;
+    options.simulate = true;
+    AppServices services(options);
+    EXPECT_EQ(services.save().synchronousMode(), SqliteStore::Synchronous::Off);
+    services.services().store->SetFloat("money", 3.0f);
+    EXPECT_EQ(services.save().GetFloat("money"), 3.0f);
+}
+
 // The save as it was before the run is backed up before anything writes to it: a key stored
 // under another type is in that backup as it was, whatever the game then writes over it.
 TEST(AppServicesTest, TheSaveIsBackedUpAtStartBeforeTheFirstWrite) {
