@@ -1,7 +1,8 @@
 // One saved-state write, at equal durability on both sides:
 //  * safe when the process is killed: SqliteStore as the game configures it (WAL, synchronous
-//    NORMAL) against the usual alternative, rewriting a whole JSON save of about 20 keys to a
-//    temporary file and renaming it over the old one, with no sync;
+//    NORMAL, the file held alone) against the usual alternative, rewriting a whole JSON save of
+//    about 20 keys to a temporary file and renaming it over the old one, with no sync, and
+//    against a bare pwrite of eight bytes in place, the floor of any write a kill cannot undo;
 //  * safe across a power loss: SqliteStore with synchronous FULL against the JSON rewrite with an
 //    fsync of the file before the rename and of the folder after it, and against a single
 //    fdatasync of a small file rewritten in place, the floor of any durable write.
@@ -112,8 +113,9 @@ void BM_PowerSafe_JsonFsyncRenameFsyncFolder(benchmark::State& state) {
     JsonRewrite(state, Sync::FileAndFolder);
 }
 
-// The floor: eight bytes rewritten in place in a file that already exists, then fdatasync.
-void BM_PowerSafe_BareFdatasync(benchmark::State& state) {
+// The floors: eight bytes rewritten in place in a file that already exists, with and without
+// an fdatasync after it.
+void BarePwrite(benchmark::State& state, bool synced) {
     TempDir dir;
     const int fd = ::open((dir.path() / "floor").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
     double money = 0.0;
@@ -122,13 +124,22 @@ void BM_PowerSafe_BareFdatasync(benchmark::State& state) {
     }
     for (auto _ : state) {
         money += 1.0;
-        if (::pwrite(fd, &money, sizeof money, 0) != sizeof money || ::fdatasync(fd) != 0) {
+        if (::pwrite(fd, &money, sizeof money, 0) != sizeof money ||
+            (synced && ::fdatasync(fd) != 0)) {
             state.SkipWithError("write failed");
             break;
         }
     }
     ::close(fd);
     state.SetItemsProcessed(state.iterations());
+}
+
+void BM_KillSafe_BarePwrite(benchmark::State& state) {
+    BarePwrite(state, false);
+}
+
+void BM_PowerSafe_BareFdatasync(benchmark::State& state) {
+    BarePwrite(state, true);
 }
 
 // For scale: a read, and a write of the value the key holds (nothing to commit).
@@ -169,6 +180,7 @@ void BM_SaveBackup(benchmark::State& state) {
 
 BENCHMARK(BM_KillSafe_SqliteWalNormal)->UseRealTime();
 BENCHMARK(BM_KillSafe_JsonRename)->UseRealTime();
+BENCHMARK(BM_KillSafe_BarePwrite)->UseRealTime();
 BENCHMARK(BM_PowerSafe_SqliteWalFull)->UseRealTime();
 BENCHMARK(BM_PowerSafe_JsonFsyncRenameFsyncFolder)->UseRealTime();
 BENCHMARK(BM_PowerSafe_BareFdatasync)->UseRealTime();
