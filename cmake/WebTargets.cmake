@@ -32,8 +32,9 @@ target_link_options(skylift_web_tests PRIVATE ${SKYLIFT_NODE_LINK_OPTIONS})
 
 # One node process per shard of the suites, so ctest -j spreads them over the cores. Left out: the
 # store's tests that kill a second process or lock the folder against one, which a page never has
-# (emscripten's file locks lock nothing; a second tab is the page's to tell), and the export's
-# test through a hard link, which emscripten's file system cannot make.
+# (emscripten's file locks lock nothing; a second tab is the page's to tell), the check that a
+# test's report pipe is a pipe (no parent hands a page one; emscripten's pipes do not say they
+# are), and the export's test through a hard link, which emscripten's file system cannot make.
 enable_testing()
 find_program(NODE node REQUIRED)
 set(SKYLIFT_WEB_TEST_SHARDS 4)
@@ -42,6 +43,7 @@ string(JOIN ":" SKYLIFT_WEB_TEST_FILTER
        SqliteStoreTest.EveryReportedWriteSurvivesSigkill
        SaveBackupsTest.AKillDuringABackupNeverLeavesMoreThanKeepNorItsLeftoverAfterTheNextStart
        SaveLockTest.*
+       ReportedStoreTest.TheVariableMustNameAPipeOpenForWriting
        SaveTransferTest.AnExportNeverWritesOverAFileOfTheDataFolder)
 math(EXPR last "${SKYLIFT_WEB_TEST_SHARDS} - 1")
 foreach(shard RANGE ${last})
