@@ -206,7 +206,11 @@ bool ModelSession::Plan(const GameReading& reading) {
     return true;
 }
 
-void ModelSession::Act(const GameReading& reading) {
+bool ModelSession::Decides() const {
+    return plan_.empty() && seconds_ >= nextDecision_;
+}
+
+void ModelSession::Act(const std::optional<GameReading>& reading) {
     if (!plan_.empty()) {
         if (seconds_ < nextStep_) return;
         GameObject* button = plan_.front()();
@@ -221,9 +225,9 @@ void ModelSession::Act(const GameReading& reading) {
         nextStep_ = seconds_ + kPressGap;
         return;
     }
-    if (seconds_ >= nextDecision_) {
+    if (Decides()) {
         nextDecision_ = seconds_ + kDecisionSeconds;
-        if (Plan(reading)) return;
+        if (Plan(*reading)) return;
     }
     if (profile_.tapsPerSecond > 0.0 && seconds_ >= nextTap_) {
         nextTap_ += 1.0 / profile_.tapsPerSecond;
@@ -237,12 +241,16 @@ void ModelSession::Play(double seconds, const Observer& observe) {
         if (release_) {
             ReleaseHeld();
         } else if (See() && !AdShowing()) {
-            // While an ad covers the game the player waits for it to end.
-            const GameReading reading = GameReading::Of(*player_);
-            if (!startStrength_) startStrength_ = reading.shop.strength;
+            // While an ad covers the game the player waits for it to end. The progress is read
+            // only when it is looked at: at the first sight, to decide, and each whole second.
+            std::optional<GameReading> reading;
+            if (!startStrength_ || Decides() || seconds_ >= nextObservation) {
+                reading = GameReading::Of(*player_);
+            }
+            if (!startStrength_) startStrength_ = reading->shop.strength;
             Act(reading);
             if (seconds_ >= nextObservation) {
-                observe(seconds_, reading);
+                observe(seconds_, *reading);
                 nextObservation += 1.0;
             }
         }

@@ -55,7 +55,11 @@ class ModelSession {
     bool See();
     [[nodiscard]] bool AdShowing() const;
     void Frame();
-    void Act(const GameReading& reading);
+    // Whether the player looks at the shop this frame to plan what to do next.
+    [[nodiscard]] bool Decides() const;
+    // Presses the plan's next step, plans afresh (from the reading, there whenever it decides) or
+    // taps the character.
+    void Act(const std::optional<GameReading>& reading);
     // Plans a purchase or an ad offer; false when there is nothing to do.
     bool Plan(const GameReading& reading);
     void PlanPurchase(const ModelPlayer::Choice& choice, const GameReading& reading);
