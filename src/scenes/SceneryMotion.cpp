@@ -38,7 +38,8 @@ void SceneryMotion::Update() {
         const Mover& mover = movers_[i];
         // Round the span and back in at the other side; each mover bobs in its own phase.
         const double lap = 2.0 * mover.span;
-        const auto travel = static_cast<float>(std::fmod(mover.speed * time + mover.span, lap));
+        const auto travel =
+            static_cast<float>(platform::Fmod(mover.speed * time + mover.span, lap));
         const float along = (travel < 0.0f ? travel + 2.0f * mover.span : travel) - mover.span;
         const float bob =
             mover.bob == 0.0f

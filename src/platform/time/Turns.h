@@ -5,11 +5,29 @@
 
 namespace platform {
 
+// std::fmod(value, period) for a period above 0, to the last bit and in a few instructions
+// (the scenery takes one per mover a frame): for the right whole number n of periods,
+// value - n * period is exact, and one fused multiply-add gives it unrounded. The quotient may
+// round to the next whole number either way, which a second try puts right. Past 2^52 periods
+// n is no longer whole, and std::fmod itself does it.
+inline double Fmod(double value, double period) {
+    const double n = std::trunc(value / period);
+    if (!(std::fabs(n) < 0x1p52)) return std::fmod(value, period);
+    const double toward = value < 0.0 ? -1.0 : 1.0;
+    double rest = std::fma(-n, period, value);
+    if (rest * toward < 0.0) {
+        rest = std::fma(-(n - toward), period, value);
+    } else if (std::fabs(rest) >= period) {
+        rest = std::fma(-(n + toward), period, value);
+    }
+    return rest == 0.0 ? std::copysign(0.0, value) : rest;
+}
+
 // Where a motion of `perSecond` turns a second stands at `time`, as a share of a turn in [0, 1)
 // (negative times give (-1, 0]), worked out in double: a sine then gets an argument within one
 // turn however long the game has run, so it stays on its fast path and keeps its precision.
 inline double TurnAt(double time, double perSecond) {
-    return std::fmod(perSecond * time, 1.0);
+    return Fmod(perSecond * time, 1.0);
 }
 
 // The sine of a motion of `perSecond` turns a second at `time`, from -1 to 1.

@@ -82,13 +82,12 @@ std::size_t Tweener::activeCount() const {
 }
 
 void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
-    // Most frames end no tween: the list is only swept after one that did (or after a kill).
-    bool ended = false;
+    std::size_t ended = 0;
     const std::size_t count = entries_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Entry& e = entries_[i];
         if (e.dead) {
-            ended = true;
+            ++ended;
             continue;
         }
         if (e.resolvedAt != tree_.removals()) {
@@ -98,7 +97,7 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
         GameObject* object = e.resolved;
         if (!object || object->destroyPending()) {
             e.dead = true;
-            ended = true;
+            ++ended;
             continue;
         }
         e.elapsed += e.unscaled ? unscaledDeltaTime : deltaTime;
@@ -106,14 +105,17 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
         e.apply(Evaluate(e.ease, t));
         if (t >= 1.0f) {
             e.dead = true;
-            ended = true;
+            ++ended;
             // The callback may make new tweens; take it out of the entry first.
             auto onComplete = std::move(e.onComplete);
             if (onComplete) onComplete();
         }
     }
-    if (!ended) return;
-    // Ended entries go behind the live ones, their callbacks let go of what they hold.
+    // Ended entries go behind the live ones, their callbacks letting go of what they hold, once
+    // they are a quarter of the list: a sweep moves every live entry after the first ended one,
+    // so sweeping at each end would move the busy list over and over. Ended entries wait
+    // skipped, and the list stays within a third over the live tweens.
+    if (ended == 0 || ended * 4 < count) return;
     entries_.Sweep();
 }
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <random>
+
 #include "platform/time/Turns.h"
 
 namespace platform {
@@ -25,6 +28,26 @@ TEST(TurnsTest, AMotionStandsWhereItsTurnsPutItHoweverLongTheGameHasRun) {
     for (const auto& c : cases) {
         EXPECT_NEAR(TurnAt(c.time, c.perSecond), c.turn, 1e-9) << c.time;
         EXPECT_NEAR(SineAt(c.time, c.perSecond), c.sine, 1e-9) << c.time;
+    }
+}
+
+// The quick remainder is std::fmod's to the last bit, sign of a zero included: at whole
+// multiples and just short of them (where the quotient rounds up), for negative values, and
+// past 2^52 periods.
+TEST(TurnsTest, TheQuickRemainderIsStdFmodBitForBit) {
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> period(0.5, 3000.0);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-40, 80);
+    for (int i = 0; i < 200000; ++i) {
+        const double p = period(random);
+        double value = std::ldexp(unit(random), exponent(random));
+        if (i % 3 == 1) value = p * std::round(value);
+        if (i % 3 == 2) value = std::nextafter(p * std::round(value), 0.0);
+        const double expected = std::fmod(value, p);
+        const double got = Fmod(value, p);
+        ASSERT_EQ(got, expected) << value << " % " << p;
+        ASSERT_EQ(std::signbit(got), std::signbit(expected)) << value << " % " << p;
     }
 }
 
