@@ -13,8 +13,8 @@ namespace platform {
 // read the save while the game runs). Before each write one line "w KIND KEY VALUE", after the
 // call has returned one line "r": KIND is i (VALUE decimal), f (the float's bits, 8 hex
 // digits), s (the text's bytes in hex) or d (a deletion, no VALUE); KEY is in hex. A write's
-// lines go out whole or not at all as long as they fit the pipe's atomic size; the test must
-// keep reading, or the game waits for it.
+// lines go out whole or not at all as long as they fit the pipe's atomic size. The test keeps
+// the pipe open and reads it: a full pipe holds the game, a closed one ends it.
 class ReportedStore final : public SavedStateStore {
   public:
     // The variable naming the pipe's descriptor; only tests set it.
