@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -9,6 +8,7 @@
 
 #include "platform/services/Assets.h"
 #include "scenes/SceneValues.h"
+#include "support/ServicesTestSupport.h"
 
 namespace {
 
@@ -18,14 +18,18 @@ struct BrokenCase {
     const char* field;
 };
 
+// Each case writes into a folder of its own: the web build's shards share the host's temporary
+// folder and all run as the same process id.
 class SceneValuesFile : public testing::TestWithParam<BrokenCase> {
   protected:
     std::filesystem::path Write(const nlohmann::json& document) const {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("skylift-scene-" + std::to_string(::getpid()) + ".json");
+        const auto path = folder_ / "scene.json";
         std::ofstream(path) << document.dump();
         return path;
     }
+
+  private:
+    platform::services_test::TempDir folder_;
 };
 
 TEST_F(SceneValuesFile, TheShippedFileLoads) {
@@ -53,7 +57,6 @@ TEST_P(SceneValuesFile, AFaultNamesTheFileAndTheField) {
         EXPECT_NE(message.find(path.string()), std::string::npos) << message;
         EXPECT_NE(message.find(GetParam().field), std::string::npos) << message;
     }
-    std::filesystem::remove(path);
 }
 
 INSTANTIATE_TEST_SUITE_P(
