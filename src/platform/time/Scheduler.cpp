@@ -191,13 +191,17 @@ void Scheduler::RunTimers() {
 
 void Scheduler::Compact() {
     if (passDepth_ > 0) return;
+    // Most passes end no routine; the list is swept only after one did.
+    bool ended = false;
     for (auto& entry : routines_) {
-        if (entry.dead && entry.handle) {
+        if (!entry.dead) continue;
+        ended = true;
+        if (entry.handle) {
             entry.handle.destroy();
             entry.handle = {};
         }
     }
-    routines_.Sweep();
+    if (ended) routines_.Sweep();
 }
 
 }  // namespace platform
