@@ -16,6 +16,7 @@
 #include "scenes/MaterialHolder.h"
 #include "scenes/PinBelowTopEdge.h"
 #include "scenes/ShapePart.h"
+#include "scenes/WorldColours.h"
 #include "scenes/WorldScenery.h"
 
 namespace {
@@ -25,18 +26,8 @@ using platform::GameObject;
 using platform::Shape;
 using platform::Vec3;
 
-constexpr Color kSkin{0.98f, 0.8f, 0.66f, 1.0f};
-constexpr Color kShirt{0.93f, 0.3f, 0.28f, 1.0f};
-constexpr Color kShorts{0.2f, 0.3f, 0.58f, 1.0f};
-constexpr Color kShoes{0.17f, 0.18f, 0.24f, 1.0f};
-constexpr Color kHair{0.36f, 0.22f, 0.13f, 1.0f};
-constexpr Color kEyeWhite{1.0f, 1.0f, 1.0f, 1.0f};
-constexpr Color kPupil{0.1f, 0.1f, 0.16f, 1.0f};
-constexpr Color kMouth{0.62f, 0.22f, 0.22f, 1.0f};
-constexpr Color kBadge{1.0f, 0.82f, 0.2f, 1.0f};
 constexpr Color kMarker{1.0f, 0.85f, 0.2f, 1.0f};
 constexpr Color kMarkerPanel{0.05f, 0.08f, 0.2f, 0.55f};
-constexpr Color kSkyBlue{0.45f, 0.72f, 0.95f, 1.0f};
 // Screen pixels from the top that the counters take; the high-score tag stays below them.
 constexpr float kBelowCounters = 66.0f;
 

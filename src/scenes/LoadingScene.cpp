@@ -4,6 +4,7 @@
 #include "ads/AdsManager.h"
 #include "ads/IronSourceManager.h"
 #include "model/CatalogError.h"
+#include "platform/core/RectTransform.h"
 #include "platform/engine/Engine.h"
 #include "platform/notifications/NotificationManager.h"
 #include "platform/services/Assets.h"
@@ -11,32 +12,60 @@
 #include "platform/services/Settings.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
-#include "platform/ui/Text.h"
 #include "scaffolding/AndroidPermissionManager.h"
 #include "scaffolding/Loading.h"
 #include "scenes/DebugConsole.h"
+#include "scenes/InterfaceElements.h"
+#include "scenes/WorldColours.h"
 #include "services/FirebaseController.h"
 #include "services/KVNotificationsManager.h"
 #include "services/LoadNotificationItems.h"
 
 namespace {
 
+using platform::GameObject;
+
+// The element spans its parent's width, keeping its height and its place on the other axis.
+GameObject& AcrossTheWidth(GameObject& element) {
+    platform::RectTransform& rect = *element.transform().rect();
+    rect.anchorMin.x = 0.0f;
+    rect.anchorMax.x = 1.0f;
+    return element;
+}
+
+// The game's name over its title picture, the character lifting against the sky on a strip of
+// grass; the name hangs from the top, the picture and the grass stand on the bottom, so a
+// taller screen shows more sky between them. Nothing here counts progress.
 void BuildLoadingScreen(platform::Engine& engine) {
-    platform::GameObject& canvas = engine.CreateObject("Loading Canvas");
+    constexpr float kGrassHeight = 150.0f;
+    GameObject& canvas = engine.CreateObject("Loading Canvas");
     canvas.transform().AddRect();
     canvas.AddComponent<platform::Canvas>();
 
-    platform::GameObject& background = canvas.AddChild("Background");
-    background.transform().AddRect().Stretch(0, 0, 0, 0);
-    background.AddComponent<platform::Image>().color = {0.45f, 0.72f, 0.95f, 1.0f};
+    AddImage(Stretched(canvas, "Background"), "", kSkyBlue, false).shape =
+        platform::Image::Shape::Rectangle;
+    AddImage(Element(canvas, "Cloud", {{0.0f, 1.0f}, {24.0f, -206.0f}, {104.0f, 58.0f}}), "cloud",
+             kCloud, false);
+    AddImage(Element(canvas, "Cloud", {{1.0f, 1.0f}, {-20.0f, -222.0f}, {80.0f, 46.0f}}), "cloud",
+             kCloud, false);
+    GameObject& grass =
+        AcrossTheWidth(Element(canvas, "Grass", {{0.5f, 0.0f}, {}, {0.0f, kGrassHeight}}));
+    AddImage(grass, "", kGrass, false).shape = platform::Image::Shape::Rectangle;
+    AddImage(AcrossTheWidth(Element(grass, "Edge", {{0.5f, 1.0f}, {}, {0.0f, 8.0f}})), "",
+             kGrassEdge, false)
+        .shape = platform::Image::Shape::Rectangle;
 
-    platform::GameObject& label = canvas.AddChild("Loading Text");
-    platform::RectTransform& rect = label.transform().AddRect();
-    rect.sizeDelta = {360.0f, 60.0f};
-    auto& text = label.AddComponent<platform::Text>();
-    text.text = "Loading...";
-    text.fontSize = 36;
-    text.bold = true;
+    // The picture's feet sit a little below its bottom edge's eighth, on the grass.
+    AddImage(Element(canvas, "Title Picture",
+                     {{0.5f, 0.0f}, {0.0f, kGrassHeight - 34.0f}, {340.0f, 340.0f}}),
+             "title-lifter", kWhite, false);
+
+    platform::Text& title = AddText(
+        Element(canvas, "Title", {{0.5f, 1.0f}, {0.0f, -96.0f}, {380.0f, 100.0f}}), "Skylift", 84);
+    title.outline = 4;
+    AddText(Element(canvas, "Loading Text", {{0.5f, 0.0f}, {0.0f, 56.0f}, {300.0f, 30.0f}}),
+            "Loading...", 20)
+        .bold = false;
 }
 
 // The reminders of assets/notifications.json, or of the file the setting "notifications.source"

@@ -7,6 +7,7 @@
 #include "scenes/SceneryMotion.h"
 #include "scenes/SceneryTint.h"
 #include "scenes/ShapePart.h"
+#include "scenes/WorldColours.h"
 
 namespace {
 
@@ -15,13 +16,10 @@ using platform::GameObject;
 using platform::Shape;
 using platform::Vec3;
 
-constexpr Color kGrass{0.36f, 0.7f, 0.3f, 1.0f};
-constexpr Color kGrassEdge{0.5f, 0.82f, 0.36f, 1.0f};
 constexpr Color kHill{0.55f, 0.78f, 0.48f, 1.0f};
 constexpr Color kFarHill{0.62f, 0.8f, 0.62f, 1.0f};
 constexpr Color kTrunk{0.5f, 0.33f, 0.2f, 1.0f};
 constexpr Color kLeaves{0.24f, 0.6f, 0.3f, 1.0f};
-constexpr Color kCloud{1.0f, 1.0f, 1.0f, 0.92f};
 constexpr Color kBird{0.2f, 0.22f, 0.3f, 1.0f};
 constexpr Color kPlane{0.95f, 0.96f, 0.98f, 1.0f};
 constexpr Color kPlaneTrim{0.85f, 0.25f, 0.25f, 1.0f};

@@ -1,7 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
 #include "ads/AdsManager.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/PictureBook.h"
+#include "platform/ui/Text.h"
 #include "scaffolding/DialogGUI.h"
+#include "scenes/GamePictures.h"
 #include "scenes/LoadingScene.h"
 #include "services/FirebaseController.h"
 #include "services/KVNotificationsManager.h"
@@ -88,6 +96,34 @@ TEST_F(LoadingSceneTest, TheFirstAppOpenAdHoldsTheWaitWhileItCoversTheGame) {
     SecondsUntilGameplay();
     EXPECT_NEAR(engine.clock().time() - firstFrame, 3.0, driver.frameSeconds());
     EXPECT_GT(engine.clock().unscaledTime(), 60.0);
+}
+
+// The screen shows the game's name and its title picture, every picture from the game's book,
+// every text readable, and nothing that counts progress: no bar, no percentage.
+TEST_F(LoadingSceneTest, TheScreenShowsTheNameAndTheTitlePictureAndNoProgress) {
+    Start();
+    driver.RunFrames(1);
+    const platform::GameObject* screen = engine.Find("Loading Canvas");
+    ASSERT_NE(screen, nullptr);
+    std::vector<std::string> texts;
+    std::vector<std::string> sprites;
+    const auto walk = [&](const auto& self, const platform::GameObject& object) -> void {
+        if (const auto* text = object.GetComponent<platform::Text>()) {
+            texts.push_back(text->text);
+            EXPECT_GE(text->fontSize, 12) << text->text;
+        }
+        if (const auto* image = object.GetComponent<platform::Image>()) {
+            EXPECT_FALSE(image->filled) << object.name();
+            if (!image->sprite.empty()) {
+                sprites.push_back(image->sprite);
+                EXPECT_NE(GamePictures().Find(image->sprite), nullptr) << image->sprite;
+            }
+        }
+        for (std::size_t i = 0; i < object.childCount(); ++i) self(self, object.child(i));
+    };
+    walk(walk, *screen);
+    EXPECT_EQ(texts, (std::vector<std::string>{"Skylift", "Loading..."}));
+    EXPECT_NE(std::find(sprites.begin(), sprites.end(), "title-lifter"), sprites.end());
 }
 
 }  // namespace
