@@ -7,6 +7,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/ModelView.h"
+#include "scenes/FillWhenAlone.h"
 #include "scenes/InterfaceElements.h"
 #include "shell/GameManager.h"
 
@@ -102,16 +103,25 @@ GameObject& FaceButton(GameObject& cell, std::string name, Place place, Color fa
 // 3 icon, 4 the ad button (0 its face, 1 a video mark).
 void NextWeightCell(GameObject& cell) {
     Cell(cell, kNextWidth, kGold, kNextHeight);
+    constexpr float kInset = 6.0f;
     GameObject& buy =
-        FaceButton(cell, "Buy", {{0.0f, 0.0f}, {6.0f, 6.0f}, {80.0f, 40.0f}}, kButtonGreen);
+        FaceButton(cell, "Buy", {{0.0f, 0.0f}, {kInset, kInset}, {80.0f, 40.0f}}, kButtonGreen);
     AddImage(Element(buy, "Coin", {{0.0f, 0.5f}, {4.0f, 0.0f}, {18.0f, 18.0f}}), "coin", kWhite,
              false);
-    AddText(Element(buy, "Price", {{1.0f, 0.5f}, {-3.0f, 0.0f}, {55.0f, 36.0f}}), "", 17);
+    // The price takes the button's width right of the coin, however wide the button is.
+    GameObject& price = Stretched(buy, "Price");
+    price.transform().rect()->SetLeft(22.0f);
+    price.transform().rect()->SetRight(3.0f);
+    AddText(price, "", 17);
     Label(cell, {{0.5f, 1.0f}, {0.0f, -5.0f}, {kNextWidth - kLabelWidthInside, 32.0f}});
     Icon(cell, {{0.5f, 0.0f}, {0.0f, 48.0f}, {80.0f, 26.0f}});
     GameObject& ad =
-        FaceButton(cell, "Free", {{1.0f, 0.0f}, {-6.0f, 6.0f}, {40.0f, 40.0f}}, kAdPurple);
+        FaceButton(cell, "Free", {{1.0f, 0.0f}, {-kInset, kInset}, {40.0f, 40.0f}}, kAdPurple);
     VideoMark(ad, {{0.5f, 0.5f}, {}, {24.0f, 24.0f}});
+    // A weight with no ad unlock has its money button across the cell.
+    auto& fill = buy.AddComponent<FillWhenAlone>();
+    fill.neighbour = &ad;
+    fill.aloneWidth = kNextWidth - 2.0f * kInset;
 }
 
 // Children: 0 inner panel, 1 a padlock, 2 label, 3 icon, 4 the grey veil over the icon.
