@@ -41,3 +41,7 @@ inline constexpr platform::Color kPanelCard{0.1f, 0.12f, 0.26f, 0.98f};
 inline constexpr platform::Color kCaption{0.72f, 0.76f, 0.9f, 1.0f};
 // A panel's close button.
 inline constexpr platform::Color kCloseRed{0.9f, 0.27f, 0.3f, 1.0f};
+// The three upgrades' own colours: their pictures and the bursts of their purchases.
+inline constexpr platform::Color kLiftSpeedBlue{0.3f, 0.75f, 1.0f, 1.0f};
+inline constexpr platform::Color kEarningOrange{1.0f, 0.55f, 0.2f, 1.0f};
+inline constexpr platform::Color kOfflineMoon{0.98f, 0.9f, 0.45f, 1.0f};

@@ -2,6 +2,7 @@
 // buttons, and the weights after it, rebuilt from the catalog and the saved state.
 #include <algorithm>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lifting/PlayerController.h"
@@ -19,6 +20,8 @@
 #include "shell/GameManager.h"
 
 namespace {
+
+constexpr std::string_view kCurrentCell = "Current Weight";
 
 // The money button's face while the saved money cannot pay yet; it stays clickable. Only the
 // alpha changes: the face's colour is its own fill, not a tint over a picture.
@@ -51,7 +54,7 @@ void GameManager::GenerateWeights(bool changeWeight) {
         if (n == maxWeight) break;
         if (weight.name == current) {
             platform::GameObject& cell =
-                engine().Instantiate(currentWeightPrefab, *parent, "Current Weight");
+                engine().Instantiate(currentWeightPrefab, *parent, std::string(kCurrentCell));
             ShowIcon(engine(), cell.child(1), weight);
             TextOf(cell.child(2)).text = label(weight);
             if (changeWeight) _playerControllerScript->ChangeWeight(weight, false, nullptr);
@@ -87,4 +90,12 @@ void GameManager::GenerateWeights(bool changeWeight) {
             ++n;
         }
     }
+}
+
+platform::GameObject* GameManager::CurrentWeightCell() const {
+    for (std::size_t i = 0; parent && i < parent->childCount(); ++i) {
+        platform::GameObject& cell = parent->child(i);
+        if (!cell.destroyPending() && cell.name() == kCurrentCell) return &cell;
+    }
+    return nullptr;
 }

@@ -15,8 +15,21 @@
 #include "platform/services/Services.h"
 #include "platform/store/SavedStateStore.h"
 #include "progression/Bag.h"
+#include "progression/PurchaseBurst.h"
 #include "services/FirebaseController.h"
 #include "shell/GameManager.h"
+
+namespace {
+
+// The bag while its hat page shows, else none.
+Bag* HatPage(const GameManager* gameManager) {
+    Bag* bag = Bag::SharedInstance();
+    const bool shows = gameManager && bag && gameManager->fashionScreen &&
+                       gameManager->fashionScreen->activeInHierarchy();
+    return shows ? bag : nullptr;
+}
+
+}  // namespace
 
 void PlayerController::ChangeFashion(const FashionData& fashion,
                                      platform::GameObject* selectedItem) {
@@ -34,6 +47,10 @@ void PlayerController::ChangeFashion(const FashionData& fashion,
     store.SetString(Consts::PlayerPrefsKey::UnlockedFashionProgress, JoinList(owned));
     _unlockedFashionArr = std::move(owned);
     EquipFashion(_unlockedFashionArr, _fashionData, selectedItem);
+    // The hat is bought: a burst over the bag's button, which now says so.
+    if (Bag* bag = selectedItem ? HatPage(gameManager) : nullptr) {
+        PurchaseBurst::Celebrate(bag->selectedFashionBox->child(3), fashion.iconColor);
+    }
     FirebaseController::LogEvent(Consts::FireBaseEvent::OpenVideoRewardGetNewHat);
     if (AdsManager* ads = AdsManager::Ins()) {
         ads->ShowReward(Consts::AdsPlacement::UnlockHat,
@@ -60,11 +77,8 @@ void PlayerController::EquipFashion(const std::vector<std::string>& unlockedFash
     platform::SavedStateStore& store = *services().store;
     const std::string previous = store.GetString(Consts::PlayerPrefsKey::CurrentFashion, "");
     store.SetString(Consts::PlayerPrefsKey::CurrentFashion, fashion.name);
-    Bag* bag = Bag::SharedInstance();
-    if (gameManager && bag && gameManager->fashionScreen &&
-        gameManager->fashionScreen->activeInHierarchy() && selectedItem) {
-        bag->FocusFashion(gameManager, selectedItem, previous);
-    }
+    Bag* bag = selectedItem ? HatPage(gameManager) : nullptr;
+    if (bag) bag->FocusFashion(gameManager, selectedItem, previous);
 
     // The model goes on unless the hat is found in the first owned entry, the hat every player
     // starts with; names are matched by containment.

@@ -15,6 +15,7 @@
 #include "platform/ui/Text.h"
 #include "platform/world/AudioSource.h"
 #include "progression/Bag.h"
+#include "progression/PurchaseBurst.h"
 #include "services/FirebaseController.h"
 #include "shell/GameManager.h"
 
@@ -66,6 +67,9 @@ void PlayerController::UpdateOwnedWeight(const WeightData& weightData) {
                                 gameManager->unlockedWeightProgress);
     ChangeWeight(weightData, true, nullptr);
     gameManager->GetUpgradeAvailable();
+    if (const platform::GameObject* cell = gameManager->CurrentWeightCell()) {
+        PurchaseBurst::Celebrate(*cell, weightData.iconColor);
+    }
 
     const auto& catalog = gameManager->weightData->weight;
     for (std::size_t p = 1; p < catalog.size(); ++p) {

@@ -16,6 +16,7 @@
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "platform/world/AudioSource.h"
+#include "progression/PurchaseBurst.h"
 #include "services/FirebaseController.h"
 #include "shell/GameManager.h"
 
@@ -36,19 +37,20 @@ struct Stat {
     std::string_view moneyEvent;
     std::string_view adEvent;
     std::string_view placement;
+    platform::Color colour;  // of its purchase's burst
 };
 
 constexpr Stat kStats[] = {
     {&UpgradeDataSO::liftSpeed, Upgrade::LiftSpeedUpgradeKey, &Upgrade::liftSpeedUpgradeLevel,
      &PlayerController::liftSpeedUpgradeLevel, Event::ClickLiftSpeedUpgradeByMoney,
-     Event::OpenVideoRewardUpgradeLiftSpeed, Placement::UpgradeLiftSpeed},
+     Event::OpenVideoRewardUpgradeLiftSpeed, Placement::UpgradeLiftSpeed, kLiftSpeedBlue},
     {&UpgradeDataSO::earning, Upgrade::EarningUpgradeKey, &Upgrade::earningUpgradeLevel,
      &PlayerController::earningUpgradeLevel, Event::ClickEarningUpgradeByMoney,
-     Event::OpenVideoRewardUpgradeEarning, Placement::UpgradeEarning},
+     Event::OpenVideoRewardUpgradeEarning, Placement::UpgradeEarning, kEarningOrange},
     {&UpgradeDataSO::offlineIncome, Upgrade::OfflineIncomeUpgradeKey,
      &Upgrade::offlineIncomeUpgradeLevel, &PlayerController::offlineIncomeUpgradeLevel,
      Event::ClickOfflineIncomeUpgradeByMoney, Event::OpenVideoRewardUpgradeOfflineIncome,
-     Placement::UpgradeOfflineIncome},
+     Placement::UpgradeOfflineIncome, kOfflineMoon},
 };
 
 const Stat* StatAt(int index) {
@@ -141,11 +143,19 @@ void Upgrade::UpgradeStat(int index) {
         if (!_isFree) FirebaseController::LogEvent(stat->moneyEvent);
         const int level =
             UpgradeStatAction(upgradeData->*stat->list, this->*stat->level, stat->key);
+        if (level != this->*stat->level) Celebrate(index, stat->colour);
         this->*stat->level = level;
         playerControllerScript->*stat->playerLevel = level;
     }
     _isFree = false;
     _gameManager->GenerateWeights(true);
+}
+
+// A burst over the row's button the level was bought with: its buy button, or its free button
+// for an ad's level.
+void Upgrade::Celebrate(int index, platform::Color colour) {
+    platform::GameObject& row = gameObject().child(static_cast<std::size_t>(index));
+    PurchaseBurst::Celebrate(_isFree ? row.child(6).child(3) : row.child(5).child(0), colour);
 }
 
 // A stat at its maximum level stays there: a free level granted by an ad asked for one level

@@ -6,6 +6,7 @@
 #include "model/UpgradeData.h"
 #include "model/UpgradeDataSO.h"
 #include "platform/core/Component.h"
+#include "platform/core/Vector.h"
 
 namespace platform {
 class AudioSource;
@@ -51,6 +52,7 @@ class Upgrade : public platform::Component {
   private:
     [[nodiscard]] bool CanUpgrade(const std::vector<UpgradeData>& list, std::string_view key) const;
     void UpgradeStatFreeCallBack(bool success);
+    void Celebrate(int index, platform::Color colour);
     void GenerateData();
     int UpgradeStatAction(const std::vector<UpgradeData>& list, int level, std::string_view key);
     void UpdateUpgradeItemUI(const std::vector<UpgradeData>& list, std::string_view key,

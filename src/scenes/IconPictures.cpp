@@ -20,11 +20,8 @@ constexpr Color kCoinShine{1.0f, 0.93f, 0.6f, 1.0f};
 constexpr Color kBoltYellow{1.0f, 0.78f, 0.15f, 1.0f};
 constexpr Color kGearHole{0.2f, 0.22f, 0.3f, 1.0f};
 constexpr Color kSkin{1.0f, 0.86f, 0.72f, 1.0f};
-constexpr Color kStopwatch{0.3f, 0.75f, 1.0f, 1.0f};
 constexpr Color kDialHand{0.15f, 0.2f, 0.3f, 1.0f};
-constexpr Color kWarmDisc{1.0f, 0.55f, 0.2f, 1.0f};
 constexpr Color kPaleBolt{1.0f, 0.95f, 0.5f, 1.0f};
-constexpr Color kMoon{0.98f, 0.9f, 0.45f, 1.0f};
 constexpr Color kNight{0.22f, 0.25f, 0.5f, 1.0f};
 constexpr Color kPlayRed{0.85f, 0.25f, 0.3f, 1.0f};
 constexpr Color kMetal{0.92f, 0.92f, 0.96f, 1.0f};
@@ -91,25 +88,26 @@ Picture Hand() {
 
 // A stopwatch.
 Picture LiftSpeed() {
-    return {PicturePart::RoundedRect({0.0f, 0.85f}, {0.32f, 0.3f}, 0.06f, kStopwatch),
-            PicturePart::Circle({0.0f, -0.12f}, 0.84f, kStopwatch),
+    return {PicturePart::RoundedRect({0.0f, 0.85f}, {0.32f, 0.3f}, 0.06f, kLiftSpeedBlue),
+            PicturePart::Circle({0.0f, -0.12f}, 0.84f, kLiftSpeedBlue),
             PicturePart::Circle({0.0f, -0.12f}, 0.64f, kWhite),
             PicturePart::Box({0.14f, 0.08f}, {0.12f, 0.5f}, -35.0f, kDialHand)};
 }
 
 // More strength per lift: a bolt on a warm disc.
 Picture Earning() {
-    Picture picture{PicturePart::Circle({}, 0.95f, kWarmDisc)};
+    Picture picture{PicturePart::Circle({}, 0.95f, kEarningOrange)};
     AddBolt(picture, 0.62f, kPaleBolt);
     return picture;
 }
 
 // A crescent moon and two stars in the night: income while asleep.
 Picture OfflineIncome() {
-    return {PicturePart::Circle({}, 0.95f, kNight), PicturePart::Circle({-0.1f, 0.0f}, 0.6f, kMoon),
+    return {PicturePart::Circle({}, 0.95f, kNight),
+            PicturePart::Circle({-0.1f, 0.0f}, 0.6f, kOfflineMoon),
             PicturePart::Circle({0.18f, 0.16f}, 0.5f, kNight),
-            PicturePart::Circle({0.45f, 0.5f}, 0.08f, kMoon),
-            PicturePart::Circle({0.55f, -0.2f}, 0.06f, kMoon)};
+            PicturePart::Circle({0.45f, 0.5f}, 0.08f, kOfflineMoon),
+            PicturePart::Circle({0.55f, -0.2f}, 0.06f, kOfflineMoon)};
 }
 
 // A film frame with a play mark: watch an ad.
@@ -132,6 +130,13 @@ Picture Lock() {
             PicturePart::Circle({0.0f, -0.3f}, 0.15f, kKeyhole)};
 }
 
+// A four-pointed sparkle of a celebration, drawn in the image's own colour.
+Picture Spark() {
+    return {PicturePart::Capsule({}, {0.34f, 2.0f}, 0.0f, kWhite),
+            PicturePart::Capsule({}, {0.34f, 2.0f}, 90.0f, kWhite),
+            PicturePart::Circle({}, 0.4f, kWhite)};
+}
+
 }  // namespace
 
 void AddIconPictures(platform::PictureBook& book) {
@@ -145,4 +150,5 @@ void AddIconPictures(platform::PictureBook& book) {
     book.Add("video", Video());
     book.Add("upgrade", Upgrade());
     book.Add("lock", Lock());
+    book.Add("spark", Spark());
 }

@@ -13,6 +13,7 @@
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
+#include "progression/PurchaseBurst.h"
 #include "scaffolding/NoticeCard.h"
 #include "scenes/BackKeyCloses.h"
 #include "scenes/BagScreenView.h"
@@ -94,7 +95,7 @@ platform::ViewTemplate PickupTemplate(const SceneValues::Money& values) {
     };
 }
 
-// Both pools sit at the centre of the screen and draw over everything else.
+// A pool covering the screen; its objects draw over what was built before it.
 template <class PoolType>
 void BuildPool(GameObject& canvas, std::string name, platform::ViewTemplate view, int amount) {
     GameObject& object = canvas.AddChild(std::move(name));
@@ -204,6 +205,19 @@ void BuildNoticeCard(GameObject& canvas) {
     notice.text = &AddText(Element(card, "Text", {{0.5f, 0.5f}, {}, {255.0f, 41.0f}}), "", 14);
 }
 
+// The celebration of a purchase, over everything else so a burst shows over the panel it was
+// bought on; nothing in it takes taps.
+void BuildPurchaseBurst(GameObject& canvas) {
+    constexpr int kSparks = 16;
+    BuildPool<PurchaseBurst>(
+        canvas, "Purchase Burst",
+        [](GameObject& spark) {
+            spark.transform().AddRect().sizeDelta = {32.0f, 32.0f};
+            AddImage(spark, "spark", kWhite, false);
+        },
+        kSparks);
+}
+
 }  // namespace
 
 void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameManager& gameManager,
@@ -251,6 +265,7 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
     // The away card is up only at start-up and covers the whole middle, the gear included.
     BuildOfflineIncomePanel(canvas, player);
     BuildBagScreen(canvas, gameManager);
+    BuildPurchaseBurst(canvas);
 
     // The back key closes the panel on top; each is drawn over the ones built before it.
     auto& back = canvas.AddComponent<BackKeyCloses>();

@@ -81,6 +81,8 @@ class GameManager : public platform::Component {
 
     // The weight ladder; with changeWeight the current weight is put back in the hands.
     void GenerateWeights(bool changeWeight);
+    // The ladder's cell of the weight in hand, as the last rebuild made it; none before one.
+    [[nodiscard]] platform::GameObject* CurrentWeightCell() const;
     // Shows or hides the badge of affordable upgrades.
     void GetUpgradeAvailable();
     // Opens the upgrade screen (the main screen's upgrade button).
