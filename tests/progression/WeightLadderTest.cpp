@@ -193,11 +193,19 @@ TEST_F(WeightLadder, UnlockWithDoubleHandFillsBothHands) {
     EXPECT_EQ(Held(*player().weightL), std::vector<std::string>{"B"});
 }
 
+// Without the ad button the money button takes the cell's width, so no empty slot shows.
 TEST_F(WeightLadder, AdButtonOnlyWhereTheWeightOffersIt) {
+    const auto buyWidth = [this] {
+        world->driver.RunFrames(1);
+        return Next().child(1).transform().RectSize().x;
+    };
     StartWith("A", "A");
     EXPECT_FALSE(Next().child(4).activeSelf());
+    EXPECT_FLOAT_EQ(buyWidth(), Next().transform().RectSize().x - 12.0f);
     StartWith("A,B", "B");
     EXPECT_TRUE(Next().child(4).activeSelf());
+    EXPECT_LT(buyWidth() + Next().child(4).transform().RectSize().x,
+              Next().transform().RectSize().x - 12.0f);
 }
 
 TEST_F(WeightLadder, EarnedAdUnlocksTheWeightAndSpendsNothing) {
