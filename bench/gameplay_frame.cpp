@@ -2,7 +2,8 @@
 // hand both on, so a lift every tenth of a second shows ten popups. Reports, for frames without
 // a lift and for frames with one apart, the median and the 99th percentile of the frame time and
 // the heap allocations per frame: every malloc, calloc, realloc and aligned allocation of the
-// process, which is also where operator new takes its memory.
+// process, which is also where operator new takes its memory. Then the allocations of frames
+// while a purchase's burst flies.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -14,6 +15,9 @@
 
 #include "AllocationCounter.h"
 #include "lifting/PlayerController.h"
+#include "model/Palette.h"
+#include "platform/engine/Engine.h"
+#include "progression/PurchaseBurst.h"
 #include "support/GameWorld.h"
 #include "support/MemoryStore.h"
 
@@ -65,6 +69,32 @@ void BM_GameplayFramePeakLoad(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_GameplayFramePeakLoad)->Iterations(6000)->Unit(benchmark::kMicrosecond);
+
+// Frames while a purchase's burst flies, one burst after another over the SELL button; the
+// first burst is played before the count starts.
+void BM_GameplayFramePurchaseBurst(benchmark::State& state) {
+    platform::MemoryStore store;
+    GameWorld world(store);
+    world.Start();
+    world.driver.RunSeconds(5.0);
+    PurchaseBurst& burst = *PurchaseBurst::SharedInstance();
+    const platform::GameObject& sell = *world.engine.Find("Sell");
+    burst.Play(sell, kGold);
+    world.driver.RunFrames(1);
+
+    std::size_t allocated = 0;
+    std::size_t frames = 0;
+    for (auto _ : state) {
+        if (!burst.playing()) burst.Play(sell, kGold);
+        const std::size_t before = bench::Allocations();
+        world.driver.RunFrames(1);
+        allocated += bench::Allocations() - before;
+        ++frames;
+    }
+    state.counters["burst_allocs_per_frame"] =
+        static_cast<double>(allocated) / static_cast<double>(frames);
+}
+BENCHMARK(BM_GameplayFramePurchaseBurst)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
