@@ -28,14 +28,14 @@ void NoticeCard::Update() {
 
 std::string NoticeCard::Layout(std::string_view text, std::size_t lineLength) {
     std::string laid(text);
-    if (laid.size() <= lineLength) return laid;
-    const std::size_t middle = laid.size() / 2;
-    const std::size_t before = laid.rfind(' ', middle);
-    const std::size_t after = laid.find(' ', middle);
-    std::size_t at = before;
-    if (at == std::string::npos || (after != std::string::npos && after - middle < middle - at)) {
-        at = after;
+    std::size_t start = 0;
+    while (laid.size() - start > lineLength) {
+        std::size_t at = laid.rfind(' ', start + lineLength);
+        // A word longer than a line stays whole and ends its own line.
+        if (at == std::string::npos || at < start) at = laid.find(' ', start + lineLength);
+        if (at == std::string::npos) break;
+        laid[at] = '\n';
+        start = at + 1;
     }
-    if (at != std::string::npos) laid[at] = '\n';
     return laid;
 }

@@ -18,7 +18,7 @@ class NoticeCard : public platform::Component {
     platform::GameObject* card = nullptr;  // hidden while there is nothing to show
     platform::Text* text = nullptr;
     float showSeconds = 6.0f;
-    // Longer texts break at the space nearest their middle, onto two lines.
+    // Longer texts break at spaces into lines of at most this many characters.
     std::size_t lineLength = 34;
 
     void Start() override;

@@ -194,15 +194,18 @@ void BuildOfflineIncomePanel(GameObject& canvas, PlayerController& player) {
     object.SetActive(false);
 }
 
-// The services' notices for the player: a card centred below the counters, over the height
-// for the few seconds it shows. It lets taps through.
+// The services' notices for the player: a card under the height, left of the high-score tag,
+// for the few seconds it shows, in lines short enough for its width. It lets taps through.
 void BuildNoticeCard(GameObject& canvas) {
-    GameObject& holder = Element(canvas, "Notice", {{0.5f, 1.0f}, {0.0f, -70.0f}, {265.0f, 45.0f}});
+    constexpr Vec2 kSize{199.0f, 52.0f};
+    GameObject& holder = Element(canvas, "Notice", {{0.0f, 1.0f}, {66.0f, -102.0f}, kSize});
     auto& notice = holder.AddComponent<NoticeCard>();
-    GameObject& card = Element(holder, "Notice Card", {{0.5f, 0.5f}, {}, {265.0f, 45.0f}});
+    notice.lineLength = 22;
+    GameObject& card = Element(holder, "Notice Card", {{0.5f, 0.5f}, {}, kSize});
     AddImage(card, "", {0.55f, 0.12f, 0.12f, 0.92f}, false);
     notice.card = &card;
-    notice.text = &AddText(Element(card, "Text", {{0.5f, 0.5f}, {}, {255.0f, 41.0f}}), "", 14);
+    notice.text =
+        &AddText(Element(card, "Text", {{0.5f, 0.5f}, {}, kSize - Vec2{8.0f, 4.0f}}), "", 14);
 }
 
 // The celebration of a purchase, over everything else so a burst shows over the panel it was

@@ -60,6 +60,20 @@ TEST_F(MainScreenLayoutTest, TheRightColumnLeavesTheUpperRightToTheHighScoreTag)
     }
 }
 
+// The services' notice card shows for seconds at a time; it keeps off the counters, the
+// height, the boost buttons, the right column and the high-score tag's corner.
+TEST_F(MainScreenLayoutTest, TheNoticeCardLeavesTheHighScoreTagAndTheCountersClear) {
+    Start();
+    world->driver.RunFrames(1);
+    const Box notice = BoxOf("Notice");
+    const Box tagRoom{265.0f, 720.0f - 240.0f, 405.0f, 720.0f - 60.0f};
+    EXPECT_FALSE(notice.Overlaps(tagRoom));
+    for (const char* other : {"Strength", "Money", "Height", "Boost Option 1", "Boost Option 2",
+                              "Boosts", "Upgrade Button", "Bag Button", "Settings"}) {
+        EXPECT_FALSE(notice.Overlaps(BoxOf(other))) << other;
+    }
+}
+
 // A mark of the given picture somewhere on the object.
 bool Carries(const platform::GameObject& object, std::string_view sprite) {
     if (const auto* image = object.GetComponent<platform::Image>();
