@@ -165,9 +165,9 @@ platform::GameObject& BuildHighScoreMarker(platform::Engine& engine, platform::C
                      kMarker);
     }
     // The panel keeps to the upper right, where the right column's buttons leave it room,
-    // beside the middle where the strength popups rise; it and its text draw over the
-    // character and the hat, which often stand at the marker.
-    constexpr Vec3 kPanelAt{1.04f, 0.25f, 0.0f};
+    // clear of the middle where the strength popups rise, the highest of them included; it and
+    // its text draw over the character and the hat, which often stand at the marker.
+    constexpr Vec3 kPanelAt{1.12f, 0.25f, 0.0f};
     constexpr Vec3 kPanelSize{0.95f, 0.38f, 0.0f};
     AddShapePart(tag, "Panel", Shape::Kind::Box, kPanelAt, kPanelSize, kMarkerPanel)
         .GetComponent<Shape>()
