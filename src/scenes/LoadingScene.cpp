@@ -55,7 +55,7 @@ void BuildLoadingScreen(platform::Engine& engine) {
              kGrassEdge, false)
         .shape = platform::Image::Shape::Rectangle;
 
-    // The picture's feet sit a little below its bottom edge's eighth, on the grass.
+    // The feet, near the picture's bottom edge, stand a little into the grass.
     AddImage(Element(canvas, "Title Picture",
                      {{0.5f, 0.0f}, {0.0f, kGrassHeight - 34.0f}, {340.0f, 340.0f}}),
              "title-lifter", kWhite, false);
