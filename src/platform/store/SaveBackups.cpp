@@ -94,18 +94,41 @@ std::filesystem::path SaveBackups::Take(SqliteStore& store, const LocalDateTime&
         throw std::runtime_error(fmt::format("cannot back up the saved state to '{}': {}",
                                              file.string(), error.message()));
     }
+    if (struct stat status{}; ::lstat(file.c_str(), &status) == 0) {
+        known_[file] = {StampOf(status), sequence};
+    }
     return file;
+}
+
+SaveBackups::FileStamp SaveBackups::StampOf(const struct stat& status) {
+    return {.device = static_cast<std::uint64_t>(status.st_dev),
+            .inode = static_cast<std::uint64_t>(status.st_ino),
+            .size = static_cast<std::int64_t>(status.st_size),
+            .changedNs = static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 +
+                         status.st_ctim.tv_nsec};
 }
 
 std::vector<SaveBackups::Backup> SaveBackups::List() const {
     std::vector<Backup> backups;
     if (!IsRealFolder()) return backups;
+    std::map<std::filesystem::path, KnownSequence> seen;
     std::error_code error;
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         const auto time = TimeOf(entry.path().filename().string());
-        if (!time || !IsRegularFile(entry.path()) || !CarriesSaveMark(entry.path())) continue;
-        backups.push_back({entry.path(), *time, BackupSequence::Read(entry.path())});
+        struct stat status {};
+        if (!time || ::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
+            !CarriesSaveMark(entry.path())) {
+            continue;
+        }
+        const FileStamp stamp = StampOf(status);
+        const auto known = known_.find(entry.path());
+        const std::int64_t sequence = known != known_.end() && known->second.stamp == stamp
+                                          ? known->second.sequence
+                                          : BackupSequence::Read(entry.path());
+        seen[entry.path()] = {stamp, sequence};
+        backups.push_back({entry.path(), *time, sequence});
     }
+    known_ = std::move(seen);
     std::sort(backups.begin(), backups.end(), [](const Backup& a, const Backup& b) {
         return a.sequence != b.sequence ? a.sequence > b.sequence : a.time > b.time;
     });

@@ -2,11 +2,14 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "platform/services/WallClock.h"
+
+struct stat;
 
 namespace platform {
 
@@ -51,11 +54,28 @@ class SaveBackups {
     [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
   private:
+    // Which file a sequence was read from: its device, inode, size and change time. A backup is
+    // never written after it is renamed into place, so a file with the same stamp holds the
+    // same sequence and is not opened again; a start and its backups read each file once.
+    struct FileStamp {
+        std::uint64_t device = 0;
+        std::uint64_t inode = 0;
+        std::int64_t size = 0;
+        std::int64_t changedNs = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    struct KnownSequence {
+        FileStamp stamp;
+        std::int64_t sequence = 0;
+    };
+
+    static FileStamp StampOf(const struct stat& status);
     void MakeFolder() const;
     [[nodiscard]] bool IsRealFolder() const;
 
     std::filesystem::path folder_;
     int keep_;
+    mutable std::map<std::filesystem::path, KnownSequence> known_;
 };
 
 }  // namespace platform

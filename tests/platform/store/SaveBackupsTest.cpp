@@ -139,6 +139,37 @@ TEST(SaveBackupsTest, TheNewestIsToldByTheOrderKeptInsideNotByTheClock) {
     EXPECT_EQ(SqliteStore(newest).GetInt("taken"), 12);
 }
 
+// The order is read from each file once and then known by the file, never by its name: a backup
+// another file was renamed over since the last listing is read again, and the next backup
+// counts on from it.
+TEST(SaveBackupsTest, ABackupReplacedSinceItWasListedIsReadAgain) {
+    TempDir dir;
+    SqliteStore store(SqliteStore::FileIn(dir.path()));
+    SaveBackups backups(SaveBackups::FolderIn(dir.path()), 5);
+    for (int minute = 0; minute < 3; ++minute) backups.Take(store, {2026, 12, 24, 9, minute, 0});
+    ASSERT_EQ(backups.List().front().sequence, 3);
+
+    const std::filesystem::path oldest =
+        backups.folder() / SaveBackups::FileName({2026, 12, 24, 9, 0, 0});
+    const std::filesystem::path replacement = dir / "replacement.db";
+    std::filesystem::copy_file(oldest, replacement);
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(replacement.c_str(), &db), SQLITE_OK);
+    ASSERT_EQ(
+        sqlite3_exec(db, "UPDATE backup_sequence SET sequence = 40", nullptr, nullptr, nullptr),
+        SQLITE_OK);
+    sqlite3_close(db);
+    std::filesystem::rename(replacement, oldest);
+
+    const auto listed = backups.List();
+    ASSERT_EQ(listed.size(), 3u);
+    EXPECT_EQ(listed.front().file, oldest);
+    EXPECT_EQ(listed.front().sequence, 40);
+    EXPECT_EQ(listed.back().sequence, 2);
+    backups.Take(store, {2026, 12, 24, 9, 3, 0});
+    EXPECT_EQ(backups.List().front().sequence, 41);
+}
+
 // The rotation deletes only this game's backups, as regular files in a real folder: a backups
 // folder that is a link is refused (nothing where it points is touched), and in a real one a
 // link, someone's text and another application's database that carry a backup's name stay.
