@@ -53,15 +53,27 @@ bool IsAsciiDigit(char c) {
 }  // namespace
 
 struct LocaleCulture::Impl {
+    struct DatePatterns {
+        DatePattern dateTime;
+        DatePattern shortTime;
+
+        explicit DatePatterns(const LocaleDates& locale)
+            : dateTime(locale.dateTimePattern, locale.am, locale.pm),
+              shortTime(locale.shortTimePattern, locale.am, locale.pm) {}
+    };
+
+    std::string localeName;  // as the locale data was loaded for
     LocaleData data;
-    DatePattern dateTime;
-    DatePattern shortTime;
+    mutable std::optional<DatePatterns> dates;  // loaded at the first date
     mutable std::unordered_map<std::string, NumberPattern, StringHash, std::equal_to<>> patterns;
 
-    explicit Impl(LocaleData locale)
-        : data(std::move(locale)),
-          dateTime(data.dateTimePattern, data.am, data.pm),
-          shortTime(data.shortTimePattern, data.am, data.pm) {}
+    explicit Impl(std::string normalizedName)
+        : localeName(std::move(normalizedName)), data(LoadLocaleData(localeName)) {}
+
+    const DatePatterns& Dates() const {
+        if (!dates) dates.emplace(LoadLocaleDates(localeName));
+        return *dates;
+    }
 
     const NumberPattern& Pattern(std::string_view netPattern) const {
         if (const auto it = patterns.find(netPattern); it != patterns.end()) {
@@ -167,7 +179,7 @@ struct LocaleCulture::Impl {
 };
 
 LocaleCulture::LocaleCulture(std::string_view localeName)
-    : impl_(std::make_unique<Impl>(LoadLocaleData(NormalizeLocaleName(localeName)))) {}
+    : impl_(std::make_unique<Impl>(NormalizeLocaleName(localeName))) {}
 LocaleCulture::~LocaleCulture() = default;
 LocaleCulture::LocaleCulture(LocaleCulture&&) noexcept = default;
 LocaleCulture& LocaleCulture::operator=(LocaleCulture&&) noexcept = default;
@@ -275,19 +287,19 @@ std::optional<float> LocaleCulture::ParseFloat(std::string_view text) const {
 }
 
 std::string LocaleCulture::FormatDateTime(const LocalDateTime& time) const {
-    return impl_->dateTime.Format(time);
+    return impl_->Dates().dateTime.Format(time);
 }
 
 std::optional<LocalDateTime> LocaleCulture::ParseDateTime(std::string_view text) const {
-    return impl_->dateTime.Parse(text);
+    return impl_->Dates().dateTime.Parse(text);
 }
 
 std::string LocaleCulture::FormatShortTime(const LocalDateTime& time) const {
-    return impl_->shortTime.Format(time);
+    return impl_->Dates().shortTime.Format(time);
 }
 
 std::string LocaleCulture::DateTimePattern() const {
-    return impl_->dateTime.pattern();
+    return impl_->Dates().dateTime.pattern();
 }
 
 }  // namespace platform

@@ -39,7 +39,8 @@ namespace platform {
 // with seconds, no zone (see DatePattern); en-US "12/22/2026 11:20:40 PM", de-DE
 // "22.12.2026 23:20:40". Whole seconds round-trip for years 1..9999.
 //
-// Not thread-safe (the pattern cache is mutable): use from the main thread.
+// Not thread-safe (the pattern cache, and the dates loaded when the first is asked for, are
+// mutable): use from the main thread.
 class LocaleCulture final : public Culture {
   public:
     // `localeName`: a BCP 47 tag ("en-US", "de-DE") or a POSIX locale ("de_DE.UTF-8",

@@ -58,6 +58,14 @@ std::string PatternOf(const icu::DateFormat* format, const icu::Locale& locale) 
     return Utf8(pattern);
 }
 
+// Latin digits whatever the locale's own numbering system (Arabic-Indic in ar-EG, or one asked
+// for with "-u-nu-").
+void UseLatinDigits(icu::Locale& locale) {
+    UErrorCode status = U_ZERO_ERROR;
+    locale.setKeywordValue("numbers", "latn", status);
+    CheckIcu(status, "numbering system");
+}
+
 }  // namespace
 
 LocaleData LoadLocaleData(std::string_view localeName) {
@@ -66,10 +74,7 @@ LocaleData LoadLocaleData(std::string_view localeName) {
     LocaleData data;
     data.name = locale.toLanguageTag<std::string>(status);
     CheckIcu(status, "locale name");
-    // Latin digits whatever the locale's own numbering system (Arabic-Indic in ar-EG, or one
-    // asked for with "-u-nu-").
-    locale.setKeywordValue("numbers", "latn", status);
-    CheckIcu(status, "numbering system");
+    UseLatinDigits(locale);
 
     const icu::DecimalFormatSymbols symbols(locale, status);
     CheckIcu(status, "number symbols");
@@ -97,7 +102,14 @@ LocaleData LoadLocaleData(std::string_view localeName) {
         data.symbols.groupingSize = decimal->getGroupingSize();
         data.symbols.secondaryGroupingSize = decimal->getSecondaryGroupingSize();
     }
+    return data;
+}
 
+LocaleDates LoadLocaleDates(std::string_view localeName) {
+    icu::Locale locale = ParseLocale(localeName);
+    UseLatinDigits(locale);
+    UErrorCode status = U_ZERO_ERROR;
+    LocaleDates data;
     const std::unique_ptr<icu::DateFormat> date(
         icu::DateFormat::createDateInstance(icu::DateFormat::kShort, locale));
     const std::unique_ptr<icu::DateFormat> time(

@@ -312,6 +312,18 @@ TEST(LocaleCultureTest, DateTimeTextAndRoundTrip) {
     }
 }
 
+// A culture loads its dates when the first is asked for: moved by then, or named in a POSIX
+// spelling, it still has its own locale's.
+TEST(LocaleCultureTest, DatesAskedForLaterAreTheCulturesOwn) {
+    LocaleCulture culture("en-US");
+    EXPECT_EQ(culture.DateTimePattern(), "M/d/yyyy h:mm:ss a");
+    culture = LocaleCulture("de_DE.UTF-8");
+    EXPECT_EQ(culture.FormatShortTime({2026, 12, 24, 5, 42, 33}), "05:42");
+    LocaleCulture fresh("de-DE");
+    const LocaleCulture moved(std::move(fresh));
+    EXPECT_EQ(moved.FormatDateTime({1999, 12, 31, 23, 59, 59}), "31.12.1999 23:59:59");
+}
+
 TEST(LocaleCultureTest, ShortTimeOfDay) {
     struct Case {
         const char* locale;

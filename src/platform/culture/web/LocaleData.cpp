@@ -15,16 +15,25 @@ extern "C" void skylift_copy_locale_json(char* out, int size);
 
 namespace platform {
 
-LocaleData LoadLocaleData(std::string_view localeName) {
+namespace {
+
+nlohmann::json ReadLocale(std::string_view localeName) {
     const std::string name(localeName);
     std::string json(static_cast<std::size_t>(skylift_locale_json(name.c_str())), '\0');
     skylift_copy_locale_json(json.data(), static_cast<int>(json.size()));
     json.pop_back();
-    const nlohmann::json read = nlohmann::json::parse(json);
+    nlohmann::json read = nlohmann::json::parse(json);
     if (read.contains("error")) {
         throw std::runtime_error(
             fmt::format("unknown locale '{}': {}", localeName, read["error"].get<std::string>()));
     }
+    return read;
+}
+
+}  // namespace
+
+LocaleData LoadLocaleData(std::string_view localeName) {
+    const nlohmann::json read = ReadLocale(localeName);
     LocaleData data;
     data.name = read["name"];
     data.symbols.decimalSeparator = read["decimal"];
@@ -38,6 +47,12 @@ LocaleData LoadLocaleData(std::string_view localeName) {
         data.symbols.secondaryGroupingSize = 0;
     }
     data.plusSign = read["plus"];
+    return data;
+}
+
+LocaleDates LoadLocaleDates(std::string_view localeName) {
+    const nlohmann::json read = ReadLocale(localeName);
+    LocaleDates data;
     data.dateTimePattern = DatePattern::Widen(read["date"].get<std::string>()) + " " +
                            DatePattern::Widen(read["time"].get<std::string>());
     data.shortTimePattern = DatePattern::Widen(read["shortTime"].get<std::string>());
