@@ -249,8 +249,10 @@ struct SqliteStore::Impl {
         // Effective only on a new file: the save is a few hundred bytes, and a commit writes
         // whole pages to the WAL, so small pages make every write cheaper.
         Exec("PRAGMA page_size = 1024");
-        journalMode = Pragma("PRAGMA journal_mode = WAL");
+        // Before the switch to WAL, which a new file makes in the rollback journal's mode: at
+        // SQLite's default (full) that switch alone syncs the file several times.
         Exec(SynchronousPragma(options.synchronous));
+        journalMode = Pragma("PRAGMA journal_mode = WAL");
         if (created) {
             Exec("BEGIN IMMEDIATE");
             try {
