@@ -23,9 +23,10 @@ platform::Color Lighter(platform::Color colour) {
 
 void PurchaseBurst::Prepare(platform::GameObject& spark) {
     platform::RectTransform& rect = *spark.transform().rect();
-    rect.anchorMin = rect.anchorMax = {0.0f, 0.0f};
-    rect.pivot = {0.5f, 0.5f};
-    sparkSize_ = rect.sizeDelta;
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({0.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.5f});
+    sparkSize_ = rect.sizeDelta();
 }
 
 void PurchaseBurst::Play(const platform::GameObject& near, platform::Color colour) {
@@ -56,9 +57,9 @@ void PurchaseBurst::Place(float progress) {
         const float share = near ? kNearShare : 1.0f;
         const float angle = static_cast<float>(i) * step;
         platform::RectTransform& rect = *spark.transform().rect();
-        rect.anchoredPosition =
-            centre_ + platform::Vec2{std::cos(angle), std::sin(angle)} * (reach * share * flown);
-        rect.sizeDelta = sparkSize_ * (share * (0.4f + 0.6f * left));
+        rect.SetAnchoredPosition(centre_ + platform::Vec2{std::cos(angle), std::sin(angle)} *
+                                               (reach * share * flown));
+        rect.SetSizeDelta(sparkSize_ * (share * (0.4f + 0.6f * left)));
         platform::Image& image = *spark.GetComponent<platform::Image>();
         image.color = near ? Lighter(colour_) : colour_;
         image.SetAlpha(colour_.a * (1.0f - progress * progress));

@@ -20,7 +20,7 @@ constexpr float kBackgroundSeconds = 0.6f;
 void SwitchToggle::Awake() {
     _gameManager = engine().Find("Game Manager")->GetComponent<GameManager>();
     _toggle = gameObject().GetComponent<platform::Toggle>();
-    _handlePosition = uiHandleRectTransform->rect()->anchoredPosition;
+    _handlePosition = uiHandleRectTransform->rect()->anchoredPosition();
     _backgroundImage =
         uiHandleRectTransform->gameObject().parent()->GetComponent<platform::Image>();
     _handleImage = uiHandleRectTransform->gameObject().GetComponent<platform::Image>();

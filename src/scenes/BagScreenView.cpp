@@ -154,16 +154,16 @@ GameObject& Page(GameObject& page, GameObject*& panel, const char* caption, bool
     const float top = kPanelHeight + 10.0f;
     GameObject& window = Element(page, "Grid", {{0.5f, 1.0f}, {0.0f, -top}, {365.0f, 0.0f}});
     platform::RectTransform& rect = *window.transform().rect();
-    rect.anchorMin = {0.5f, 0.0f};
+    rect.SetAnchorMin({0.5f, 0.0f});
     rect.SetBottom(12.0f);
     rect.SetTop(top);
     AddImage(window, "", {0.0f, 0.0f, 0.0f, 0.18f});
     GameObject& content = window.AddChild("Items");
     platform::RectTransform& items = content.transform().AddRect();
-    items.anchorMin = {0.0f, 1.0f};
-    items.anchorMax = {1.0f, 1.0f};
-    items.pivot = {0.5f, 1.0f};
-    items.sizeDelta = {0.0f, 0.0f};
+    items.SetAnchorMin({0.0f, 1.0f});
+    items.SetAnchorMax({1.0f, 1.0f});
+    items.SetPivot({0.5f, 1.0f});
+    items.SetSizeDelta({0.0f, 0.0f});
     auto& grid = content.AddComponent<platform::GridLayout>();
     grid.columns = static_cast<int>(kGridColumns);
     grid.padding = kGridGap;
@@ -225,7 +225,7 @@ void BuildBagScreen(GameObject& canvas, GameManager& gameManager) {
     GameObject& hats = Element(card, "Hats", {{0.5f, 1.0f}, {0.0f, -kPageTop}, {365.0f, 0.0f}});
     for (GameObject* page : {&weights, &hats}) {
         platform::RectTransform& rect = *page->transform().rect();
-        rect.anchorMin = {0.5f, 0.0f};
+        rect.SetAnchorMin({0.5f, 0.0f});
         rect.SetBottom(0.0f);
         rect.SetTop(kPageTop);
     }

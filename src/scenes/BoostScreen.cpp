@@ -79,8 +79,8 @@ platform::ViewTemplate CountDownItem() {
     return [](GameObject& item) {
         // At the container's top until its stack places it.
         platform::RectTransform& rect = item.transform().AddRect();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
-        rect.sizeDelta = kChipSize;
+        rect.SetAnchorsAndPivot({0.0f, 1.0f});
+        rect.SetSizeDelta(kChipSize);
         AddImage(item, "", kChip, false);
         GameObject& time = Element(item, "Time", {{1.0f, 0.5f}, {-3.0f, 0.0f}, {34.0f, 34.0f}});
         AddImage(time, "", kGold, false).shape = platform::Image::Shape::Circle;

@@ -12,13 +12,13 @@ class CentredRow : public platform::Component {
     void Update() override {
         float width = -spacing;
         ForEachShownItem(gameObject(), [&](platform::RectTransform& rect) {
-            width += rect.sizeDelta.x + spacing;
+            width += rect.sizeDelta().x + spacing;
         });
-        float left = (transform().rect()->sizeDelta.x - width) / 2.0f;
+        float left = (transform().rect()->sizeDelta().x - width) / 2.0f;
         ForEachShownItem(gameObject(), [&](platform::RectTransform& rect) {
-            rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 0.5f};
-            rect.anchoredPosition = {left, 0.0f};
-            left += rect.sizeDelta.x + spacing;
+            rect.SetAnchorsAndPivot({0.0f, 0.5f});
+            rect.SetAnchoredPosition({left, 0.0f});
+            left += rect.sizeDelta().x + spacing;
         });
     }
 };

@@ -11,9 +11,11 @@ class FillWhenAlone : public platform::Component {
     platform::GameObject* neighbour = nullptr;  // scene
     float aloneWidth = 0.0f;
 
-    void Start() override { pairedWidth_ = transform().rect()->sizeDelta.x; }
+    void Start() override { pairedWidth_ = transform().rect()->sizeDelta().x; }
     void Update() override {
-        transform().rect()->sizeDelta.x = neighbour->activeSelf() ? pairedWidth_ : aloneWidth;
+        platform::RectTransform& rect = *transform().rect();
+        rect.SetSizeDelta(
+            {neighbour->activeSelf() ? pairedWidth_ : aloneWidth, rect.sizeDelta().y});
     }
 
   private:

@@ -19,7 +19,7 @@ void FirstTimeHint::Start() {
         gameObject().SetActive(false);
         return;
     }
-    handHome_ = hand->anchoredPosition;
+    handHome_ = hand->anchoredPosition();
 }
 
 void FirstTimeHint::Update() {
@@ -29,8 +29,8 @@ void FirstTimeHint::Update() {
         gameObject().SetActive(false);
         return;
     }
-    hand->anchoredPosition =
+    hand->SetAnchoredPosition(
         handHome_ +
         platform::Vec2{0.0f, kBobPixels * static_cast<float>(platform::SineAt(
-                                              engine().clock().time(), kBobsPerSecond))};
+                                              engine().clock().time(), kBobsPerSecond))});
 }

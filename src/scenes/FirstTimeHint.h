@@ -6,7 +6,7 @@
 #include "platform/core/Vector.h"
 
 namespace platform {
-struct RectTransform;
+class RectTransform;
 }
 
 // The first-time hint: a pointing hand and "Tap to lift!" over the character until the

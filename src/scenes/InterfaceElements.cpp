@@ -11,9 +11,9 @@ using platform::GameObject;
 GameObject& Element(GameObject& parent, std::string name, Place place) {
     GameObject& element = parent.AddChild(std::move(name));
     platform::RectTransform& rect = element.transform().AddRect();
-    rect.anchorMin = rect.anchorMax = rect.pivot = place.anchor;
-    rect.anchoredPosition = place.position;
-    rect.sizeDelta = place.size;
+    rect.SetAnchorsAndPivot(place.anchor);
+    rect.SetAnchoredPosition(place.position);
+    rect.SetSizeDelta(place.size);
     return element;
 }
 

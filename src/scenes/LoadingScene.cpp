@@ -28,8 +28,8 @@ using platform::GameObject;
 // The element spans its parent's width, keeping its height and its place on the other axis.
 GameObject& AcrossTheWidth(GameObject& element) {
     platform::RectTransform& rect = *element.transform().rect();
-    rect.anchorMin.x = 0.0f;
-    rect.anchorMax.x = 1.0f;
+    rect.SetAnchorMin({0.0f, rect.anchorMin().y});
+    rect.SetAnchorMax({1.0f, rect.anchorMax().y});
     return element;
 }
 

@@ -67,7 +67,7 @@ platform::ViewTemplate PopupTemplate(const SceneValues::Popups& values) {
         // numbers and the character shows between their letters. A small rectangle also spreads
         // the spawn points over the middle of the screen instead of one column. The pool draws
         // it at 0.7.
-        popup.transform().AddRect().sizeDelta = {96.0f, 34.0f};
+        popup.transform().AddRect().SetSizeDelta({96.0f, 34.0f});
         AddImage(Element(popup, "Icon", {{0.0f, 0.5f}, {0.0f, 0.0f}, {24.0f, 24.0f}}), "strength",
                  kWhite, false);
         platform::Text& text =
@@ -87,7 +87,7 @@ platform::ViewTemplate PopupTemplate(const SceneValues::Popups& values) {
 
 platform::ViewTemplate PickupTemplate(const SceneValues::Money& values) {
     return [values](GameObject& pickup) {
-        pickup.transform().AddRect().sizeDelta = {34.0f, 34.0f};
+        pickup.transform().AddRect().SetSizeDelta({34.0f, 34.0f});
         AddImage(pickup, "coin", kWhite, false);
         auto& money = pickup.AddComponent<Money>();
         money.moveUpDuration = values.moveDuration;
@@ -215,7 +215,7 @@ void BuildPurchaseBurst(GameObject& canvas) {
     BuildPool<PurchaseBurst>(
         canvas, "Purchase Burst",
         [](GameObject& spark) {
-            spark.transform().AddRect().sizeDelta = {32.0f, 32.0f};
+            spark.transform().AddRect().SetSizeDelta({32.0f, 32.0f});
             AddImage(spark, "spark", kWhite, false);
         },
         kSparks);
@@ -227,8 +227,8 @@ void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameMan
                      const SceneValues& values) {
     GameObject& canvas = engine.CreateObject("Canvas");
     platform::RectTransform& screen = canvas.transform().AddRect();
-    screen.sizeDelta = platform::Canvas::kScreenSize;
-    screen.anchoredPosition = platform::Canvas::kScreenSize * 0.5f;
+    screen.SetSizeDelta(platform::Canvas::kScreenSize);
+    screen.SetAnchoredPosition(platform::Canvas::kScreenSize * 0.5f);
     canvas.AddComponent<platform::Canvas>();
 
     player.strengthText =

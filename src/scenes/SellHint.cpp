@@ -18,7 +18,7 @@ constexpr double kBobsPerSecond = 1.2;
 }  // namespace
 
 void SellHint::Start() {
-    handHome_ = hand->transform().rect()->anchoredPosition;
+    handHome_ = hand->transform().rect()->anchoredPosition();
     hand->SetActive(false);
 }
 
@@ -46,8 +46,8 @@ void SellHint::Update() {
     const bool applies = Applies();
     if (hand->activeSelf() != applies) hand->SetActive(applies);
     if (!applies) return;
-    hand->transform().rect()->anchoredPosition =
+    hand->transform().rect()->SetAnchoredPosition(
         handHome_ +
         platform::Vec2{0.0f, kBobPixels * static_cast<float>(platform::SineAt(
-                                              engine().clock().time(), kBobsPerSecond))};
+                                              engine().clock().time(), kBobsPerSecond))});
 }

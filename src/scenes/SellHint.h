@@ -9,7 +9,7 @@
 
 namespace platform {
 class GameObject;
-struct RectTransform;
+class RectTransform;
 }  // namespace platform
 
 class GameManager;

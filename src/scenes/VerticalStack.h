@@ -12,9 +12,9 @@ class VerticalStack : public platform::Component {
     void Update() override {
         float top = 0.0f;
         ForEachShownItem(gameObject(), [&](platform::RectTransform& rect) {
-            rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 1.0f};
-            rect.anchoredPosition = {0.0f, -top};
-            top += rect.sizeDelta.y + spacing;
+            rect.SetAnchorsAndPivot({0.0f, 1.0f});
+            rect.SetAnchoredPosition({0.0f, -top});
+            top += rect.sizeDelta().y + spacing;
         });
     }
 };

@@ -49,9 +49,9 @@ GameObject& Cell(GameObject& cell, float width, Color frame, float height = kRow
         }
     }
     platform::RectTransform& rect = cell.transform().AddRect();
-    rect.anchorMin = rect.anchorMax = rect.pivot = {0.0f, 0.5f};
-    rect.anchoredPosition = {left, 0.0f};
-    rect.sizeDelta = {width, height};
+    rect.SetAnchorsAndPivot({0.0f, 0.5f});
+    rect.SetAnchoredPosition({left, 0.0f});
+    rect.SetSizeDelta({width, height});
     AddImage(cell, "", frame);
     GameObject& inner = cell.AddChild("Inner");
     inner.transform().AddRect().Stretch(kFrame, kFrame, kFrame, kFrame);

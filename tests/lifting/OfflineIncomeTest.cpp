@@ -54,8 +54,8 @@ class OfflineIncome : public GameWorldTest {
         const platform::Transform& element = Panel().FindDescendant(name)->transform();
         const platform::RectTransform& rect = *element.rect();
         const platform::Vec3 pivot = element.position();
-        return {pivot.x + (0.5f - rect.pivot.x) * rect.sizeDelta.x,
-                pivot.y + (0.5f - rect.pivot.y) * rect.sizeDelta.y};
+        return {pivot.x + (0.5f - rect.pivot().x) * rect.sizeDelta().x,
+                pivot.y + (0.5f - rect.pivot().y) * rect.sizeDelta().y};
     }
     void TapOnCard(std::string_view name) { world->driver.Tap(CentreOf(name)); }
 

@@ -37,7 +37,7 @@ class SettingsSwitchesTest : public GameWorldTest {
         return *Switch(row).GetComponent<platform::Toggle>();
     }
     platform::Vec2 Handle(const char* row) const {
-        return Switch(row).child(0).transform().rect()->anchoredPosition;
+        return Switch(row).child(0).transform().rect()->anchoredPosition();
     }
     void Settle() { world->driver.RunSeconds(0.6); }
 };
@@ -104,7 +104,7 @@ TEST_F(SettingsSwitchesTest, ASwitchAuthoredOffShowsAndSavesOnAtCreation) {
             track.AddComponent<platform::Image>().color = {0.0f, 1.0f, 0.0f, 1.0f};
             track.AddComponent<platform::Toggle>();
             GameObject& handle = track.AddChild("Handle");
-            handle.transform().AddRect().anchoredPosition = {20.0f, 0.0f};
+            handle.transform().AddRect().SetAnchoredPosition({20.0f, 0.0f});
             handle.AddComponent<platform::Image>();
             auto& control = track.AddComponent<SwitchToggle>();
             control.uiHandleRectTransform = &handle.transform();
@@ -115,12 +115,12 @@ TEST_F(SettingsSwitchesTest, ASwitchAuthoredOffShowsAndSavesOnAtCreation) {
     EXPECT_FALSE(toggle.isOn());
     EXPECT_EQ(store.GetInt("settingVfx", 0), 1);
     world->driver.RunSeconds(0.6);
-    EXPECT_EQ(made.child(0).transform().rect()->anchoredPosition.x, 20.0f);
+    EXPECT_EQ(made.child(0).transform().rect()->anchoredPosition().x, 20.0f);
 
     toggle.SetIsOn(true);
     world->driver.RunSeconds(0.6);
     EXPECT_EQ(store.GetInt("settingVfx", 0), 1);
-    EXPECT_EQ(made.child(0).transform().rect()->anchoredPosition.x, 20.0f);
+    EXPECT_EQ(made.child(0).transform().rect()->anchoredPosition().x, 20.0f);
     EXPECT_EQ(made.GetComponent<platform::Image>()->color.g, 1.0f);
 }
 

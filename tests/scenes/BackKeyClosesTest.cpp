@@ -56,9 +56,9 @@ TEST_F(BackKeyClosesTest, EveryPanelHasTheSameCloseButton) {
         const auto& b = *close->GetComponent<platform::Image>();
         EXPECT_EQ(a.color, b.color);
         EXPECT_EQ(a.shape, b.shape);
-        EXPECT_EQ(first->transform().rect()->sizeDelta, close->transform().rect()->sizeDelta);
-        EXPECT_EQ(first->transform().rect()->anchoredPosition,
-                  close->transform().rect()->anchoredPosition);
+        EXPECT_EQ(first->transform().rect()->sizeDelta(), close->transform().rect()->sizeDelta());
+        EXPECT_EQ(first->transform().rect()->anchoredPosition(),
+                  close->transform().rect()->anchoredPosition());
     }
 }
 

@@ -24,9 +24,9 @@ class MainScreenLayoutTest : public GameWorldTest {
         const platform::GameObject& object = *world->engine.activeScene()->Find(name);
         const platform::RectTransform& rect = *object.transform().rect();
         const platform::Vec3 pivot = object.transform().position();
-        const float left = pivot.x - rect.pivot.x * rect.sizeDelta.x;
-        const float bottom = pivot.y - rect.pivot.y * rect.sizeDelta.y;
-        return {left, bottom, left + rect.sizeDelta.x, bottom + rect.sizeDelta.y};
+        const float left = pivot.x - rect.pivot().x * rect.sizeDelta().x;
+        const float bottom = pivot.y - rect.pivot().y * rect.sizeDelta().y;
+        return {left, bottom, left + rect.sizeDelta().x, bottom + rect.sizeDelta().y};
     }
 };
 

@@ -10,51 +10,63 @@ const Transform* Transform::ParentTransform() const {
 }
 
 RectTransform& Transform::AddRect() {
-    if (!rect_) rect_.emplace();
+    if (!rect_) {
+        rect_.emplace();
+        rect_->owner_ = this;
+        Invalidate();
+    }
     return *rect_;
 }
 
-Vec2 Transform::RectSize() const {
-    if (!rect_) return {};
-    const Transform* parent = ParentTransform();
-    return rect_->Size(parent ? parent->RectSize() : Vec2{});
+void Transform::Invalidate() {
+    if (stale_) return;
+    stale_ = true;
+    for (std::size_t i = 0; i < owner_->childCount(); ++i)
+        owner_->child(i).transform().Invalidate();
 }
 
-Vec2 Transform::RectPivot() const {
-    return rect_ ? rect_->pivot : Vec2{0.5f, 0.5f};
-}
-
-Vec3 Transform::localPosition() const {
+Vec3 Transform::LocalPositionIn(const Transform* parent) const {
     if (!rect_) return localPosition_;
-    const Transform* parent = ParentTransform();
     Vec2 parentSize = parent ? parent->RectSize() : Vec2{};
     Vec2 parentPivot = parent ? parent->RectPivot() : Vec2{0.5f, 0.5f};
     Vec2 p = rect_->LocalPivot(parentSize, parentPivot);
     return {p.x, p.y, localPosition_.z};
 }
 
+void Transform::Refresh() const {
+    const Transform* parent = ParentTransform();
+    const Vec3 local = LocalPositionIn(parent);
+    if (parent) {
+        const World& above = parent->world();
+        world_.position = above.position + above.scale * local;
+        world_.scale = above.scale * localScale_;
+        world_.size = rect_ ? rect_->Size(above.size) : Vec2{};
+    } else {
+        world_.position = local;
+        world_.scale = localScale_;
+        world_.size = rect_ ? rect_->Size({}) : Vec2{};
+    }
+    stale_ = false;
+}
+
+Vec3 Transform::localPosition() const {
+    return LocalPositionIn(ParentTransform());
+}
+
 void Transform::SetLocalPosition(Vec3 position) {
     localPosition_ = position;
-    if (!rect_) return;
-    Vec3 laidOut = localPosition();
-    rect_->anchoredPosition =
-        rect_->anchoredPosition + Vec2{position.x - laidOut.x, position.y - laidOut.y};
+    if (rect_) {
+        // An element keeps its depth here; its place in the plane is its anchored position's.
+        Vec3 laidOut = localPosition();
+        rect_->SetAnchoredPosition(rect_->anchoredPosition() +
+                                   Vec2{position.x - laidOut.x, position.y - laidOut.y});
+    }
+    Invalidate();
 }
 
-Vec3 Transform::lossyScale() const {
-    const Transform* parent = ParentTransform();
-    return parent ? parent->lossyScale() * localScale_ : localScale_;
-}
-
-Transform::World Transform::world() const {
-    const Transform* parent = ParentTransform();
-    if (!parent) return {localPosition(), localScale_};
-    const World above = parent->world();
-    return {above.position + above.scale * localPosition(), above.scale * localScale_};
-}
-
-Vec3 Transform::position() const {
-    return world().position;
+void Transform::SetLocalScale(Vec3 scale) {
+    localScale_ = scale;
+    Invalidate();
 }
 
 void Transform::SetPosition(Vec3 worldPosition) {
@@ -63,7 +75,7 @@ void Transform::SetPosition(Vec3 worldPosition) {
         SetLocalPosition(worldPosition);
         return;
     }
-    const World above = parent->world();
+    const World& above = parent->world();
     const Vec3 scale = above.scale;
     auto safe = [](float s) { return s == 0.0f ? 1.0f : s; };
     Vec3 offset = worldPosition - above.position;

@@ -27,8 +27,8 @@ constexpr Color kInk{0.1f, 0.1f, 0.1f, 1.0f};
 Text& AddText(GameObject& parent, const char* name, const std::string& text, int size, float y) {
     GameObject& object = parent.AddChild(name);
     RectTransform& rect = object.transform().AddRect();
-    rect.sizeDelta = {380.0f, 60.0f};
-    rect.anchoredPosition = {0.0f, y};
+    rect.SetSizeDelta({380.0f, 60.0f});
+    rect.SetAnchoredPosition({0.0f, y});
     Text& label = object.AddComponent<Text>();
     label.text = text;
     label.fontSize = size;
@@ -39,8 +39,8 @@ Text& AddText(GameObject& parent, const char* name, const std::string& text, int
 Image& AddBox(GameObject& parent, const char* name, Vec2 position, Vec2 size, Color color) {
     GameObject& object = parent.AddChild(name);
     RectTransform& rect = object.transform().AddRect();
-    rect.sizeDelta = size;
-    rect.anchoredPosition = position;
+    rect.SetSizeDelta(size);
+    rect.SetAnchoredPosition(position);
     Image& image = object.AddComponent<Image>();
     image.color = color;
     return image;
@@ -61,8 +61,8 @@ GameObject& SimulatedAdOverlay::AddButton(GameObject& parent, const char* name, 
                                           float x) {
     GameObject& object = parent.AddChild(name);
     RectTransform& rect = object.transform().AddRect();
-    rect.sizeDelta = {150.0f, 64.0f};
-    rect.anchoredPosition = {x, -220.0f};
+    rect.SetSizeDelta({150.0f, 64.0f});
+    rect.SetAnchoredPosition({x, -220.0f});
     object.AddComponent<Image>().color = {0.95f, 0.95f, 0.95f, 1.0f};
     AddText(object, "Label", label, 28, 0.0f).color = kInk;
     return object;
@@ -101,10 +101,10 @@ void SimulatedAdOverlay::Awake() {
 
     GameObject& banner = gameObject().AddChild("Banner");
     RectTransform& rect = banner.transform().AddRect();
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {1.0f, 0.0f};
-    rect.pivot = {0.5f, 0.0f};
-    rect.sizeDelta = {0.0f, kBannerHeight};
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.0f});
+    rect.SetSizeDelta({0.0f, kBannerHeight});
     banner.AddComponent<Image>().color = kBadge;
     AddText(banner, "Banner Text", "Ad", 22, 0.0f).color = kInk;
     banner.SetActive(false);

@@ -67,8 +67,8 @@ Tweener::Tween Tweener::Scale(Transform& target, Vec3 to, float duration) {
 Tweener::Tween Tweener::AnchorPosition(Transform& target, Vec2 to, float duration) {
     RectTransform& rect = target.AddRect();
     return To(
-        target.gameObject(), &target, rect.anchoredPosition, to,
-        [&rect](Vec2 v) { rect.anchoredPosition = v; }, duration);
+        target.gameObject(), &target, rect.anchoredPosition(), to,
+        [&rect](Vec2 v) { rect.SetAnchoredPosition(v); }, duration);
 }
 
 void Tweener::Kill(const void* target) {

@@ -11,15 +11,16 @@ void Canvas::Awake() {
     if (gameObject().parent()) return;
     RectTransform& rect = transform().AddRect();
     const RectTransform unsized;
-    if (rect.sizeDelta != unsized.sizeDelta || rect.anchoredPosition != unsized.anchoredPosition ||
-        rect.anchorMin != unsized.anchorMin || rect.anchorMax != unsized.anchorMax) {
+    if (rect.sizeDelta() != unsized.sizeDelta() ||
+        rect.anchoredPosition() != unsized.anchoredPosition() ||
+        rect.anchorMin() != unsized.anchorMin() || rect.anchorMax() != unsized.anchorMax()) {
         return;
     }
-    rect.anchorMin = {0.0f, 0.0f};
-    rect.anchorMax = {0.0f, 0.0f};
-    rect.pivot = {0.5f, 0.5f};
-    rect.sizeDelta = kScreenSize;
-    rect.anchoredPosition = kScreenSize * 0.5f;
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({0.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetSizeDelta(kScreenSize);
+    rect.SetAnchoredPosition(kScreenSize * 0.5f);
 }
 
 void Canvas::OnDestroy() {

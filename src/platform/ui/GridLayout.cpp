@@ -18,16 +18,18 @@ void GridLayout::Layout() {
         if (!rect) rect = &cell.transform().AddRect();
         const int column = placed % perRow;
         const int row = placed / perRow;
-        rect->anchorMin = rect->anchorMax = rect->pivot = {0.0f, 1.0f};
-        rect->sizeDelta = cellSize;
-        rect->anchoredPosition = {padding + static_cast<float>(column) * (cellSize.x + spacing.x),
-                                  -(padding + static_cast<float>(row) * (cellSize.y + spacing.y))};
+        rect->SetAnchorsAndPivot({0.0f, 1.0f});
+        rect->SetSizeDelta(cellSize);
+        rect->SetAnchoredPosition(
+            {padding + static_cast<float>(column) * (cellSize.x + spacing.x),
+             -(padding + static_cast<float>(row) * (cellSize.y + spacing.y))});
         ++placed;
     }
     const int rows = (placed + perRow - 1) / perRow;
     if (RectTransform* rect = grid.transform().rect()) {
-        rect->sizeDelta.y = 2.0f * padding + static_cast<float>(rows) * cellSize.y +
-                            static_cast<float>(std::max(rows - 1, 0)) * spacing.y;
+        const float height = 2.0f * padding + static_cast<float>(rows) * cellSize.y +
+                             static_cast<float>(std::max(rows - 1, 0)) * spacing.y;
+        rect->SetSizeDelta({rect->sizeDelta().x, height});
     }
 }
 

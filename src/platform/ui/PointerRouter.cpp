@@ -20,10 +20,15 @@ namespace {
 void HitInTree(GameObject& object, Vec2 point, GameObject*& hit) {
     if (!object.activeInHierarchy() || object.destroyPending()) return;
     auto* graphic = object.GetComponent<Graphic>();
-    const bool inside = ScreenRect::Of(object).Contains(point);
-    if (graphic && graphic->raycastTarget && graphic->enabled() && inside) hit = &object;
+    const bool target = graphic && graphic->raycastTarget && graphic->enabled();
     // A scroll window's content is hit only inside the window.
-    if (!inside && object.GetComponent<ScrollRect>()) return;
+    const bool window = object.GetComponent<ScrollRect>() != nullptr;
+    // Only a target and a window need their rectangle.
+    if (target || window) {
+        const bool inside = ScreenRect::Of(object).Contains(point);
+        if (target && inside) hit = &object;
+        if (window && !inside) return;
+    }
     for (std::size_t i = 0; i < object.childCount(); ++i) HitInTree(object.child(i), point, hit);
 }
 

@@ -17,7 +17,8 @@ void ScrollRect::SetScrollOffset(float offset) {
     const float overflow =
         content->transform().RectSize().y - gameObject().transform().RectSize().y;
     offset_ = std::clamp(offset, 0.0f, std::max(overflow, 0.0f));
-    if (RectTransform* rect = content->transform().rect()) rect->anchoredPosition.y = offset_;
+    if (RectTransform* rect = content->transform().rect())
+        rect->SetAnchoredPosition({rect->anchoredPosition().x, offset_});
 }
 
 void ScrollRect::Update() {

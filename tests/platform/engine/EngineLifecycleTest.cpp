@@ -164,10 +164,10 @@ TEST_F(EngineFixture, PressAndReleaseOverAButtonClicksItAndMarksThePointerOverTh
         GameObject& canvas = e.CreateObject("Canvas");
         canvas.AddComponent<platform::Canvas>();
         auto& screen = canvas.transform().AddRect();
-        screen.sizeDelta = {400, 800};
+        screen.SetSizeDelta({400, 800});
         canvas.transform().SetLocalPosition({200, 400, 0});
         GameObject& button = canvas.AddChild("Sell");
-        button.transform().AddRect().sizeDelta = {100, 50};  // centred: x 150..250, y 375..425
+        button.transform().AddRect().SetSizeDelta({100, 50});  // centred: x 150..250, y 375..425
         button.AddComponent<platform::Image>();
         button.AddComponent<platform::Button>().AddListener([&] { ++clicks; });
     });

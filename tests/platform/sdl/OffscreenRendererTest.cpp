@@ -88,7 +88,7 @@ class OffscreenRendererTest : public ::testing::Test {
         GameObject& canvas = e.CreateObject("Canvas");
         canvas.AddComponent<platform::Canvas>();
         GameObject& element = canvas.AddChild("Element");
-        element.transform().AddRect().sizeDelta = size;
+        element.transform().AddRect().SetSizeDelta(size);
         return element;
     }
 
@@ -333,8 +333,8 @@ TEST_F(OffscreenRendererTest, AScrollWindowCutsItsContentToItsRectangle) {
         GameObject& window = CentredElement(e, {100.0f, 100.0f});
         content = &window.AddChild("Content");
         platform::RectTransform& rect = content->transform().AddRect();
-        rect.anchorMin = rect.anchorMax = rect.pivot = {0.5f, 1.0f};
-        rect.sizeDelta = {100.0f, 300.0f};
+        rect.SetAnchorsAndPivot({0.5f, 1.0f});
+        rect.SetSizeDelta({100.0f, 300.0f});
         auto& image = content->AddComponent<platform::Image>();
         image.color = kRed;
         image.shape = platform::Image::Shape::Rectangle;

@@ -20,8 +20,8 @@ class PointerRouterTest : public ::testing::Test {
         canvas.AddComponent<platform::Canvas>().sortingOrder = sortingOrder;
         GameObject& image = canvas.AddChild(std::string(name) + " image");
         auto& rect = image.transform().AddRect();
-        rect.anchorMin = {0, 0};
-        rect.anchorMax = {1, 1};
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
         image.AddComponent<platform::Image>();
         return canvas;
     }
@@ -75,10 +75,11 @@ TEST_F(PointerRouterTest, AMirroredButtonIsClickedWhereItIsDrawn) {
             canvas.AddComponent<platform::Canvas>();
             GameObject& button = canvas.AddChild("button");
             auto& rect = button.transform().AddRect();
-            rect.anchorMin = rect.anchorMax = {0, 0};
-            rect.pivot = {0, 0.5f};
-            rect.sizeDelta = {80, 40};
-            rect.anchoredPosition = {100, 300};
+            rect.SetAnchorMin({0, 0});
+            rect.SetAnchorMax({0, 0});
+            rect.SetPivot({0, 0.5f});
+            rect.SetSizeDelta({80, 40});
+            rect.SetAnchoredPosition({100, 300});
             button.transform().SetLocalScale({-1, 1, 1});
             button.AddComponent<platform::Image>();
             button.AddComponent<platform::Button>().AddListener([&] { ++clicks; });
@@ -90,6 +91,44 @@ TEST_F(PointerRouterTest, AMirroredButtonIsClickedWhereItIsDrawn) {
         stepper.RunFrames(1);
         EXPECT_EQ(clicks, tap.clicks);
     }
+}
+
+// The hit test reads the places it worked out before, until something moves: a button whose
+// panel slid away is clicked at its new place and no longer at its old one, and one whose panel
+// shrank is missed where its scaled rectangle no longer reaches.
+TEST_F(PointerRouterTest, AButtonIsClickedWhereItsMovedPanelHasTakenIt) {
+    GameObject* panel = nullptr;
+    int clicks = 0;
+    engine.RegisterScene("Test", [&](Engine& e) {
+        GameObject& canvas = e.CreateObject("canvas");
+        canvas.AddComponent<platform::Canvas>();
+        panel = &canvas.AddChild("panel");
+        // Centred on the screen: x 102.5..302.5, y 260..460.
+        panel->transform().AddRect().SetSizeDelta({200, 200});
+        GameObject& button = panel->AddChild("button");
+        button.transform().AddRect().SetSizeDelta({40, 40});  // x 182.5..222.5, y 340..380
+        button.AddComponent<platform::Image>();
+        button.AddComponent<platform::Button>().AddListener([&] { ++clicks; });
+    });
+    engine.Boot("Test");
+    const auto tap = [&](platform::Vec2 at) {
+        const int before = clicks;
+        engine.input().QueuePointerDown(at);
+        driver.RunFrames(1);
+        engine.input().QueuePointerUp(at);
+        driver.RunFrames(1);
+        return clicks - before;
+    };
+    EXPECT_EQ(tap({200, 360}), 1);
+
+    engine.tweener().AnchorPosition(panel->transform(), {0, 200}, 0.1f);
+    driver.RunSeconds(0.2);
+    EXPECT_EQ(tap({200, 360}), 0);
+    EXPECT_EQ(tap({200, 560}), 1);
+
+    panel->transform().SetLocalScale({0.25f, 0.25f, 1});  // the button: x 197.5..207.5, y 555..565
+    EXPECT_EQ(tap({185, 560}), 0);
+    EXPECT_EQ(tap({200, 560}), 1);
 }
 
 }  // namespace

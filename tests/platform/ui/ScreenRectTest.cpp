@@ -42,10 +42,11 @@ TEST(ScreenRectTest, CoversTheScaledRectangleAroundThePivotAndAMirroredOneReflec
         SCOPED_TRACE(c.name);
         platform::GameObject& object = engine.CreateObject("element");
         platform::RectTransform& rect = object.transform().AddRect();
-        rect.anchorMin = rect.anchorMax = {0, 0};
-        rect.sizeDelta = {80, 40};
-        rect.pivot = c.pivot;
-        rect.anchoredPosition = {100, 300};
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetSizeDelta({80, 40});
+        rect.SetPivot(c.pivot);
+        rect.SetAnchoredPosition({100, 300});
         object.transform().SetLocalScale(c.scale);
         const platform::ScreenRect screen = platform::ScreenRect::Of(object);
         EXPECT_EQ(screen.min, c.min);
