@@ -4,7 +4,9 @@
 (() => {
   // Where the game keeps its save, its log and its journals: a folder kept in IndexedDB.
   const dataFolder = '/skylift';
-  const screenAspect = 405 / 720;
+  // The game's screen is 405 wide and from 9:16 to 9:21 in shape.
+  const widest = 9 / 16;
+  const narrowest = 9 / 21;
   const canvas = document.getElementById('canvas');
   const notice = document.getElementById('notice');
 
@@ -22,12 +24,15 @@
     canvas.hidden = false;
   }
 
-  // The game's portrait screen as large as the window allows, centred; SDL reads the CSS size
-  // and draws at the device's pixel ratio. Registered before SDL's own resize listener.
+  // The game's portrait screen as large as the window allows, centred: a phone from 9:16 to 9:21
+  // is filled, the game's screen taking its shape; a wider window gets bands at the sides, a
+  // taller one above and below. SDL reads the CSS size and draws at the device's pixel ratio.
+  // Registered before SDL's own resize listener.
   function fit() {
-    const width = Math.floor(Math.min(window.innerWidth, window.innerHeight * screenAspect));
+    const aspect = Math.min(widest, Math.max(narrowest, window.innerWidth / window.innerHeight));
+    const width = Math.floor(Math.min(window.innerWidth, window.innerHeight * aspect));
     canvas.style.width = width + 'px';
-    canvas.style.height = Math.round(width / screenAspect) + 'px';
+    canvas.style.height = Math.min(window.innerHeight, Math.round(width / aspect)) + 'px';
   }
   fit();
   window.addEventListener('resize', fit);

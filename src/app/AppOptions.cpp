@@ -31,6 +31,25 @@ CLI::Validator FiniteWithin(double low, double high) {
         fmt::format("NUMBER from {:g} to {:g}", low, high));
 }
 
+// "WIDTHxHEIGHT", each a whole number of pixels from 100 to 4096.
+bool ParsePixels(const std::string& text, int& width, int& height) {
+    constexpr int kLeast = 100;
+    constexpr int kMost = 4096;
+    const auto cross = text.find('x');
+    if (cross == std::string::npos) return false;
+    const std::string wide = text.substr(0, cross);
+    const std::string high = text.substr(cross + 1);
+    if (wide.empty() || high.empty()) return false;
+    for (const std::string* part : {&wide, &high}) {
+        if (part->size() > 4 || part->find_first_not_of("0123456789") != std::string::npos) {
+            return false;
+        }
+    }
+    width = std::stoi(wide);
+    height = std::stoi(high);
+    return width >= kLeast && width <= kMost && height >= kLeast && height <= kMost;
+}
+
 }  // namespace
 
 AppOptions::Mode AppOptions::mode() const {
@@ -66,6 +85,24 @@ void AppOptions::Declare(CLI::App& app) {
         ->check(FiniteWithin(0.0, kMaxSeconds))
         ->needs(shot);
     shot->excludes(headlessFlag);
+    app.add_option_function<std::string>(
+           "--screen",
+           [this](const std::string& text) { ParsePixels(text, screenWidth, screenHeight); },
+           "Pixels of the window or the screenshot, WIDTHxHEIGHT (default 405x720). The game's "
+           "screen is 405 wide and takes their shape from 9:16 to 9:21, 405x720 to 405x945 "
+           "(405x900 shows a 9:20 phone); a script's taps are pixels of that screen. A wider "
+           "shape keeps 405x720 with bands at the sides; more pixels than the screen's draw it "
+           "scaled up, text at the finer size")
+        ->check(CLI::Validator(
+            [](const std::string& input) -> std::string {
+                int width = 0;
+                int height = 0;
+                return ParsePixels(input, width, height)
+                           ? std::string()
+                           : input + " is not WIDTHxHEIGHT, each from 100 to 4096 pixels";
+            },
+            "WIDTHxHEIGHT"))
+        ->excludes(headlessFlag);
     app.add_option("--data-dir", dataDir,
                    "Folder of the saved state, the log and the analytics (default: the user's "
                    "data folder)")

@@ -27,6 +27,9 @@ struct AppOptions {
     std::optional<std::uint32_t> seed;
     std::optional<double> adsFill;
     std::optional<double> awayMinutes;
+    // The window's or the screenshot's pixels; the game's screen takes their shape.
+    int screenWidth = 405;
+    int screenHeight = 720;
     // Settings by their own names, over the files' and the environment's (a page's address
     // gives them). Not flags.
     std::vector<std::pair<std::string, std::string>> settings;

@@ -1,5 +1,7 @@
 #include "app/InputScript.h"
 
+#include <fmt/format.h>
+
 #include <algorithm>
 #include <charconv>
 #include <cmath>
@@ -9,7 +11,7 @@
 #include <string>
 
 #include "platform/core/FloatChars.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/Screen.h"
 
 namespace {
 
@@ -17,6 +19,7 @@ namespace {
 struct Line {
     std::vector<std::string> words;
     std::string where;
+    const platform::Screen& screen;
 
     [[noreturn]] void Fail(const std::string& what) const {
         throw std::runtime_error(where + ": " + what);
@@ -51,11 +54,12 @@ struct Line {
             command.action = InputScript::Action::Tap;
             const platform::Vec2 pixel{static_cast<float>(NumberAt(3, "x")),
                                        static_cast<float>(NumberAt(4, "y"))};
-            const platform::Vec2 screen = platform::Canvas::kScreenSize;
-            if (pixel.x < 0 || pixel.x > screen.x || pixel.y < 0 || pixel.y > screen.y) {
-                Fail("tap " + words[3] + " " + words[4] + " is off the 405x720 screen");
+            const platform::Vec2 size = screen.size();
+            if (pixel.x < 0 || pixel.x > size.x || pixel.y < 0 || pixel.y > size.y) {
+                Fail(fmt::format("tap {} {} is off the {}x{} screen", words[3], words[4], size.x,
+                                 size.y));
             }
-            command.point = platform::Canvas::FromScreenPixel(pixel);
+            command.point = screen.FromPixel(pixel);
         } else if (name == "focus") {
             command.action = InputScript::Action::Focus;
             command.amount = Switch("at SECONDS focus 0|1");
@@ -84,11 +88,13 @@ struct Line {
 
 }  // namespace
 
-InputScript InputScript::Parse(std::istream& in, std::string_view source) {
+InputScript InputScript::Parse(std::istream& in, std::string_view source, platform::Vec2 screen) {
+    platform::Screen tapped;
+    tapped.Resize(screen);
     InputScript script;
     std::string text;
     for (int number = 1; std::getline(in, text); ++number) {
-        Line line{{}, std::string(source) + ":" + std::to_string(number)};
+        Line line{{}, std::string(source) + ":" + std::to_string(number), tapped};
         std::istringstream words(text);
         for (std::string word; words >> word;) line.words.push_back(word);
         if (line.words.empty() || line.words.front().starts_with('#')) continue;
@@ -99,8 +105,8 @@ InputScript InputScript::Parse(std::istream& in, std::string_view source) {
     return script;
 }
 
-InputScript InputScript::Load(const std::filesystem::path& file) {
+InputScript InputScript::Load(const std::filesystem::path& file, platform::Vec2 screen) {
     std::ifstream in(file);
     if (!in) throw std::runtime_error("cannot read input script " + file.string());
-    return Parse(in, file.string());
+    return Parse(in, file.string(), screen);
 }

@@ -7,10 +7,11 @@
 #include <vector>
 
 #include "platform/core/Vector.h"
+#include "platform/ui/Screen.h"
 
 // What a headless run does and when, one command a line:
-//   at SECONDS tap X Y       a press and release at a screen pixel of the 405x720 screen,
-//                            counted from its top-left corner, y down
+//   at SECONDS tap X Y       a press and release at a pixel of the game's screen (405x720
+//                            unless a taller one is asked for), from its top-left corner, y down
 //   at SECONDS focus 0|1     the app loses or regains focus
 //   at SECONDS pause 0|1     the app is paused or resumed
 //   at SECONDS scroll D      the scroll wheel moves D notches
@@ -30,10 +31,13 @@ class InputScript {
         friend bool operator==(const Command&, const Command&) = default;
     };
 
-    // Throws std::runtime_error "<source>:<line>: <what is wrong>".
-    static InputScript Parse(std::istream& in, std::string_view source);
+    // Taps are pixels of a screen of that size. Throws std::runtime_error
+    // "<source>:<line>: <what is wrong>".
+    static InputScript Parse(std::istream& in, std::string_view source,
+                             platform::Vec2 screen = platform::Screen::kLaidOut);
     // Throws std::runtime_error naming the file when it cannot be read or is malformed.
-    static InputScript Load(const std::filesystem::path& file);
+    static InputScript Load(const std::filesystem::path& file,
+                            platform::Vec2 screen = platform::Screen::kLaidOut);
 
     [[nodiscard]] const std::vector<Command>& commands() const { return commands_; }
 

@@ -28,9 +28,10 @@ constexpr Color kLabel{0.12f, 0.14f, 0.28f, 1.0f};
 constexpr Color kLockedText{0.6f, 0.62f, 0.72f, 1.0f};
 constexpr Color kBagBrown{0.78f, 0.5f, 0.25f, 1.0f};
 
-// The main screen's right column, in pixels from the screen's top, under the upgrade button.
+// The main screen's right column, in pixels from the screen's bottom (where the character
+// stands on every phone), under the upgrade button.
 constexpr float kColumnRight = 10.0f;
-constexpr float kButtonTop = 310.0f;
+constexpr float kButtonBottom = 360.0f;
 constexpr float kButtonSize = 50.0f;
 
 constexpr float kCardWidth = 385.0f;
@@ -192,7 +193,7 @@ void TabMark(GameObject& page, float x) {
 void BuildBagButton(GameObject& canvas, GameManager& gameManager) {
     GameObject& button =
         Element(canvas, "Bag Button",
-                {{1.0f, 1.0f}, {-kColumnRight, -kButtonTop}, {kButtonSize, kButtonSize}});
+                {{1.0f, 0.0f}, {-kColumnRight, kButtonBottom}, {kButtonSize, kButtonSize}});
     ColouredButton(button, kBagBrown).AddListener([&gameManager] { gameManager.GetBag(); });
     AddImage(Element(button, "Bag", {{0.5f, 0.5f}, {}, {32.0f, 32.0f}}), "bag", kWhite, false);
 }

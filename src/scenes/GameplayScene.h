@@ -9,8 +9,9 @@ class Engine;
 class SceneValues;
 struct Catalogs;
 
-// A point of the 405x720 screen over the character, clear of every interface element: a tap
-// there lifts.
+// A point over the character, clear of every interface element, in interface pixels from the
+// screen's bottom left: the same on every screen, since the world and the bottom of the
+// interface keep their place above the bottom edge. A tap there lifts.
 inline constexpr platform::Vec2 kCharacterTapPoint{202.5f, 420.0f};
 
 // "Gameplay": the character, its camera and sky, the game manager and the main screen, with the

@@ -5,7 +5,6 @@
 
 #include "lifting/PlayerController.h"
 #include "platform/engine/Engine.h"
-#include "platform/ui/Canvas.h"
 #include "platform/world/Animator.h"
 #include "platform/world/AudioSource.h"
 #include "platform/world/Camera.h"
@@ -184,6 +183,5 @@ platform::GameObject& BuildHighScoreMarker(platform::Engine& engine, platform::C
     pin.tag = &tag.transform();
     pin.tagTop = kPanelAt.y + kPanelSize.y / 2.0f;
     pin.topPixels = kBelowCounters;
-    pin.screenHeight = platform::Canvas::kScreenSize.y;
     return marker;
 }

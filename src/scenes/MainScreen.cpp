@@ -12,6 +12,7 @@
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
+#include "platform/ui/Screen.h"
 #include "platform/ui/Text.h"
 #include "progression/PurchaseBurst.h"
 #include "scaffolding/NoticeCard.h"
@@ -47,6 +48,21 @@ constexpr Color kPopupGold{1.0f, 0.93f, 0.55f, 1.0f};
 constexpr float kBannerStrip = 56.0f;
 constexpr float kSellBottom = kBannerStrip + 8.0f;
 constexpr float kSellHeight = 72.0f;
+
+// The world keeps its place above the screen's bottom edge on every phone, framed as on the
+// 405x720 screen; what goes with the character (its popups, the money it earns, the first tap's
+// hint) is laid out in that frame, so a taller phone's extra room is sky above it.
+constexpr Vec2 kWorldFrame = platform::Screen::kLaidOut;
+
+// Across the screen and as high as the world's frame, from the bottom edge; its pivot, where the
+// pools spawn around, is the frame's middle.
+void FrameTheWorld(platform::RectTransform& rect) {
+    rect.SetAnchorMin({0.0f, 0.0f});
+    rect.SetAnchorMax({1.0f, 0.0f});
+    rect.SetPivot({0.5f, 0.5f});
+    rect.SetAnchoredPosition({0.0f, kWorldFrame.y / 2.0f});
+    rect.SetSizeDelta({0.0f, kWorldFrame.y});
+}
 
 // A rounded panel at the top with an icon and a counter.
 platform::Text& Counter(GameObject& canvas, std::string name, Place place, std::string icon,
@@ -99,7 +115,7 @@ platform::ViewTemplate PickupTemplate(const SceneValues::Money& values) {
 template <class PoolType>
 void BuildPool(GameObject& canvas, std::string name, platform::ViewTemplate view, int amount) {
     GameObject& object = canvas.AddChild(std::move(name));
-    object.transform().AddRect().Stretch(0.0f, 0.0f, 0.0f, 0.0f);
+    FrameTheWorld(object.transform().AddRect());
     auto& pool = object.AddComponent<PoolType>();
     pool.objectToPool = std::move(view);
     pool.amountToPool = amount;
@@ -132,7 +148,9 @@ void BuildSellButton(GameObject& canvas, PlayerController& player, GameManager& 
 
 // The first-time hint over the character; nothing in it takes taps.
 void BuildFirstTimeHint(GameObject& canvas) {
-    GameObject& hint = Element(canvas, "First Time Hint", {{0.5f, 0.5f}, {}, {300.0f, 240.0f}});
+    constexpr Vec2 kSize{300.0f, 240.0f};
+    GameObject& hint = Element(canvas, "First Time Hint",
+                               {{0.5f, 0.0f}, {0.0f, (kWorldFrame.y - kSize.y) / 2.0f}, kSize});
     auto& component = hint.AddComponent<FirstTimeHint>();
     GameObject& hand = Element(hint, "Hand", {{0.5f, 0.5f}, {46.0f, 4.0f}, {72.0f, 72.0f}});
     AddImage(hand, "hand", kWhite, false);
@@ -226,9 +244,7 @@ void BuildPurchaseBurst(GameObject& canvas) {
 void BuildMainScreen(platform::Engine& engine, PlayerController& player, GameManager& gameManager,
                      const SceneValues& values) {
     GameObject& canvas = engine.CreateObject("Canvas");
-    platform::RectTransform& screen = canvas.transform().AddRect();
-    screen.SetSizeDelta(platform::Canvas::kScreenSize);
-    screen.SetAnchoredPosition(platform::Canvas::kScreenSize * 0.5f);
+    canvas.transform().AddRect();
     canvas.AddComponent<platform::Canvas>();
 
     player.strengthText =

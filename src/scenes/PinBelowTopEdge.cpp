@@ -5,6 +5,8 @@
 #include <numbers>
 
 #include "platform/core/GameObject.h"
+#include "platform/core/SceneTree.h"
+#include "platform/ui/Screen.h"
 #include "platform/world/Camera.h"
 
 void PinBelowTopEdge::Start() {
@@ -28,9 +30,12 @@ void PinBelowTopEdge::Place() {
         viewedField_ = camera->fieldOfView;
         halfView_ = std::tan(viewedField_ * std::numbers::pi_v<float> / 360.0f);
     }
-    const float pixelsPerUnit = screenHeight / 2.0f / (depth * halfView_);
+    // As the camera projects: the view spans the 720 pixels above the screen's bottom edge.
+    constexpr float kHalfSpan = platform::Screen::kLaidOut.y / 2.0f;
+    const float pixelsPerUnit = kHalfSpan / (depth * halfView_);
+    const float markerPixels =
+        tree().Get<platform::Screen>()->size().y - kHalfSpan - (marker.y - eye.y) * pixelsPerUnit;
     const float scale = transform().localScale().y;
-    const float markerPixels = screenHeight / 2.0f - (marker.y - eye.y) * pixelsPerUnit;
     const float topOfTag = markerPixels - tagTop * scale * pixelsPerUnit;
     const float drop = std::max(0.0f, topPixels - topOfTag);
     tag->SetLocalPosition({0.0f, -drop / (pixelsPerUnit * scale), 0.0f});

@@ -20,7 +20,6 @@ class PinBelowTopEdge : public platform::Component {
     platform::Transform* tag = nullptr;  // the drawing, a child of the marker
     float tagTop = 0.0f;                 // the tag's top edge above the marker, in its own units
     float topPixels = 0.0f;              // the highest the tag's top may be drawn, from the top
-    float screenHeight = 0.0f;           // pixels
 
     void Start() override;
 

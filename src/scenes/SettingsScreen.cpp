@@ -60,8 +60,9 @@ SwitchToggle& SwitchRow(GameObject& card, int index, std::string label, std::str
 }  // namespace
 
 void BuildSettingsScreen(GameObject& canvas) {
+    // The foot of the right column, beside the character, from the screen's bottom.
     GameObject& gear =
-        Element(canvas, "Settings", {{1.0f, 1.0f}, {-10.0f, -370.0f}, {50.0f, 50.0f}});
+        Element(canvas, "Settings", {{1.0f, 0.0f}, {-10.0f, 300.0f}, {50.0f, 50.0f}});
     AddImage(gear, "", kGearPanel);
     AddImage(Element(gear, "Icon", {{0.5f, 0.5f}, {}, {36.0f, 36.0f}}), "gear", kWhite, false);
 

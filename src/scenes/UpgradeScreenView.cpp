@@ -23,10 +23,11 @@ constexpr Color kIconBack{1.0f, 1.0f, 1.0f, 0.12f};
 constexpr Color kMaxGold{1.0f, 0.75f, 0.15f, 1.0f};
 constexpr Color kBadgeRed{0.92f, 0.16f, 0.2f, 1.0f};
 
-// The main screen's right column, in pixels from the screen's top: below the high-score tag,
-// which keeps the upper right, and beside the character's shoulders.
+// The main screen's right column, in pixels from the screen's bottom: beside the character's
+// shoulders, which keep their place above the bottom edge on every phone, and below the
+// high-score tag, which keeps the upper right.
 constexpr float kColumnRight = 10.0f;
-constexpr float kButtonTop = 250.0f;
+constexpr float kButtonBottom = 420.0f;
 constexpr float kButtonSize = 50.0f;
 
 constexpr float kCardWidth = 375.0f;
@@ -109,7 +110,7 @@ void BuildRow(GameObject& rows, Upgrade& upgrade, int index) {
 void BuildUpgradeButton(GameObject& canvas, GameManager& gameManager) {
     GameObject& button =
         Element(canvas, "Upgrade Button",
-                {{1.0f, 1.0f}, {-kColumnRight, -kButtonTop}, {kButtonSize, kButtonSize}});
+                {{1.0f, 0.0f}, {-kColumnRight, kButtonBottom}, {kButtonSize, kButtonSize}});
     ColouredButton(button, kRibbon).AddListener([&gameManager] { gameManager.GetUpgrade(); });
     AddImage(Element(button, "Arrow", {{0.5f, 0.5f}, {}, {30.0f, 30.0f}}), "upgrade", kWhite,
              false);

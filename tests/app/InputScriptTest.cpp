@@ -76,6 +76,21 @@ INSTANTIATE_TEST_SUITE_P(
         BadLine{"at 1 scroll", "expected \"at SECONDS scroll D\""},
         BadLine{"at 1 quit now", "expected \"at SECONDS quit\""}));
 
+// On a taller screen a tap counts from that screen's top, and its lower part is on the screen.
+TEST(InputScript, TapsArePixelsOfTheScreenTheScriptIsPlayedOn) {
+    std::istringstream in("at 1 tap 10 850\nat 2 tap 10 900\n");
+    const InputScript script = InputScript::Parse(in, "run.script", {405.0f, 900.0f});
+    ASSERT_EQ(script.commands().size(), 2u);
+    EXPECT_EQ(script.commands()[0].point, (platform::Vec2{10.0f, 50.0f}));
+    EXPECT_EQ(script.commands()[1].point, (platform::Vec2{10.0f, 0.0f}));
+    try {
+        ParseText("at 1 tap 10 850\n");
+        FAIL() << "a tap below the 405x720 screen was accepted";
+    } catch (const std::runtime_error& error) {
+        EXPECT_EQ(std::string(error.what()), "run.script:1: tap 10 850 is off the 405x720 screen");
+    }
+}
+
 TEST(InputScript, SkipsBlankAndCommentLinesAndCountsThemInLineNumbers) {
     try {
         ParseText("# a run\n\nat 1 quit\n   \nat 2 wave\n");

@@ -91,8 +91,10 @@ TEST_F(Growth, HighScoreAndMarkerOnlyRise) {
     EXPECT_LT(player().scoreBox->transform().position().y, player().highScorePosition);
 }
 
-// Where the top of the high-score tag's panel is drawn, in screen pixels from the top.
-float TagTopPixels(const PlayerController& player, const platform::Camera& camera) {
+// Where the top of the high-score tag's panel is drawn, in screen pixels from the top. The view
+// spans the 720 pixels above the bottom edge, whatever the screen's height.
+float TagTopPixels(const PlayerController& player, const platform::Camera& camera,
+                   float screenHeight = 720.0f) {
     const platform::GameObject& panel = *player.highScoreBox->FindDescendant("Panel");
     const Vec3 at = panel.transform().position();
     const float top = at.y + panel.GetComponent<platform::Shape>()->size.y *
@@ -100,7 +102,7 @@ float TagTopPixels(const PlayerController& player, const platform::Camera& camer
     const Vec3 eye = camera.transform().position();
     const float pixelsPerUnit =
         360.0f / ((at.z - eye.z) * std::tan(camera.fieldOfView * 3.14159265f / 360.0f));
-    return 360.0f - (top - eye.y) * pixelsPerUnit;
+    return screenHeight - 360.0f - (top - eye.y) * pixelsPerUnit;
 }
 
 // After a sale the best lies above the view: its tag is drawn just below the counters while the
@@ -127,6 +129,30 @@ TEST_F(Growth, AMarkerAboveTheViewIsDrawnPinnedBelowTheCounters) {
     world->driver.RunFrames(2);
     EXPECT_EQ(player().highScoreBox->FindDescendant("Tag")->transform().localPosition().y, 0.0f);
     EXPECT_GT(TagTopPixels(player(), *gameManager().cam), 66.0f);
+}
+
+// On a 9:20 phone the view shows more sky above the character: a best that was above the view
+// on the 405x720 screen is drawn where it stands, and one still higher is pinned below the
+// counters at the top of that taller screen.
+TEST_F(Growth, OnATallPhoneTheTagIsPinnedBelowTheCountersAtItsTop) {
+    SceneValues values = SceneValues::Shipped();
+    values.player.autoClickInterval = 1000.0f;
+    Start(values);
+    world->engine.screen().Resize({405.0f, 900.0f});
+    store.SetFloat("strengthToLift", 400.0f);
+    for (int lift = 0; lift < 2; ++lift) {
+        world->TapWorld();
+        world->driver.RunSeconds(1.0);
+    }
+    player().ExchangeStrength(1);
+    world->driver.RunSeconds(0.4);
+    const platform::Camera& camera = *gameManager().cam;
+    EXPECT_NEAR(TagTopPixels(player(), camera, 900.0f), 66.0f, 0.5f);
+
+    player().highScoreBox->transform().SetPosition({0.0f, 1.0f, 0.0f});
+    world->driver.RunFrames(2);
+    EXPECT_EQ(player().highScoreBox->FindDescendant("Tag")->transform().localPosition().y, 0.0f);
+    EXPECT_GT(TagTopPixels(player(), camera, 900.0f), 66.0f + 180.0f);
 }
 
 TEST_F(Growth, TheHeightCountsUpTenFeetPerSecondAndStopsAtItsTarget) {

@@ -219,15 +219,18 @@ class Tab:
         }})'''
         return self.evaluate(script, timeout)
 
-    def screen_point(self, x, y):
-        """A pixel of the game's 405x720 screen, as a point of the page."""
-        rect = self.evaluate('(() => { const r = document.getElementById("canvas")'
-                             '.getBoundingClientRect(); return [r.left, r.top, r.width, r.height]; })()')
-        left, top, width, height = rect
-        return left + x * width / 405.0, top + y * height / 720.0
+    def screen_point(self, x, up):
+        """A point of the game's screen, x pixels from its left edge and `up` above its bottom
+        edge, as a point of the page. The game publishes its screen's size, which takes the
+        phone's shape."""
+        left, top, width, height, screen_w, screen_h = self.evaluate(
+            '(() => { const r = document.getElementById("canvas").getBoundingClientRect();'
+            ' const s = window.skylift.screen;'
+            ' return [r.left, r.top, r.width, r.height, s.width, s.height]; })()')
+        return left + x * width / screen_w, top + (screen_h - up) * height / screen_h
 
-    def tap(self, x, y):
-        px, py = self.screen_point(x, y)
+    def tap(self, x, up):
+        px, py = self.screen_point(x, up)
         point = {'x': px, 'y': py, 'radiusX': 4, 'radiusY': 4, 'force': 1, 'id': 1}
         self.send('Input.dispatchTouchEvent', {'type': 'touchStart', 'touchPoints': [point]})
         self.send('Input.dispatchTouchEvent', {'type': 'touchEnd', 'touchPoints': []})

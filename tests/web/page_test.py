@@ -33,8 +33,10 @@ QUERY = '?ads.fillRate=0&appOpen.fillRate=0'
 # The online services on, so the remote configuration is fetched (keys of the right form).
 ONLINE = ('&analytics.apiKey=' + 'k' * 39 + '&analytics.appId=1:123456789012:android:'
           '0123456789abcdef012345&analytics.projectId=skylift-abcdef')
-CHARACTER = (202, 350)
-SELL = (114, 620)
+# Points of the game's screen by their height above its bottom edge, where the world and the
+# interface anchored to the bottom keep their place on every phone.
+CHARACTER = (202, 370)
+SELL = (114, 100)
 JOURNAL = 'Object.keys(localStorage).filter(k => k.startsWith("skylift.journal.")).length'
 STRENGTH_ENTRY = 'skylift.journal.currentStrength'
 # Keeps the first strength the journal is given from now on.
@@ -222,6 +224,18 @@ def main():
 
             start = gameplay(tab)
             step(f'the gameplay scene appears at frame {start["frame"]}')
+
+            # A 9:20 phone is filled: the canvas covers the whole viewport and the game's screen
+            # takes its shape (405 wide, 405 x 915 / 412 tall), so no band is left above or below.
+            canvas = tab.evaluate('(() => { const r = document.getElementById("canvas")'
+                                  '.getBoundingClientRect();'
+                                  ' return [r.left, r.top, r.width, r.height]; })()')
+            check(canvas == [0, 0, Tab.WIDTH, Tab.HEIGHT], f'the canvas covers {canvas}')
+            screen = start['screen']
+            expected = round(405 * Tab.HEIGHT / Tab.WIDTH)
+            check(screen == {'width': 405, 'height': expected},
+                  f"the game's screen is {screen}, not 405x{expected}")
+            step(f"the game's screen fills the phone: {screen['width']}x{screen['height']}")
 
             before = lift(tab, 10)
             after = tab.wait_for(f's.strength > {before["strength"]}')

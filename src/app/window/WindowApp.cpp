@@ -49,7 +49,7 @@ int WindowApp::RunWindow() {
     std::optional<platform::SdlWindowApp> window;
     try {
         sdl.emplace(SDL_INIT_VIDEO);
-        window.emplace(*game_.pictures);
+        window.emplace(*game_.pictures, Pixels());
     } catch (const std::runtime_error&) {
         PrintNoDisplay();
         return kNoDisplay;
@@ -62,21 +62,27 @@ int WindowApp::RunWindow() {
     return 0;
 }
 
-InputScript WindowApp::LoadScript() const {
-    return options_.script ? InputScript::Load(*options_.script) : InputScript{};
+platform::Vec2 WindowApp::Pixels() const {
+    return {static_cast<float>(options_.screenWidth), static_cast<float>(options_.screenHeight)};
+}
+
+InputScript WindowApp::LoadScript(platform::Vec2 screen) const {
+    return options_.script ? InputScript::Load(*options_.script, screen) : InputScript{};
 }
 
 int WindowApp::RunScreenshot() {
     // Nothing is shown on screen, so no display is needed.
     if (!platform::Settings::ProcessVariable("SDL_VIDEODRIVER"))
         SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
-    InputScript script = LoadScript();
+    const platform::Vec2 screen = platform::Screen::Fitting(Pixels());
+    InputScript script = LoadScript(screen);
     platform::SdlSession sdl(SDL_INIT_VIDEO);
     AppServices services(options_);
     OffscreenGame play(services, game_, options_.tapsPerSecond, std::move(script),
                        options_.awayMinutes);
+    play.game.engine.screen().Resize(screen);
     play.run.RunTo(options_.at);
-    platform::OffscreenRenderer renderer(*game_.pictures);
+    platform::OffscreenRenderer renderer(*game_.pictures, Pixels());
     renderer.Render(play.game.engine);
     renderer.SavePng(*options_.screenshot);
     fmt::print("wrote {} ({}x{}) at {:.2f} s\n", options_.screenshot->string(),

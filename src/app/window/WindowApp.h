@@ -23,7 +23,9 @@ class WindowApp {
   private:
     int RunWindow();
     int RunScreenshot();
-    [[nodiscard]] InputScript LoadScript() const;
+    // The window's or the screenshot's pixels.
+    [[nodiscard]] platform::Vec2 Pixels() const;
+    [[nodiscard]] InputScript LoadScript(platform::Vec2 screen) const;
 
     AppOptions options_;
     GameEntry game_;

@@ -23,6 +23,7 @@ Engine::Engine(Services services)
     Set(&scheduler_);
     Set(&input_);
     Set(&pointerRouter_);
+    Set(&screen_);
 }
 
 Engine::~Engine() {

@@ -11,6 +11,7 @@
 #include "platform/time/Scheduler.h"
 #include "platform/time/Tweener.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 
@@ -41,6 +42,9 @@ class Engine final : public SceneTree {
     [[nodiscard]] PointerRouter& pointerRouter() { return pointerRouter_; }
     [[nodiscard]] const PointerRouter& pointerRouter() const { return pointerRouter_; }
     [[nodiscard]] std::uint64_t frameCount() const { return frame_; }
+    // The screen the backend shows, in interface pixels; the canvases covering it follow it.
+    [[nodiscard]] Screen& screen() { return screen_; }
+    [[nodiscard]] const Screen& screen() const { return screen_; }
 
     // Scenes are made by builders registered under their names.
     void RegisterScene(std::string name, SceneBuilder builder);
@@ -56,6 +60,7 @@ class Engine final : public SceneTree {
     Tweener tweener_;
     Input input_;
     PointerRouter pointerRouter_;
+    Screen screen_;
     std::uint64_t frame_ = 0;
 };
 

@@ -21,7 +21,7 @@ class TextPainter;
 class InterfacePainter {
   public:
     InterfacePainter(Painter& painter, TextPainter& text, const PictureBook& pictures,
-                     Vec2 screenSize)
+                     const Vec2& screenSize)
         : painter_(painter),
           text_(text),
           solid_(painter, text, screenSize),
@@ -46,7 +46,7 @@ class InterfacePainter {
     SolidPainter solid_;
     PicturePainter pictureDrawer_;
     const PictureBook& pictures_;
-    Vec2 screen_;
+    const Vec2& screen_;  // the renderer's, which follows the screen
 };
 
 }  // namespace platform

@@ -9,14 +9,12 @@
 #include <string>
 
 #include "platform/sdl/SdlRenderer.h"
-#include "platform/ui/Canvas.h"
 
 namespace platform {
 
-OffscreenRenderer::OffscreenRenderer(const PictureBook& pictures)
-    : surface_(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(Canvas::kScreenSize.x),
-                                              static_cast<int>(Canvas::kScreenSize.y), 32,
-                                              SDL_PIXELFORMAT_RGBA32)) {
+OffscreenRenderer::OffscreenRenderer(const PictureBook& pictures, Vec2 pixels)
+    : surface_(SDL_CreateRGBSurfaceWithFormat(
+          0, static_cast<int>(pixels.x), static_cast<int>(pixels.y), 32, SDL_PIXELFORMAT_RGBA32)) {
     if (!surface_) throw std::runtime_error(std::string("no surface: ") + SDL_GetError());
     renderer_.reset(SDL_CreateSoftwareRenderer(surface_.get()));
     if (!renderer_) {

@@ -7,6 +7,7 @@
 
 #include "platform/core/Vector.h"
 #include "platform/sdl/SdlDeleter.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 
@@ -14,11 +15,12 @@ class Engine;
 class PictureBook;
 class SdlRenderer;
 
-// Draws frames into a memory surface with SDL's software renderer: no window, no display.
-// Needs an SdlSession with video (the dummy driver will do).
+// Draws frames into a memory surface of the given pixels with SDL's software renderer: no window,
+// no display. The engine's screen is scaled to fill it. Needs an SdlSession with video (the dummy
+// driver will do).
 class OffscreenRenderer {
   public:
-    explicit OffscreenRenderer(const PictureBook& pictures);
+    explicit OffscreenRenderer(const PictureBook& pictures, Vec2 pixels = Screen::kLaidOut);
     OffscreenRenderer(const OffscreenRenderer&) = delete;
     OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
     ~OffscreenRenderer();

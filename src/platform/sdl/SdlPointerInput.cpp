@@ -1,27 +1,23 @@
 #include "platform/sdl/SdlPointerInput.h"
 
 #include "platform/core/Input.h"
-#include "platform/ui/Canvas.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 
 namespace {
 
-Vec2 ToInterface(Vec2 pixel) {
-    return Canvas::FromScreenPixel(pixel);
-}
-
 Vec2 Pixel(int x, int y) {
     return {static_cast<float>(x), static_cast<float>(y)};
 }
 
-Vec2 FingerPixel(const SDL_TouchFingerEvent& finger) {
-    return {finger.x * Canvas::kScreenSize.x, finger.y * Canvas::kScreenSize.y};
+Vec2 FingerPixel(const SDL_TouchFingerEvent& finger, const Screen& screen) {
+    return Vec2{finger.x, finger.y} * screen.size();
 }
 
 }  // namespace
 
-bool SdlPointerInput::Handle(const SDL_Event& event, Input& input) {
+bool SdlPointerInput::Handle(const SDL_Event& event, Input& input, const Screen& screen) {
     switch (event.type) {
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP:
@@ -29,14 +25,14 @@ bool SdlPointerInput::Handle(const SDL_Event& event, Input& input) {
                 return true;
             }
             if (event.type == SDL_MOUSEBUTTONDOWN) {
-                input.QueuePointerDown(ToInterface(Pixel(event.button.x, event.button.y)));
+                input.QueuePointerDown(screen.FromPixel(Pixel(event.button.x, event.button.y)));
             } else {
-                input.QueuePointerUp(ToInterface(Pixel(event.button.x, event.button.y)));
+                input.QueuePointerUp(screen.FromPixel(Pixel(event.button.x, event.button.y)));
             }
             return true;
         case SDL_MOUSEMOTION:
             if (event.motion.which != SDL_TOUCH_MOUSEID) {
-                input.QueuePointerMove(ToInterface(Pixel(event.motion.x, event.motion.y)));
+                input.QueuePointerMove(screen.FromPixel(Pixel(event.motion.x, event.motion.y)));
             }
             return true;
         case SDL_MOUSEWHEEL: {
@@ -49,17 +45,17 @@ bool SdlPointerInput::Handle(const SDL_Event& event, Input& input) {
         case SDL_FINGERDOWN:
             if (finger_) return true;
             finger_ = event.tfinger.fingerId;
-            input.QueuePointerDown(ToInterface(FingerPixel(event.tfinger)));
+            input.QueuePointerDown(screen.FromPixel(FingerPixel(event.tfinger, screen)));
             return true;
         case SDL_FINGERMOTION:
             if (finger_ == event.tfinger.fingerId) {
-                input.QueuePointerMove(ToInterface(FingerPixel(event.tfinger)));
+                input.QueuePointerMove(screen.FromPixel(FingerPixel(event.tfinger, screen)));
             }
             return true;
         case SDL_FINGERUP:
             if (finger_ != event.tfinger.fingerId) return true;
             finger_.reset();
-            input.QueuePointerUp(ToInterface(FingerPixel(event.tfinger)));
+            input.QueuePointerUp(screen.FromPixel(FingerPixel(event.tfinger, screen)));
             return true;
         default:
             return false;

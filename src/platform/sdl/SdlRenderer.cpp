@@ -1,6 +1,6 @@
 #include "platform/sdl/SdlRenderer.h"
 
-#include "platform/ui/Canvas.h"
+#include "platform/engine/Engine.h"
 
 namespace platform {
 
@@ -15,13 +15,15 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureBook& pictures)
     : renderer_(renderer),
       painter_(renderer),
       text_(renderer, fonts_),
-      world_(painter_, text_, Canvas::kScreenSize),
-      interface_(painter_, text_, pictures, Canvas::kScreenSize) {
-    SDL_RenderSetLogicalSize(renderer, static_cast<int>(Canvas::kScreenSize.x),
-                             static_cast<int>(Canvas::kScreenSize.y));
-}
+      world_(painter_, text_, screen_),
+      interface_(painter_, text_, pictures, screen_) {}
 
 void SdlRenderer::Render(Engine& engine) {
+    if (engine.screen().size() != screen_) {
+        screen_ = engine.screen().size();
+        SDL_RenderSetLogicalSize(renderer_, static_cast<int>(screen_.x),
+                                 static_cast<int>(screen_.y));
+    }
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderClear(renderer_);

@@ -13,9 +13,9 @@ namespace platform {
 class Engine;
 class PictureBook;
 
-// Draws one frame of an engine onto an SDL renderer at the phone's portrait size: the world
-// through the scene camera, then the interface on top, its images showing the game's pictures.
-// The caller presents or reads it back.
+// Draws one frame of an engine onto an SDL renderer at the size of the engine's screen, scaled to
+// the output: the world through the scene camera, then the interface on top, its images showing
+// the game's pictures. The caller presents or reads it back.
 class SdlRenderer {
   public:
     SdlRenderer(SDL_Renderer* renderer, const PictureBook& pictures);
@@ -24,6 +24,8 @@ class SdlRenderer {
 
   private:
     SDL_Renderer* renderer_;
+    // The screen drawn, in interface pixels: the engine's, as of the last frame.
+    Vec2 screen_;
     FontBook fonts_;
     Painter painter_;
     TextPainter text_;

@@ -8,7 +8,6 @@
 #include "platform/engine/Engine.h"
 #include "platform/services/Settings.h"
 #include "platform/time/RoutineFailure.h"
-#include "platform/ui/Canvas.h"
 
 namespace platform {
 
@@ -28,10 +27,9 @@ bool SdlWindowApp::HasDisplay() {
     return EnvironmentSet("DISPLAY") || EnvironmentSet("WAYLAND_DISPLAY");
 }
 
-SdlWindowApp::SdlWindowApp(const PictureBook& pictures)
+SdlWindowApp::SdlWindowApp(const PictureBook& pictures, Vec2 size)
     : window_(SDL_CreateWindow("Skylift", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               static_cast<int>(Canvas::kScreenSize.x),
-                               static_cast<int>(Canvas::kScreenSize.y),
+                               static_cast<int>(size.x), static_cast<int>(size.y),
                                SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI)) {
     if (!window_) throw std::runtime_error(std::string("no window: ") + SDL_GetError());
     renderer_.reset(SDL_CreateRenderer(window_.get(), -1,
@@ -59,6 +57,7 @@ void SdlWindowApp::Run(Engine& engine) {
 
 bool SdlWindowApp::Step(Engine& engine) {
     if (!Pump(engine)) return false;
+    FollowWindow(engine);
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed = static_cast<double>(now - last_) / frequency_;
     last_ = now;
@@ -72,10 +71,18 @@ bool SdlWindowApp::Step(Engine& engine) {
     return true;
 }
 
+void SdlWindowApp::FollowWindow(Engine& engine) {
+    int width = 0;
+    int height = 0;
+    if (SDL_GetRendererOutputSize(renderer_.get(), &width, &height) != 0) return;
+    engine.screen().Resize(
+        Screen::Fitting({static_cast<float>(width), static_cast<float>(height)}));
+}
+
 bool SdlWindowApp::Pump(Engine& engine) {
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
-        if (pointer_.Handle(event, engine.input())) continue;
+        if (pointer_.Handle(event, engine.input(), engine.screen())) continue;
         switch (event.type) {
             case SDL_KEYDOWN:
                 if (event.key.keysym.sym == SDLK_ESCAPE || event.key.keysym.sym == SDLK_AC_BACK) {

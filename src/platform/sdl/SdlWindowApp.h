@@ -8,18 +8,20 @@
 #include "platform/sdl/SdlDeleter.h"
 #include "platform/sdl/SdlPointerInput.h"
 #include "platform/sdl/SdlRenderer.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 
 class Engine;
 class PictureBook;
 
-// The game in a 405x720 window titled "Skylift": each frame takes the events, ticks the game
-// with the real frame time, clamped to 0.1 s so a stall does not leap the game ahead, and shows
-// the picture; a left click or a finger is a tap, the wheel zooms, Escape is the back key, focus
-// and minimising reach the game. On the desktop Run holds the frames at the display's refresh
-// (at most 60 Hz); in a browser the page's frame callback calls Step. Needs an SdlSession with
-// video.
+// The game in a window titled "Skylift", 405x720 unless asked otherwise: each frame takes the
+// events, ticks the game with the real frame time, clamped to 0.1 s so a stall does not leap the
+// game ahead, and shows the picture; a left click or a finger is a tap, the wheel zooms, Escape is
+// the back key, focus and minimising reach the game. The game's screen takes the window's shape
+// (Screen::Fitting), so a tall window or phone gets a taller screen. On the desktop Run holds the
+// frames at the display's refresh (at most 60 Hz); in a browser the page's frame callback calls
+// Step. Needs an SdlSession with video.
 class SdlWindowApp {
   public:
     // Whether a window can be shown at all: a desktop session is running.
@@ -27,7 +29,7 @@ class SdlWindowApp {
 
     // Throws std::runtime_error with SDL's reason when the window cannot be opened. The game's
     // images show the pictures of the book.
-    explicit SdlWindowApp(const PictureBook& pictures);
+    explicit SdlWindowApp(const PictureBook& pictures, Vec2 size = Screen::kLaidOut);
     SdlWindowApp(const SdlWindowApp&) = delete;
     SdlWindowApp& operator=(const SdlWindowApp&) = delete;
     ~SdlWindowApp();
@@ -40,6 +42,8 @@ class SdlWindowApp {
   private:
     // False when the player closed the window.
     bool Pump(Engine& engine);
+    // The game's screen to the window's present shape.
+    void FollowWindow(Engine& engine);
 
     std::unique_ptr<SDL_Window, SdlDeleter<SDL_DestroyWindow>> window_;
     // Released before the window it draws into.

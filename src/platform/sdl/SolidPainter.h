@@ -15,7 +15,7 @@ class TextPainter;
 // shown as an icon.
 class SolidPainter {
   public:
-    SolidPainter(Painter& painter, TextPainter& text, Vec2 screenSize)
+    SolidPainter(Painter& painter, TextPainter& text, const Vec2& screenSize)
         : painter_(painter), text_(text), screen_(screenSize) {}
 
     // The shape centred on `centre`, `size` pixels across, turned as its object is.
@@ -28,7 +28,7 @@ class SolidPainter {
 
     Painter& painter_;
     TextPainter& text_;
-    Vec2 screen_;
+    const Vec2& screen_;  // the renderer's, which follows the screen
 };
 
 }  // namespace platform

@@ -8,11 +8,11 @@
 
 #include "platform/core/GameObject.h"
 #include "platform/engine/Engine.h"
-#include "platform/sdl/CameraProjection.h"
 #include "platform/sdl/Painter.h"
 #include "platform/ui/ModelView.h"
 #include "platform/world/Animator.h"
 #include "platform/world/Camera.h"
+#include "platform/world/CameraProjection.h"
 #include "platform/world/Material.h"
 #include "platform/world/Shape.h"
 

@@ -18,7 +18,7 @@ class TextPainter;
 // "_Exposure" (1 day, 0 night), then every other shape far to near through the scene camera.
 class WorldPainter {
   public:
-    WorldPainter(Painter& painter, TextPainter& text, Vec2 screenSize)
+    WorldPainter(Painter& painter, TextPainter& text, const Vec2& screenSize)
         : painter_(painter), solid_(painter, text, screenSize), screen_(screenSize) {}
 
     void Draw(Engine& engine);
@@ -29,7 +29,7 @@ class WorldPainter {
 
     Painter& painter_;
     SolidPainter solid_;
-    Vec2 screen_;
+    const Vec2& screen_;  // the renderer's, which follows the screen
 };
 
 }  // namespace platform

@@ -9,19 +9,18 @@ namespace platform {
 // is the screen; objects below it are interface elements, drawn in child order, later on top.
 class Canvas : public Component {
   public:
-    // The portrait phone screen every backend draws, in interface pixels.
-    static constexpr Vec2 kScreenSize{405.0f, 720.0f};
-
-    // Interface pixels (origin bottom left, y up) of a screen pixel (origin top left, y down),
-    // as the window and every desktop tool count them.
-    static constexpr Vec2 FromScreenPixel(Vec2 pixel) { return {pixel.x, kScreenSize.y - pixel.y}; }
-
     int sortingOrder = 0;
 
-    // A root canvas the scene left unsized covers the screen, so stretched children fill it
-    // and the hit test and the renderer agree on where everything is.
+    // A root canvas the scene left unsized covers the screen and follows its size, so stretched
+    // children fill it and the hit test and the renderer agree on where everything is.
     void Awake() override;
     void OnDestroy() override;
+
+    // Sizes the canvas to a screen of that size.
+    void Cover(Vec2 screen);
+
+  private:
+    bool followsScreen_ = false;
 };
 
 }  // namespace platform

@@ -161,6 +161,40 @@ TEST_F(OffscreenRendererTest, ShapesLandWhereTheCameraSeesThem) {
     EXPECT_FALSE(IsRed(Pixel(202, 360)));
 }
 
+// A 9:20 phone's screen fills its picture: the ball keeps its place above the bottom edge with
+// more sky above it, an element anchored to the top is drawn at the top and one anchored to the
+// bottom at the bottom.
+TEST_F(OffscreenRendererTest, ATallScreenFillsItsPictureAnchoredAsItsLayoutSays) {
+    platform::OffscreenRenderer tall{pictures, {405.0f, 900.0f}};
+    engine.screen().Resize({405.0f, 900.0f});
+    Boot([](platform::Engine& e) {
+        GameObject& ball = e.CreateObject("Ball");
+        ball.transform().SetPosition({1.0f, 0.5f, 5.0f});
+        auto& shape = ball.AddComponent<Shape>();
+        shape.kind = Shape::Kind::Sphere;
+        shape.size = {0.4f, 0.4f, 0.4f};
+        shape.color = kRed;
+        GameObject& canvas = e.CreateObject("Canvas");
+        canvas.AddComponent<platform::Canvas>();
+        for (const float edge : {0.0f, 1.0f}) {
+            GameObject& bar = canvas.AddChild("Bar");
+            platform::RectTransform& rect = bar.transform().AddRect();
+            rect.SetAnchorsAndPivot({0.5f, edge});
+            rect.SetSizeDelta({100.0f, 20.0f});
+            bar.AddComponent<platform::Image>().color = edge == 0.0f ? kGreen : kRed;
+        }
+    });
+    tall.Render(engine);
+    ASSERT_EQ(tall.size(), (Vec2{405.0f, 900.0f}));
+    EXPECT_TRUE(IsRed(tall.PixelAt(327, 305 + 180)));  // where the 405x720 screen had it
+    EXPECT_FALSE(IsRed(tall.PixelAt(327, 305)));
+    EXPECT_TRUE(IsRed(tall.PixelAt(202, 10)));  // the top bar
+    const SDL_Color bottom = tall.PixelAt(202, 890);
+    EXPECT_TRUE(bottom.g > 150 && bottom.r < 60) << "the bottom bar";
+    const SDL_Color sky = tall.PixelAt(20, 2);
+    EXPECT_GT(sky.b, 150) << "sky at the top, no band";
+}
+
 // An animated figure breathes between lifts, in the drawing only: a tall box standing on its
 // origin reaches higher at the top of a breath (0.8 s into its 3.2 s) than at the bottom.
 TEST_F(OffscreenRendererTest, AnAnimatedFigureBreathesInTheDrawingOnly) {

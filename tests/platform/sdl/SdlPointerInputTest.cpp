@@ -31,16 +31,19 @@ class SdlPointerInputTest : public ::testing::Test {
     // Every queued SDL event through the pointer input, then one frame.
     void Deliver() {
         SDL_Event event;
-        while (SDL_PollEvent(&event)) pointer.Handle(event, world.engine.input());
+        while (SDL_PollEvent(&event))
+            pointer.Handle(event, world.engine.input(), world.engine.screen());
         world.driver.RunFrames(1);
     }
-    static void Finger(Uint32 type, SDL_FingerID id, Vec2 pixel) {
+    // A finger's place is its share of the screen.
+    void Finger(Uint32 type, SDL_FingerID id, Vec2 pixel) const {
+        const Vec2 share = pixel / world.engine.screen().size();
         SDL_Event event{};
         event.type = type;
         event.tfinger.touchId = 1;
         event.tfinger.fingerId = id;
-        event.tfinger.x = pixel.x / 405.0f;
-        event.tfinger.y = pixel.y / 720.0f;
+        event.tfinger.x = share.x;
+        event.tfinger.y = share.y;
         SDL_PushEvent(&event);
     }
     static void Mouse(Uint32 type, Vec2 pixel, Uint32 which = 0) {
@@ -84,6 +87,22 @@ TEST_F(SdlPointerInputTest, AFingerTapLiftsAndPressesButtonsAsAClickDoes) {
 
     const float held = strength();
     FingerTap(kSell);
+    EXPECT_FLOAT_EQ(world.player().money, held);
+    EXPECT_FLOAT_EQ(strength(), 0.0f);
+}
+
+// On a tall phone SELL stays at the bottom: a finger there sells, one where it stood on the
+// 405x720 screen lifts.
+TEST_F(SdlPointerInputTest, AFingerOnATallScreenFindsTheButtonsAtItsBottom) {
+    world.engine.screen().Resize({405.0f, 900.0f});
+    world.driver.RunFrames(1);
+    const float before = strength();
+    FingerTap(kSell);
+    EXPECT_FLOAT_EQ(strength() - before, 10.0f);
+    EXPECT_FLOAT_EQ(world.player().money, 0.0f);
+
+    const float held = strength();
+    FingerTap({kSell.x, kSell.y + 180.0f});
     EXPECT_FLOAT_EQ(world.player().money, held);
     EXPECT_FLOAT_EQ(strength(), 0.0f);
 }

@@ -13,8 +13,10 @@ namespace {
 platform::BrowserPage* thePage = nullptr;
 
 // clang-format off
-EM_JS(void, PublishState, (const char* scene, double strength, double money, double frame), {
-    window.skylift = {scene: UTF8ToString(scene), strength: strength, money: money, frame: frame};
+EM_JS(void, PublishState, (const char* scene, double strength, double money, double frame,
+                          double width, double height), {
+    window.skylift = {scene: UTF8ToString(scene), strength: strength, money: money, frame: frame,
+                      screen: {width: width, height: height}};
 });
 // clang-format on
 
@@ -54,8 +56,9 @@ void BrowserPage::Frame(void* page) {
 void BrowserPage::Publish() {
     const Numbers numbers = hooks_.numbers ? hooks_.numbers(engine_) : Numbers{};
     const std::string scene = engine_.activeSceneName();
+    const Vec2 screen = engine_.screen().size();
     PublishState(scene.c_str(), numbers.strength, numbers.money,
-                 static_cast<double>(engine_.frameCount()));
+                 static_cast<double>(engine_.frameCount()), screen.x, screen.y);
 }
 
 void BrowserPage::Show(bool visible) {

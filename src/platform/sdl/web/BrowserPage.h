@@ -10,7 +10,8 @@ class SdlWindowApp;
 // The game in a browser page: the browser's frame callback steps the window; the page hidden
 // is the app losing focus and pausing, shown again the reverse, and leaving the page its quit,
 // as a phone's app lives. Each frame the page's scripts find the game's state in
-// window.skylift = {scene, strength, money, frame}. One page per program.
+// window.skylift = {scene, strength, money, frame, screen: {width, height}}, the screen in
+// interface pixels. One page per program.
 class BrowserPage {
   public:
     struct Numbers {

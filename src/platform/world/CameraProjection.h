@@ -8,9 +8,12 @@ namespace platform {
 
 class Camera;
 
-// The scene camera's perspective onto the screen. The camera looks along +z with y up; a point
-// is seen at depth d = z - cam.z and lands on the screen (pixels, y down) at
-//   x = W/2 + (x - cam.x) * k,   y = H/2 - (y - cam.y) * k,   with k = H/2 / (d * tan(fov/2)).
+// The scene camera's perspective onto the screen. The camera looks along +z with y up, and its
+// vertical field of view spans the 405x720 screen the game is laid out for. A taller screen shows
+// more of the sky at the same scale: the view keeps its place above the screen's bottom edge, as
+// the interface anchored there does. A point at depth d = z - cam.z lands on a screen W x H
+// (pixels, y down) at
+//   x = W/2 + (x - cam.x) * k,   y = H - 360 - (y - cam.y) * k,   with k = 360 / (d * tan(fov/2)).
 class CameraProjection {
   public:
     struct Projected {
@@ -30,7 +33,7 @@ class CameraProjection {
     Vec3 position_;
     float tanHalf_;
     float nearClip_;
-    Vec2 screen_;
+    Vec2 centre_;  // where the camera's axis meets the screen
 };
 
 }  // namespace platform
