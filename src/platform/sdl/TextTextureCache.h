@@ -13,7 +13,8 @@ namespace platform {
 class FontBook;
 
 // Rendered runs of text as white textures, tinted when drawn, so one texture serves every
-// colour and fade of the same text. The least recently used ones are dropped past the bound.
+// colour and fade of the same text. Sizes are the output's pixels the run is rasterised at. The
+// least recently used ones are dropped past the bound.
 class TextTextureCache {
   public:
     struct Entry {

@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
 
 #include "platform/core/RectTransform.h"
 #include "platform/engine/Engine.h"
@@ -193,6 +194,70 @@ TEST_F(OffscreenRendererTest, ATallScreenFillsItsPictureAnchoredAsItsLayoutSays)
     EXPECT_TRUE(bottom.g > 150 && bottom.r < 60) << "the bottom bar";
     const SDL_Color sky = tall.PixelAt(20, 2);
     EXPECT_GT(sky.b, 150) << "sky at the top, no band";
+}
+
+// The box around the text's ink, black on the panel's white and unlike the blue sky, in pixels
+// of the picture.
+struct InkBox {
+    int left = 1 << 20, right = -1, top = 1 << 20, bottom = -1;
+};
+InkBox InkOf(const platform::OffscreenRenderer& renderer) {
+    InkBox box;
+    const Vec2 size = renderer.size();
+    for (int y = 0; y < static_cast<int>(size.y); ++y) {
+        for (int x = 0; x < static_cast<int>(size.x); ++x) {
+            const SDL_Color c = renderer.PixelAt(x, y);
+            if (c.r > 128 || c.b > 128) continue;
+            box.left = std::min(box.left, x);
+            box.right = std::max(box.right, x);
+            box.top = std::min(box.top, y);
+            box.bottom = std::max(box.bottom, y);
+        }
+    }
+    return box;
+}
+
+// At twice the pixels (a phone's pixel ratio) text keeps its size and place on the screen but
+// is rasterised at those pixels: doubled from the screen's size, every 2x2 block of the picture
+// would be one colour; rasterised finely, the glyphs' edges split many of them.
+TEST_F(OffscreenRendererTest, TextAtTwiceThePixelsIsRasterisedAtThemNotDoubled) {
+    platform::OffscreenRenderer fine{pictures, {810.0f, 1440.0f}};
+    Boot([this](platform::Engine& e) {
+        GameObject& label = CentredElement(e, {300.0f, 80.0f});
+        label.AddComponent<platform::Image>().color = {1.0f, 1.0f, 1.0f, 1.0f};
+        auto& text = label.AddComponent<platform::Text>();
+        text.text = "Skylift 1.5K";
+        text.fontSize = 30;
+        text.color = {0.0f, 0.0f, 0.0f, 1.0f};
+    });
+    renderer.Render(engine);
+    fine.Render(engine);
+    const InkBox coarse = InkOf(renderer);
+    const InkBox doubled = InkOf(fine);
+    ASSERT_GE(coarse.right, coarse.left) << "no text drawn";
+    EXPECT_NEAR(doubled.left / 2.0, coarse.left, 1.5);
+    EXPECT_NEAR(doubled.right / 2.0, coarse.right, 1.5);
+    EXPECT_NEAR(doubled.top / 2.0, coarse.top, 1.5);
+    EXPECT_NEAR(doubled.bottom / 2.0, coarse.bottom, 1.5);
+
+    int inked = 0;
+    int split = 0;
+    for (int y = doubled.top & ~1; y < doubled.bottom; y += 2) {
+        for (int x = doubled.left & ~1; x < doubled.right; x += 2) {
+            const SDL_Color corner = fine.PixelAt(x, y);
+            bool same = true;
+            bool ink = false;
+            for (const auto& [dx, dy] : {std::pair{0, 0}, {1, 0}, {0, 1}, {1, 1}}) {
+                const SDL_Color c = fine.PixelAt(x + dx, y + dy);
+                same = same && c.r == corner.r;
+                ink = ink || c.b < 200;
+            }
+            inked += ink ? 1 : 0;
+            split += ink && !same ? 1 : 0;
+        }
+    }
+    ASSERT_GT(inked, 100);
+    EXPECT_GT(split, inked / 3) << split << " of " << inked << " inked blocks split";
 }
 
 // An animated figure breathes between lifts, in the drawing only: a tall box standing on its
