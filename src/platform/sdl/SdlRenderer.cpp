@@ -1,6 +1,7 @@
 #include "platform/sdl/SdlRenderer.h"
 
 #include "platform/engine/Engine.h"
+#include "platform/ui/Screen.h"
 
 namespace platform {
 
@@ -16,14 +17,17 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, const PictureBook& pictures)
       painter_(renderer),
       text_(renderer, fonts_),
       world_(painter_, text_, screen_),
-      interface_(painter_, text_, pictures, screen_) {}
+      interface_(painter_, text_, pictures, screen_) {
+    Follow(Screen::kLaidOut);
+}
+
+void SdlRenderer::Follow(Vec2 screen) {
+    screen_ = screen;
+    SDL_RenderSetLogicalSize(renderer_, static_cast<int>(screen_.x), static_cast<int>(screen_.y));
+}
 
 void SdlRenderer::Render(Engine& engine) {
-    if (engine.screen().size() != screen_) {
-        screen_ = engine.screen().size();
-        SDL_RenderSetLogicalSize(renderer_, static_cast<int>(screen_.x),
-                                 static_cast<int>(screen_.y));
-    }
+    if (engine.screen().size() != screen_) Follow(engine.screen().size());
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, kBackdrop.r, kBackdrop.g, kBackdrop.b, kBackdrop.a);
     SDL_RenderClear(renderer_);

@@ -23,6 +23,10 @@ class SdlRenderer {
     void Render(Engine& engine);
 
   private:
+    // Draws a screen of that size, scaled to fill the output (SDL then counts the pointer's
+    // pixels in it too).
+    void Follow(Vec2 screen);
+
     SDL_Renderer* renderer_;
     // The screen drawn, in interface pixels: the engine's, as of the last frame.
     Vec2 screen_;
