@@ -76,7 +76,8 @@ void AppOptions::Declare(CLI::App& app) {
                    "Input script for a headless run or before a screenshot, one command a line: "
                    "'at SECONDS tap X Y', 'at SECONDS focus 0|1', 'at SECONDS pause 0|1', "
                    "'at SECONDS scroll NOTCHES', 'at SECONDS quit'; X Y are pixels of the "
-                   "405x720 screen from its top-left corner, y down; lines starting with # are "
+                   "game's screen (405x720 unless --screen makes it taller) from its top-left "
+                   "corner, y down; lines starting with # are "
                    "skipped (see examples/)")
         ->check(CLI::ExistingFile);
     auto* shot = app.add_option("--screenshot", screenshot,

@@ -53,7 +53,15 @@ INSTANTIATE_TEST_SUITE_P(
         BadValue{{"--headless", "--ads-fill", "nan"}, "nan is not a finite number"},
         BadValue{{"--headless", "--ads-fill", "1.5"}, "1.5 is not from 0 to 1"},
         BadValue{{"--headless", "--data-dir", ""}, "the data folder cannot be empty"},
-        BadValue{{"--simulate", "--data-dir", "game"}, "a simulation plays on a save of its own"}));
+        BadValue{{"--simulate", "--data-dir", "game"}, "a simulation plays on a save of its own"},
+        BadValue{{"--screenshot", "x.png", "--screen", "405"}, "405 is not WIDTHxHEIGHT"},
+        BadValue{{"--screenshot", "x.png", "--screen", "405x"}, "405x is not WIDTHxHEIGHT"},
+        BadValue{{"--screenshot", "x.png", "--screen", "405x-900"}, "405x-900 is not WIDTHxHEIGHT"},
+        BadValue{{"--screenshot", "x.png", "--screen", "99x900"}, "99x900 is not WIDTHxHEIGHT"},
+        BadValue{{"--screenshot", "x.png", "--screen", "405x4097"}, "405x4097 is not WIDTHxHEIGHT"},
+        BadValue{{"--screenshot", "x.png", "--screen", "405x900x2"},
+                 "405x900x2 is not WIDTHxHEIGHT"},
+        BadValue{{"--headless", "--screen", "405x900"}, "--headless excludes --screen"}));
 
 TEST(AppOptionsTest, ValuesAtTheEndsOfTheirRangesPass) {
     AppOptions options;
@@ -65,6 +73,11 @@ TEST(AppOptionsTest, ValuesAtTheEndsOfTheirRangesPass) {
     EXPECT_DOUBLE_EQ(options.tapsPerSecond, 30.0);
     EXPECT_EQ(ParseError({"--screenshot", "x.png", "--at", "86400"}, options), "");
     EXPECT_DOUBLE_EQ(options.at, 86400.0);
+    EXPECT_EQ(options.screenWidth, 405);
+    EXPECT_EQ(options.screenHeight, 720);
+    EXPECT_EQ(ParseError({"--screenshot", "x.png", "--screen", "1080x2400"}, options), "");
+    EXPECT_EQ(options.screenWidth, 1080);
+    EXPECT_EQ(options.screenHeight, 2400);
 }
 
 }  // namespace
