@@ -226,15 +226,16 @@ def main():
             step(f'the gameplay scene appears at frame {start["frame"]}')
 
             # A 9:20 phone is filled: the canvas covers the whole viewport and the game's screen
-            # takes its shape (405 wide, 405 x 915 / 412 tall), so no band is left above or below.
+            # takes its shape (405 wide, 405 x 915 / 412 tall, counted from the canvas's pixels
+            # at the pixel ratio), so no band is left above or below.
             canvas = tab.evaluate('(() => { const r = document.getElementById("canvas")'
                                   '.getBoundingClientRect();'
                                   ' return [r.left, r.top, r.width, r.height]; })()')
             check(canvas == [0, 0, Tab.WIDTH, Tab.HEIGHT], f'the canvas covers {canvas}')
             screen = start['screen']
-            expected = round(405 * Tab.HEIGHT / Tab.WIDTH)
-            check(screen == {'width': 405, 'height': expected},
-                  f"the game's screen is {screen}, not 405x{expected}")
+            shape = 405 * Tab.HEIGHT / Tab.WIDTH
+            check(screen['width'] == 405 and abs(screen['height'] - shape) < 1,
+                  f"the game's screen is {screen}, not 405x{shape:.1f}")
             step(f"the game's screen fills the phone: {screen['width']}x{screen['height']}")
 
             before = lift(tab, 10)
