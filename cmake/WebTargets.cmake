@@ -19,9 +19,10 @@ target_link_libraries(skylift_test_support PUBLIC skylift_game)
 
 # The suites that need no window, no desktop and no second thread: the engine, time, the
 # interface, the store, the culture and the game's own.
-skylift_sources(WEB_TEST_SOURCES tests/platform/core tests/platform/time tests/platform/ui
-                tests/platform/store tests/platform/culture tests/model tests/lifting
-                tests/progression tests/shell tests/scenes tests/ads tests/scaffolding)
+skylift_sources(WEB_TEST_SOURCES tests/platform/core tests/platform/engine tests/platform/time
+                tests/platform/ui tests/platform/world tests/platform/store tests/platform/culture
+                tests/model tests/lifting tests/progression tests/shell tests/scenes tests/ads
+                tests/scaffolding)
 # Of the services' suites, the remote configuration on a page's frames (the rest start threads).
 list(APPEND WEB_TEST_SOURCES ${CMAKE_SOURCE_DIR}/tests/platform/services/RemoteDocumentTest.cpp)
 add_executable(skylift_web_tests ${WEB_TEST_SOURCES})
