@@ -20,8 +20,8 @@ namespace {
 
 void PrintNoDisplay() {
     std::fputs(
-        "skylift: no display found; try 'skylift --headless --seconds 60' or "
-        "'skylift --screenshot shot.png --at 10'\n",
+        "skylift: no display found; these need none: '--headless --seconds 60' (plays a minute) "
+        "or '--screenshot shot.png --at 10' (the game at 10 s in a PNG)\n",
         stderr);
 }
 
