@@ -116,15 +116,16 @@ std::vector<SaveBackups::Backup> SaveBackups::List() const {
     for (const auto& entry : std::filesystem::directory_iterator(folder_, error)) {
         const auto time = TimeOf(entry.path().filename().string());
         struct stat status {};
-        if (!time || ::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode) ||
-            !CarriesSaveMark(entry.path())) {
+        if (!time || ::lstat(entry.path().c_str(), &status) != 0 || !S_ISREG(status.st_mode)) {
             continue;
         }
+        // A file known by its stamp is one of ours already: it is not opened at all.
         const FileStamp stamp = StampOf(status);
         const auto known = known_.find(entry.path());
-        const std::int64_t sequence = known != known_.end() && known->second.stamp == stamp
-                                          ? known->second.sequence
-                                          : BackupSequence::Read(entry.path());
+        const bool same = known != known_.end() && known->second.stamp == stamp;
+        if (!same && !CarriesSaveMark(entry.path())) continue;
+        const std::int64_t sequence =
+            same ? known->second.sequence : BackupSequence::Read(entry.path());
         seen[entry.path()] = {stamp, sequence};
         backups.push_back({entry.path(), *time, sequence});
     }

@@ -13,6 +13,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveRepair.h"
@@ -168,6 +169,36 @@ TEST(SaveBackupsTest, ABackupReplacedSinceItWasListedIsReadAgain) {
     EXPECT_EQ(listed.back().sequence, 2);
     backups.Take(store, {2026, 12, 24, 9, 3, 0});
     EXPECT_EQ(backups.List().front().sequence, 41);
+}
+
+// A folder changed under a running game in other ways (a backup copied over another in place,
+// one removed, one taken by another game) is ranked as it now is.
+TEST(SaveBackupsTest, BackupsChangedUnderARunningGameAreRankedAsTheyNowAre) {
+    TempDir dir;
+    SqliteStore store(SqliteStore::FileIn(dir.path()));
+    SaveBackups backups(SaveBackups::FolderIn(dir.path()), 5);
+    const auto at = [](int minute) { return LocalDateTime{2026, 12, 24, 9, minute, 0}; };
+    const auto times = [&] {
+        std::vector<LocalDateTime> listed;
+        for (const auto& backup : backups.List()) listed.push_back(backup.time);
+        return listed;
+    };
+    for (int minute = 0; minute < 3; ++minute) backups.Take(store, at(minute));
+    ASSERT_EQ(times(), (std::vector{at(2), at(1), at(0)}));
+
+    // The oldest copied over the newest, dated before it: that name now holds the oldest's order.
+    const auto oldest = backups.folder() / SaveBackups::FileName(at(0));
+    const auto newest = backups.folder() / SaveBackups::FileName(at(2));
+    std::filesystem::copy_file(oldest, newest, std::filesystem::copy_options::overwrite_existing);
+    std::filesystem::last_write_time(
+        newest, std::filesystem::last_write_time(oldest) - std::chrono::seconds(10));
+    backups.Take(store, at(3));
+    EXPECT_EQ(times(), (std::vector{at(3), at(1), at(2), at(0)}));
+
+    std::filesystem::remove(backups.folder() / SaveBackups::FileName(at(1)));
+    SaveBackups(backups.folder(), 5).Take(store, at(4));
+    backups.Take(store, at(5));
+    EXPECT_EQ(times(), (std::vector{at(5), at(4), at(3), at(2), at(0)}));
 }
 
 // The rotation deletes only this game's backups, as regular files in a real folder: a backups
