@@ -105,7 +105,9 @@ SaveBackups::FileStamp SaveBackups::StampOf(const struct stat& status) {
             .inode = static_cast<std::uint64_t>(status.st_ino),
             .size = static_cast<std::int64_t>(status.st_size),
             .changedNs = static_cast<std::int64_t>(status.st_ctim.tv_sec) * 1'000'000'000 +
-                         status.st_ctim.tv_nsec};
+                         status.st_ctim.tv_nsec,
+            .modifiedNs = static_cast<std::int64_t>(status.st_mtim.tv_sec) * 1'000'000'000 +
+                          status.st_mtim.tv_nsec};
 }
 
 std::vector<SaveBackups::Backup> SaveBackups::List() const {

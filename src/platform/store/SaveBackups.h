@@ -54,14 +54,15 @@ class SaveBackups {
     [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
   private:
-    // Which file a sequence was read from: its device, inode, size and change time. A backup is
-    // never written after it is renamed into place, so a file with the same stamp holds the
-    // same sequence and is not opened again; a start and its backups read each file once.
+    // Which file a sequence was read from: its device, inode, size, change and write times. A
+    // backup is never written after it is renamed into place, so a file with the same stamp holds
+    // the same sequence and is not opened again; a start and its backups read each file once.
     struct FileStamp {
         std::uint64_t device = 0;
         std::uint64_t inode = 0;
         std::int64_t size = 0;
         std::int64_t changedNs = 0;
+        std::int64_t modifiedNs = 0;  // the web's files keep no change time of their own
         bool operator==(const FileStamp&) const = default;
     };
     struct KnownSequence {
