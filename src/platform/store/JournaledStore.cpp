@@ -31,7 +31,7 @@ std::string FormatWhole(Number number, int base = 10) {
 
 JournaledStore::JournaledStore(SavedStateStore& store, WriteJournal& journal, Log* log,
                                std::uint64_t fileMark)
-    : store_(store), journal_(journal), mark_(fileMark) {
+    : StoreInFront(store), journal_(journal), mark_(fileMark) {
     Replay(log, fileMark);
 }
 
@@ -61,7 +61,7 @@ bool JournaledStore::Apply(std::string_view key, std::string_view entry, std::ui
     const char kind = entry[space + 1];
     if (kind == 'd') {
         if (entry.size() != space + 2) return false;
-        if (newer) store_.DeleteKey(key);
+        if (newer) behind().DeleteKey(key);
         return true;
     }
     if (entry.size() < space + 3 || entry[space + 2] != ' ') return false;
@@ -70,17 +70,17 @@ bool JournaledStore::Apply(std::string_view key, std::string_view entry, std::ui
         case 'i': {
             int number = 0;
             if (!ParseWhole(value, number)) return false;
-            if (newer) store_.SetInt(key, number);
+            if (newer) behind().SetInt(key, number);
             return true;
         }
         case 'f': {
             std::uint32_t bits = 0;
             if (value.size() != 8 || !ParseWhole(value, bits, 16)) return false;
-            if (newer) store_.SetFloat(key, BitCast<float>(bits));
+            if (newer) behind().SetFloat(key, BitCast<float>(bits));
             return true;
         }
         case 's':
-            if (newer) store_.SetString(key, value);
+            if (newer) behind().SetString(key, value);
             return true;
         default:
             return false;
@@ -98,42 +98,26 @@ void JournaledStore::Forget(std::uint64_t mark) {
     }
 }
 
-int JournaledStore::GetInt(std::string_view key, int defaultValue) const {
-    return store_.GetInt(key, defaultValue);
-}
-
-float JournaledStore::GetFloat(std::string_view key, float defaultValue) const {
-    return store_.GetFloat(key, defaultValue);
-}
-
-std::string JournaledStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return store_.GetString(key, defaultValue);
-}
-
-bool JournaledStore::HasKey(std::string_view key) const {
-    return store_.HasKey(key);
-}
-
 void JournaledStore::WriteInt(std::string_view key, int value) {
     Record(key, 'i', FormatWhole(value));
-    store_.SetInt(key, value);
+    behind().SetInt(key, value);
 }
 
 void JournaledStore::WriteFloat(std::string_view key, float value) {
     std::string bits = FormatWhole(BitCast<std::uint32_t>(value), 16);
     bits.insert(0, 8 - bits.size(), '0');
     Record(key, 'f', bits);
-    store_.SetFloat(key, value);
+    behind().SetFloat(key, value);
 }
 
 void JournaledStore::WriteString(std::string_view key, std::string_view value) {
     Record(key, 's', value);
-    store_.SetString(key, value);
+    behind().SetString(key, value);
 }
 
 void JournaledStore::Delete(std::string_view key) {
     Record(key, 'd', {});
-    store_.DeleteKey(key);
+    behind().DeleteKey(key);
 }
 
 // Into the journal first: once it returns, the write survives whatever happens to the page.

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/store/SavedStateStore.h"
+#include "platform/store/StoreInFront.h"
 
 namespace platform {
 
@@ -24,20 +24,12 @@ class WriteJournal;
 //
 // An entry is "<mark> <kind> <value>": i and a decimal int, f and the float's bits in hex (so
 // -0, infinities and NaN come back bit for bit), s and the string's bytes, d for a deletion.
-class JournaledStore final : public SavedStateStore {
+class JournaledStore final : public StoreInFront {
   public:
     // Plays `journal` over `store`, whose file holds every write up to `fileMark`; an entry that
     // is not one of the above is dropped, with one line on `log` naming its key.
     JournaledStore(SavedStateStore& store, WriteJournal& journal, Log* log = nullptr,
                    std::uint64_t fileMark = 0);
-    JournaledStore(const JournaledStore&) = delete;
-    JournaledStore& operator=(const JournaledStore&) = delete;
-
-    [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const override;
-    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    [[nodiscard]] std::string GetString(std::string_view key,
-                                        std::string_view defaultValue = {}) const override;
-    [[nodiscard]] bool HasKey(std::string_view key) const override;
 
     // The mark of the latest write: a copy of the store's file taken after this call holds every
     // write up to it.
@@ -61,7 +53,6 @@ class JournaledStore final : public SavedStateStore {
                std::uint64_t& mark);
     void Record(std::string_view key, char kind, std::string_view value);
 
-    SavedStateStore& store_;
     WriteJournal& journal_;
     std::uint64_t mark_ = 0;
     // The mark of each key's entry in the journal.

@@ -52,26 +52,10 @@ std::optional<int> ReportedStore::PipeFromEnvironment() {
     return fd;
 }
 
-ReportedStore::ReportedStore(SavedStateStore& store, int pipe) : store_(store), pipe_(pipe) {}
-
-int ReportedStore::GetInt(std::string_view key, int defaultValue) const {
-    return store_.GetInt(key, defaultValue);
-}
-
-float ReportedStore::GetFloat(std::string_view key, float defaultValue) const {
-    return store_.GetFloat(key, defaultValue);
-}
-
-std::string ReportedStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    return store_.GetString(key, defaultValue);
-}
-
-bool ReportedStore::HasKey(std::string_view key) const {
-    return store_.HasKey(key);
-}
+ReportedStore::ReportedStore(SavedStateStore& store, int pipe) : StoreInFront(store), pipe_(pipe) {}
 
 void ReportedStore::WriteInt(std::string_view key, int value) {
-    Report(key, 'i', std::to_string(value), [&] { store_.SetInt(key, value); });
+    Report(key, 'i', std::to_string(value), [&] { behind().SetInt(key, value); });
 }
 
 void ReportedStore::WriteFloat(std::string_view key, float value) {
@@ -79,15 +63,15 @@ void ReportedStore::WriteFloat(std::string_view key, float value) {
     const auto end = std::to_chars(bits, bits + 8, BitCast<std::uint32_t>(value), 16).ptr;
     std::string digits(bits, end);
     digits.insert(0, 8 - digits.size(), '0');
-    Report(key, 'f', digits, [&] { store_.SetFloat(key, value); });
+    Report(key, 'f', digits, [&] { behind().SetFloat(key, value); });
 }
 
 void ReportedStore::WriteString(std::string_view key, std::string_view value) {
-    Report(key, 's', Hex(value), [&] { store_.SetString(key, value); });
+    Report(key, 's', Hex(value), [&] { behind().SetString(key, value); });
 }
 
 void ReportedStore::Delete(std::string_view key) {
-    Report(key, 'd', {}, [&] { store_.DeleteKey(key); });
+    Report(key, 'd', {}, [&] { behind().DeleteKey(key); });
 }
 
 template <class Write>

@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "platform/store/SavedStateStore.h"
+#include "platform/store/StoreInFront.h"
 
 namespace platform {
 
@@ -15,7 +15,7 @@ namespace platform {
 // digits), s (the text's bytes in hex) or d (a deletion, no VALUE); KEY is in hex. A write's
 // lines go out whole or not at all as long as they fit the pipe's atomic size. The test keeps
 // the pipe open and reads it: a full pipe holds the game, a closed one ends it.
-class ReportedStore final : public SavedStateStore {
+class ReportedStore final : public StoreInFront {
   public:
     // The variable naming the pipe's descriptor; only tests set it.
     static constexpr const char* kPipeVariable = "SKYLIFT_TEST_WRITE_REPORT_FD";
@@ -25,14 +25,6 @@ class ReportedStore final : public SavedStateStore {
     static std::optional<int> PipeFromEnvironment();
 
     ReportedStore(SavedStateStore& store, int pipe);
-    ReportedStore(const ReportedStore&) = delete;
-    ReportedStore& operator=(const ReportedStore&) = delete;
-
-    [[nodiscard]] int GetInt(std::string_view key, int defaultValue = 0) const override;
-    [[nodiscard]] float GetFloat(std::string_view key, float defaultValue = 0.0f) const override;
-    [[nodiscard]] std::string GetString(std::string_view key,
-                                        std::string_view defaultValue = {}) const override;
-    [[nodiscard]] bool HasKey(std::string_view key) const override;
 
   protected:
     void WriteInt(std::string_view key, int value) override;
@@ -46,7 +38,6 @@ class ReportedStore final : public SavedStateStore {
     void Report(std::string_view key, char kind, std::string_view value, Write write);
     void Send(const std::string& text) const;
 
-    SavedStateStore& store_;
     int pipe_;
 };
 
