@@ -1,5 +1,7 @@
 #include "simulator/ParallelSimulations.h"
 
+#include <sqlite3.h>
+
 #include <algorithm>
 #include <mutex>
 #include <numeric>
@@ -20,6 +22,10 @@ double Cost(const PlayerProfile& p) {
 
 std::vector<SimulationResult> Run(const std::vector<Job>& jobs, int days, std::uint32_t seed,
                                   const Progress& progress) {
+    // SQLite counts every allocation under one process-wide lock, which the jobs' stores would
+    // take turns at thousands of times a second; nothing here reads the count. Only possible
+    // before the library's first use, and harmless when it is too late.
+    sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     std::vector<SimulationResult> results(jobs.size());
     std::vector<double> done(jobs.size(), 0.0);
     std::mutex reporting;
