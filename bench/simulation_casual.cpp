@@ -1,8 +1,9 @@
 // The balance simulator's goal: thirty calendar days of the casual model player (three
 // ten-minute sessions a day, each a fresh start of the app on a SQLite save) in under a minute
 // on one core. Runs the whole simulation once and reports its wall time, the play it covered
-// and how many times faster than real play that is. The save goes to the simulation's scratch
-// folder: under $TMPDIR when set, else in /dev/shm where there is one.
+// and how many times faster than real play that is. The save is a SQLite database in memory;
+// the log and the analytics go to the simulation's scratch folder: under $TMPDIR when set, else
+// in /dev/shm where there is one.
 
 #include <benchmark/benchmark.h>
 
@@ -22,7 +23,7 @@ void BM_CasualMonth(benchmark::State& state) {
         {
             BalanceSimulation simulation(GameCatalogs(), casual);
             result = simulation.Run(kDays, 1);
-            state.PauseTiming();  // the scratch save's removal is not timed
+            state.PauseTiming();  // the scratch folder's removal is not timed
         }
         state.ResumeTiming();
     }

@@ -35,11 +35,9 @@ namespace {
 constexpr std::uint32_t kOffscreenSeed = 1;
 
 // "store.synchronous": "normal" keeps every returned write across the app's death, "full" also
-// across a power loss, at the cost of a device sync per write. A simulation's save is scratch,
-// gone with its run: nothing of it is synced.
-platform::SqliteStore::Options StoreOptions(const platform::Settings& settings, platform::Log& log,
-                                            bool scratch) {
-    if (scratch) return {.synchronous = platform::SqliteStore::Synchronous::Off, .log = &log};
+// across a power loss, at the cost of a device sync per write.
+platform::SqliteStore::Options StoreOptions(const platform::Settings& settings,
+                                            platform::Log& log) {
     const std::string synchronous = settings.GetOr("store.synchronous", "normal");
     if (synchronous == "full") {
         return {.synchronous = platform::SqliteStore::Synchronous::Full, .log = &log};
@@ -51,7 +49,7 @@ platform::SqliteStore::Options StoreOptions(const platform::Settings& settings, 
 
 }  // namespace
 
-AppServices::AppServices(const AppOptions& options)
+AppServices::AppServices(const AppOptions& options, platform::SqliteStore* scratchSave)
     : dataDir_(platform::DataDirectory::Resolve(options.dataDir)),
       lock_(std::make_unique<platform::SaveLock>(dataDir_)) {
     platform::SpdLog::Options logOptions;
@@ -91,27 +89,32 @@ AppServices::AppServices(const AppOptions& options)
                                : platform::LocaleCulture(options.locale));
 
     notices_ = std::make_unique<platform::PlayerNotices>();
-    platform::OpenedSave save = platform::OpenSaveRepairing(
-        platform::SqliteStore::FileIn(dataDir_), StoreOptions(*settings_, *log_, options.simulate),
-        *backups_, clock_->LocalNow(), *log_);
-    store_ = std::move(save.store);
-    saveRestored_ = save.restoredFrom.has_value();
+    if (scratchSave) {
+        store_ = scratchSave;
+    } else {
+        platform::OpenedSave save = platform::OpenSaveRepairing(
+            platform::SqliteStore::FileIn(dataDir_), StoreOptions(*settings_, *log_), *backups_,
+            clock_->LocalNow(), *log_);
+        ownStore_ = std::move(save.store);
+        store_ = ownStore_.get();
+        if (save.restoredFrom) {
+            saveRestored_ = true;
+            notices_->Post("Your save was damaged and has been restored from " +
+                           culture_->FormatShortTime(save.restoredFrom->time));
+        }
+    }
     if (const auto pipe = platform::ReportedStore::PipeFromEnvironment()) {
         reported_ = std::make_unique<platform::ReportedStore>(*store_, *pipe);
         saveFront_ = reported_.get();
     }
-    if (save.restoredFrom) {
-        notices_->Post("Your save was damaged and has been restored from " +
-                       culture_->FormatShortTime(save.restoredFrom->time));
-    }
     saveUpkeep_ = std::make_unique<platform::SaveUpkeep>(
         *store_, *backups_, *clock_, *notices_, *log_,
         platform::SaveUpkeep::Options{.backupSeconds = backupMinutes * 60.0,
-                                      .backups = !options.simulate});
+                                      .backups = ownStore_ != nullptr});
     // What a kill during a backup left behind goes; then the save as it was before this run
-    // writes anything is backed up (a simulation's scratch save never is).
+    // writes anything is backed up (a scratch save never is).
     backups_->RemoveLeftovers();
-    if (!options.simulate && !store_->created()) saveUpkeep_->BackUp();
+    if (ownStore_ && !store_->created()) saveUpkeep_->BackUp();
     if (options.seed) {
         random_ = std::make_unique<platform::SeededRandom>(*options.seed);
     } else if (options.offscreen()) {
@@ -132,13 +135,18 @@ AppServices::AppServices(const AppOptions& options)
         vibrationTally_ = vibration.get();
         vibration_ = std::move(vibration);
     }
+    // Last: a start that fails leaves no scratch save pointing at its log.
+    if (!ownStore_) store_->LogTo(log_.get());
 }
 
-AppServices::~AppServices() = default;
+AppServices::~AppServices() {
+    // A scratch save outlives this run's log.
+    if (!ownStore_) store_->LogTo(nullptr);
+}
 
 platform::Services AppServices::services() {
     platform::Services s;
-    s.store = saveFront_ ? saveFront_ : store_.get();
+    s.store = saveFront_ ? saveFront_ : store_;
     s.log = log_.get();
     s.clock = clock_.get();
     s.culture = culture_.get();

@@ -45,9 +45,12 @@ class VibrationTally;
 // game, export or import on it is refused. Lives longer than the engine it serves.
 class AppServices {
   public:
+    // A run on `scratchSave`, a store of the caller's that outlives it (the simulator keeps one
+    // in memory across its app starts), leaves the data folder's save file alone: the scratch
+    // save is neither repaired nor backed up, and this run's log gets its lines while it lasts.
     // Throws std::runtime_error when the data folder, the store, the log or the locale fails,
     // platform::SaveInUse when another process uses the data folder.
-    explicit AppServices(const AppOptions& options);
+    explicit AppServices(const AppOptions& options, platform::SqliteStore* scratchSave = nullptr);
     AppServices(const AppServices&) = delete;
     AppServices& operator=(const AppServices&) = delete;
     ~AppServices();
@@ -85,7 +88,9 @@ class AppServices {
     // The log first: the others log until they are gone.
     std::unique_ptr<platform::SpdLog> log_;
     std::unique_ptr<platform::Settings> settings_;
-    std::unique_ptr<platform::SqliteStore> store_;
+    // The data folder's save, unless the run is on a scratch save.
+    std::unique_ptr<platform::SqliteStore> ownStore_;
+    platform::SqliteStore* store_ = nullptr;
     // In front of the store when a test asks for each write to be told on its pipe.
     std::unique_ptr<platform::ReportedStore> reported_;
     std::unique_ptr<platform::WallClock> clock_;

@@ -59,7 +59,10 @@ void NotePurchases(const ShopState& before, const ShopState& after, const Catalo
 }  // namespace
 
 BalanceSimulation::BalanceSimulation(const Catalogs& catalogs, PlayerProfile profile)
-    : catalogs_(catalogs), game_(GameEntry::Skylift(catalogs)), profile_(std::move(profile)) {}
+    : catalogs_(catalogs),
+      game_(GameEntry::Skylift(catalogs)),
+      profile_(std::move(profile)),
+      save_(platform::SqliteStore::InMemory({})) {}
 
 SimulationResult BalanceSimulation::Run(int days, std::uint32_t seed, const Progress& progress) {
     SimulationResult result;
@@ -84,7 +87,7 @@ SimulationResult BalanceSimulation::Run(int days, std::uint32_t seed, const Prog
         options.clockStart =
             kCalendarStart + std::chrono::duration_cast<std::chrono::system_clock::duration>(
                                  std::chrono::duration<double>(start));
-        AppServices services(options);
+        AppServices services(options, &save_);
         BootedGame app(services, game_);
         platform::HeadlessDriver driver(app.engine, kFrameSeconds,
                                         [&services](double s) { services.AdvanceWallClock(s); });

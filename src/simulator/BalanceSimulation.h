@@ -6,6 +6,7 @@
 
 #include "app/GameEntry.h"
 #include "model/CatalogLoader.h"
+#include "platform/store/SqliteStore.h"
 #include "simulator/PlayerProfile.h"
 #include "simulator/ScratchFolder.h"
 #include "simulator/SimulationResult.h"
@@ -23,9 +24,10 @@ class BalanceSimulation {
     // Sees the share of the sessions done, from 0 to 1.
     using Progress = std::function<void(double done)>;
 
-    // The game plays on `catalogs`, which outlive the simulation; the saved state (the game's
-    // own SQLite store), the log and the analytics live in a scratch folder of the simulation's
-    // own.
+    // The game plays on `catalogs`, which outlive the simulation. The saved state is the game's
+    // own SQLite store on a database in memory, kept across the sessions as a file would be:
+    // nobody opens it after the simulation, so none of its writes go to a disk. The log and the
+    // analytics live in a scratch folder of the simulation's own.
     BalanceSimulation(const Catalogs& catalogs, PlayerProfile profile);
 
     SimulationResult Run(int days, std::uint32_t seed, const Progress& progress = {});
@@ -35,4 +37,5 @@ class BalanceSimulation {
     GameEntry game_;
     PlayerProfile profile_;
     ScratchFolder data_;
+    platform::SqliteStore save_;
 };

@@ -8,10 +8,12 @@
 
 #include "app/AppOptions.h"
 #include "app/AppServices.h"
+#include "platform/notifications/DesktopNotifications.h"
 #include "platform/services/Analytics.h"
 #include "platform/services/BetweenFrames.h"
 #include "platform/services/PlayerNotices.h"
 #include "platform/services/Settings.h"
+#include "platform/services/SpdLog.h"
 #include "platform/store/JournaledStore.h"
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveLock.h"
@@ -57,17 +59,36 @@ TEST(AppServicesTest, TheStoreSyncsAsTheSettingSays) {
     EXPECT_THROW(AppServices{HeadlessIn(dir)}, std::runtime_error);
 }
 
-// A simulation's save is scratch, gone with its run: never synced, whatever the settings say.
-TEST(AppServicesTest, ASimulationsSaveIsNeverSynced) {
+// A run on a scratch save reads and writes that save and leaves the data folder's save file as it
+// was; the next run on the scratch save finds every write, the reminders' too.
+TEST(AppServicesTest, ARunOnAScratchSaveKeepsItsWritesForTheNextAndLeavesTheFileAlone) {
     TempDir dir;
-    WriteBytes(dir / "skylift.ini", "[store]\nsynchronous = full\n");
+    SqliteStore(SqliteStore::FileIn(dir.path())).SetFloat("money", 1.0f);
+    const std::string file = ReadBytes(SqliteStore::FileIn(dir.path()));
+    SqliteStore scratch = SqliteStore::InMemory({});
     AppOptions options = HeadlessIn(dir);
     options.headless = false;
     options.simulate = true;
-    AppServices services(options);
-    EXPECT_EQ(services.save().synchronousMode(), SqliteStore::Synchronous::Off);
-    services.services().store->SetFloat("money", 3.0f);
-    EXPECT_EQ(services.save().GetFloat("money"), 3.0f);
+    {
+        AppServices services(options, &scratch);
+        EXPECT_EQ(&services.save(), &scratch);
+        EXPECT_FALSE(services.services().store->HasKey("money"));
+        services.services().store->SetFloat("money", 3.0f);
+        platform::GameNotification reminder;
+        reminder.title = "Your muscles miss you!";
+        reminder.deliveryTime = {2026, 1, 6, 8, 0, 0};
+        services.services().notifications->ScheduleNotification(reminder);
+    }
+    EXPECT_EQ(scratch.GetFloat("money"), 3.0f);
+    {
+        AppServices services(options, &scratch);
+        EXPECT_EQ(services.services().store->GetFloat("money"), 3.0f);
+        const auto& reminders =
+            dynamic_cast<platform::DesktopNotifications&>(*services.services().notifications);
+        ASSERT_EQ(reminders.pending().size(), 1u);
+        EXPECT_EQ(reminders.pending()[0].notification.title, "Your muscles miss you!");
+    }
+    EXPECT_EQ(ReadBytes(SqliteStore::FileIn(dir.path())), file);
 }
 
 // The save as it was before the run is backed up before anything writes to it: a key stored
@@ -87,18 +108,35 @@ TEST(AppServicesTest, TheSaveIsBackedUpAtStartBeforeTheFirstWrite) {
     EXPECT_EQ(SqliteStore(copy).GetString("currentStrength"), "plenty");
 }
 
-// A simulation's save is scratch: its start, its play and its quit take no backup.
-TEST(AppServicesTest, ASimulationsSaveIsNeverBackedUp) {
+// A scratch save is never backed up: not at the start (though the folder holds a save that
+// would be), not in play and not at the quit.
+TEST(AppServicesTest, AScratchSaveIsNeverBackedUp) {
     TempDir dir;
     SqliteStore(SqliteStore::FileIn(dir.path())).SetFloat("currentStrength", 1.0f);
+    SqliteStore scratch = SqliteStore::InMemory({});
     AppOptions options;
     options.simulate = true;
     options.dataDir = dir.path();
     options.locale = "en-US";
-    AppServices services(options);
+    AppServices services(options, &scratch);
+    services.services().store->SetFloat("currentStrength", 2.0f);
     services.saveUpkeep().AfterFrame(24.0 * 3600.0);
     services.saveUpkeep().AtQuit();
     EXPECT_TRUE(services.backups().List().empty());
+}
+
+// A scratch save logs into the log of the run on it, and is let go of at the run's end.
+TEST(AppServicesTest, AScratchSaveLogsIntoTheLogOfTheRunOnIt) {
+    TempDir dir;
+    SqliteStore scratch = SqliteStore::InMemory({});
+    for (const char* key : {"money", "height"}) scratch.SetString(key, "plenty");
+    for (const char* key : {"money", "height"}) {
+        AppServices services(HeadlessIn(dir), &scratch);
+        EXPECT_EQ(services.services().store->GetFloat(key), 0.0f);
+    }
+    const std::string log = ReadBytes(platform::SpdLog::FileIn(dir.path()));
+    EXPECT_NE(log.find("key 'money' holds a string, read as a float"), std::string::npos) << log;
+    EXPECT_NE(log.find("key 'height' holds a string, read as a float"), std::string::npos) << log;
 }
 
 // A damaged save of the game comes back from its newest good backup, and the player is told

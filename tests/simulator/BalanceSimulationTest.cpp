@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/services/Assets.h"
+#include "platform/services/NdjsonAnalytics.h"
 #include "simulator/BalanceSimulation.h"
 #include "simulator/SimulationReport.h"
+#include "support/ServicesTestSupport.h"
 
 namespace {
 
@@ -67,6 +71,24 @@ TEST(BalanceSimulationTest, TheReturnIsCreditedByTheGamesOwnOfflinePath) {
     const SimulationResult result = Simulate(catalogs, still);
     ASSERT_EQ(result.offlineCredits.size(), 1u);
     EXPECT_FLOAT_EQ(result.offlineCredits[0], 14361.0f);
+}
+
+// The save lives in memory across the sessions: the scratch folder gets the log and the
+// analytics of each session, and no save file at any time.
+TEST(BalanceSimulationTest, TheSaveIsKeptInMemoryAndTheLogInTheScratchFolder) {
+    const platform::services_test::TempDir tmp;
+    const platform::services_test::ScopedEnv scratch("TMPDIR", tmp.path().c_str());
+    const Catalogs catalogs = TinyCatalogs();
+    std::set<std::string> files;
+    BalanceSimulation simulation(catalogs, Visitor(5.0));
+    simulation.Run(1, 7, [&](double) {
+        for (const auto& entry : std::filesystem::recursive_directory_iterator(tmp.path())) {
+            files.insert(entry.path().filename().string());
+        }
+    });
+    EXPECT_TRUE(files.contains("skylift.log"));
+    EXPECT_TRUE(files.contains(platform::NdjsonAnalytics::FileIn(".").filename().string()));
+    for (const std::string& file : files) EXPECT_FALSE(file.starts_with("saved-state")) << file;
 }
 
 }  // namespace

@@ -122,6 +122,8 @@ bool CreateRestricted(const std::filesystem::path& file) {
 struct SqliteStore::Impl {
     std::filesystem::path path;
     Options options;
+    // The database is SQLite's own in memory: there is no file to create, check or restrict.
+    bool inMemory;
     std::string journalMode;
     bool created = false;
     sqlite3* db = nullptr;
@@ -136,7 +138,8 @@ struct SqliteStore::Impl {
     // Keys already logged as read under another type than the one they hold.
     mutable std::set<std::string, std::less<>> wrongTypeLogged;
 
-    Impl(const std::filesystem::path& file, Options opts) : path(file), options(opts) {
+    Impl(const std::filesystem::path& file, Options opts, bool memory)
+        : path(file), options(opts), inMemory(memory) {
         try {
             Open();
         } catch (...) {
@@ -225,10 +228,11 @@ struct SqliteStore::Impl {
     }
 
     void Open() {
-        const bool madeFile = CreateIfMissing();
+        const bool madeFile = inMemory || CreateIfMissing();
 
-        // No SQLITE_OPEN_CREATE (the file exists now) and no SQLITE_OPEN_URI (a path is a path).
-        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX;
+        // A file exists now, so it is not created here; no SQLITE_OPEN_URI (a path is a path).
+        const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
+                          (inMemory ? SQLITE_OPEN_MEMORY | SQLITE_OPEN_CREATE : 0);
         if (sqlite3_open_v2(path.c_str(), &db, flags, options.vfs) != SQLITE_OK) {
             FailOpen(Message());
         }
@@ -276,6 +280,7 @@ struct SqliteStore::Impl {
             "ON CONFLICT (key) DO UPDATE SET type = excluded.type, value = excluded.value");
         remove = Prepare("DELETE FROM saved_state WHERE key = ?1");
 
+        if (inMemory) return;
         Restrict(path, true);
         Restrict(path.string() + "-wal", false);
         Restrict(path.string() + "-shm", false);
@@ -491,7 +496,14 @@ struct SqliteStore::Impl {
 SqliteStore::SqliteStore(const std::filesystem::path& file) : SqliteStore(file, Options{}) {}
 
 SqliteStore::SqliteStore(const std::filesystem::path& file, Options options)
-    : impl_(std::make_unique<Impl>(file, options)) {}
+    : impl_(std::make_unique<Impl>(file, options, false)) {}
+
+SqliteStore::SqliteStore(InMemoryTag, Options options)
+    : impl_(std::make_unique<Impl>(":memory:", options, true)) {}
+
+SqliteStore SqliteStore::InMemory(Options options) {
+    return SqliteStore(InMemoryTag{}, options);
+}
 
 SqliteStore::~SqliteStore() = default;
 
@@ -569,6 +581,10 @@ const std::string& SqliteStore::writeFailure() const {
 
 bool SqliteStore::CommitUnsaved() {
     return impl_->CommitUnsaved();
+}
+
+void SqliteStore::LogTo(Log* log) {
+    impl_->options.log = log;
 }
 
 const SqliteStore::Entries& SqliteStore::AllEntries() const {

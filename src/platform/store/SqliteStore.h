@@ -17,7 +17,7 @@ namespace platform {
 
 class Log;
 
-// The saved-state store in one SQLite file.
+// The saved-state store in one SQLite file, or (InMemory) in a database of its own in memory.
 //
 // * One table, saved_state(key TEXT PRIMARY KEY, type INTEGER, value): a key holds exactly one
 //   typed value; a write of another type replaces value and type; a read under another type
@@ -34,8 +34,8 @@ class Log;
 //   NORMAL by default: a write survives the death of the process the moment it returns; only a
 //   power loss or OS crash may lose the last writes (never corrupts). Synchronous FULL also
 //   syncs the WAL on each commit. Synchronous OFF is for a scratch save that nobody opens after
-//   a crash (the balance simulator's): SQLite then hands its writes to the system unsynced,
-//   even when it folds the WAL into the file.
+//   a crash: SQLite then hands its writes to the system unsynced, even when it folds the WAL
+//   into the file.
 // * The file is the store's own while it is open: the connection takes SQLite's exclusive lock
 //   at its first read and keeps it until the store closes, so no commit takes or drops a lock
 //   and the WAL's index lives in the process's memory (there is no -shm file). Another
@@ -82,6 +82,11 @@ class SqliteStore final : public SavedStateStore {
     // Opens `file`, creating it (mode 0600) when absent; its directory must exist.
     explicit SqliteStore(const std::filesystem::path& file);
     SqliteStore(const std::filesystem::path& file, Options options);
+    // A new, empty save in memory, gone when the store closes: the same table, reads, writes and
+    // connection as on a file, with nothing ever written to a disk. For a scratch save that no
+    // later run opens (the balance simulator's, kept across its app starts). Its path() is
+    // ":memory:" and its journal mode "memory".
+    static SqliteStore InMemory(Options options);
     ~SqliteStore() override;
 
     SqliteStore(const SqliteStore&) = delete;
@@ -99,7 +104,8 @@ class SqliteStore final : public SavedStateStore {
 
     [[nodiscard]] const std::filesystem::path& path() const;
     // SQLite's journal mode in force: "wal", unless the file system cannot hold WAL's shared
-    // memory, in which case SQLite keeps its rollback journal ("delete"), equally durable.
+    // memory, in which case SQLite keeps its rollback journal ("delete"), equally durable;
+    // "memory" in memory.
     [[nodiscard]] const std::string& journalMode() const;
     [[nodiscard]] Synchronous synchronousMode() const;
     // Whether this opening made the file a new, empty save.
@@ -113,6 +119,9 @@ class SqliteStore final : public SavedStateStore {
     [[nodiscard]] const std::string& writeFailure() const;
     // Commits every unsaved key in one transaction; true when none is left unsaved.
     bool CommitUnsaved();
+    // Where wrong-typed reads and failed writes are logged from now on; none: not logged. A store
+    // that outlives a log (one kept across app starts) is pointed at each run's log in turn.
+    void LogTo(Log* log);
 
     using Entries = std::map<std::string, SqliteValue, std::less<>>;
     // Every key with its value, as the readers see them.
@@ -139,6 +148,9 @@ class SqliteStore final : public SavedStateStore {
     void Delete(std::string_view key) override;
 
   private:
+    struct InMemoryTag {};
+    SqliteStore(InMemoryTag, Options options);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
