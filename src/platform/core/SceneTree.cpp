@@ -134,6 +134,7 @@ GameObject* SceneTree::Resolve(ObjectRef ref) const {
 }
 
 void SceneTree::AddComponent(Component& component, bool frameHooks, bool update) {
+    ++shapeChanges_;
     component.index_ = components_.size();
     components_.push_back(&component);
     if (frameHooks) {
@@ -221,6 +222,7 @@ void SceneTree::Teardown(GameObject& object) {
             if (c->awoken_) c->OnDestroy();
             c->destroyed_ = true;
             o.lookups_.clear();
+            ++shapeChanges_;
             components_[c->index_] = nullptr;
             if (c->frameIndex_ != Component::kNoFrameHooks) framed_[c->frameIndex_] = nullptr;
             if (c->updateIndex_ != Component::kNoFrameHooks) updated_[c->updateIndex_] = nullptr;

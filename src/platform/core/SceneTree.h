@@ -97,6 +97,10 @@ class SceneTree {
     // How many objects have left the tree so far: a pointer resolved while this was the same
     // still points at its live object, so a caller may keep it instead of resolving each frame.
     [[nodiscard]] std::uint64_t removals() const { return removals_; }
+    // How many times an object or a component has come or gone so far: a walk of the tree kept
+    // while this is the same still meets the same objects, in the same order, with the same
+    // components.
+    [[nodiscard]] std::uint64_t shapeChanges() const { return shapeChanges_; }
 
     void SetFocus(bool focused);
     void SetPause(bool paused);
@@ -127,10 +131,14 @@ class SceneTree {
     friend class Component;
     friend class GameObject;
 
-    void Register(GameObject& object) { objects_[object.id()] = &object; }
+    void Register(GameObject& object) {
+        objects_[object.id()] = &object;
+        ++shapeChanges_;
+    }
     void Unregister(GameObject& object) {
         objects_.erase(object.id());
         ++removals_;
+        ++shapeChanges_;
     }
     std::uint64_t NextObjectId() { return nextObjectId_++; }
     void AddComponent(Component& component, bool frameHooks, bool update);
@@ -157,6 +165,7 @@ class SceneTree {
 
     std::unordered_map<std::uint64_t, GameObject*> objects_;
     std::uint64_t removals_ = 0;
+    std::uint64_t shapeChanges_ = 0;
     std::uint64_t nextObjectId_ = 1;
     std::vector<Component*> components_;  // insertion order; removed ones become null
     std::vector<Component*> framed_;      // those with a Start or Update, the same way

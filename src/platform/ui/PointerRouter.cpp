@@ -7,30 +7,11 @@
 #include "platform/core/SceneTree.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
-#include "platform/ui/Graphic.h"
-#include "platform/ui/ScreenRect.h"
-#include "platform/ui/ScrollRect.h"
 #include "platform/ui/Toggle.h"
 
 namespace platform {
 
 namespace {
-
-// The topmost hit in the tree, later children drawn over earlier ones.
-void HitInTree(GameObject& object, Vec2 point, GameObject*& hit) {
-    if (!object.activeInHierarchy() || object.destroyPending()) return;
-    auto* graphic = object.GetComponent<Graphic>();
-    const bool target = graphic && graphic->raycastTarget && graphic->enabled();
-    // A scroll window's content is hit only inside the window.
-    const bool window = object.GetComponent<ScrollRect>() != nullptr;
-    // Only a target and a window need their rectangle.
-    if (target || window) {
-        const bool inside = ScreenRect::Of(object).Contains(point);
-        if (target && inside) hit = &object;
-        if (window && !inside) return;
-    }
-    for (std::size_t i = 0; i < object.childCount(); ++i) HitInTree(object.child(i), point, hit);
-}
 
 // The nearest object from here up that a click acts on.
 GameObject* ClickableOf(GameObject* object) {
@@ -50,7 +31,7 @@ void PointerRouter::CancelPress() {
 }
 
 void PointerRouter::AddCanvas(Canvas& canvas) {
-    canvases_.push_back({&canvas, nextOrder_++});
+    canvases_.push_back({&canvas, nextOrder_++, {}});
 }
 
 void PointerRouter::RemoveCanvas(const Canvas& canvas) {
@@ -79,7 +60,7 @@ std::vector<GameObject*> PointerRouter::Canvases() const {
 GameObject* PointerRouter::HitTest(Vec2 point) const {
     Sort();
     GameObject* hit = nullptr;
-    for (const Entry& e : canvases_) HitInTree(e.canvas->gameObject(), point, hit);
+    for (Entry& e : canvases_) e.hits.Hit(e.canvas->gameObject(), point, hit);
     return hit;
 }
 

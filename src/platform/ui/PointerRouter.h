@@ -5,6 +5,7 @@
 
 #include "platform/core/ObjectRef.h"
 #include "platform/core/Vector.h"
+#include "platform/ui/HitTree.h"
 
 namespace platform {
 
@@ -40,6 +41,7 @@ class PointerRouter {
     struct Entry {
         Canvas* canvas;
         std::uint64_t order;  // when it signed in, to keep ties stable
+        HitTree hits;         // its tree as the hit test walks it
     };
 
     // A canvas's sorting order may change after it woke; sorted before each use.

@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "platform/engine/Engine.h"
 #include "platform/headless/HeadlessDriver.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/PointerRouter.h"
+#include "platform/ui/ScrollRect.h"
 
 namespace {
 
 using platform::Engine;
 using platform::GameObject;
+using platform::Vec2;
 
 class PointerRouterTest : public ::testing::Test {
   protected:
@@ -129,6 +134,183 @@ TEST_F(PointerRouterTest, AButtonIsClickedWhereItsMovedPanelHasTakenIt) {
     panel->transform().SetLocalScale({0.25f, 0.25f, 1});  // the button: x 197.5..207.5, y 555..565
     EXPECT_EQ(tap({185, 560}), 0);
     EXPECT_EQ(tap({200, 560}), 1);
+}
+
+// An interface whose hit test has been asked once, so that what it learnt of the tree then is
+// what a wrong answer after a change would come from. The point is the middle of the screen.
+struct HitScene {
+    Engine engine{platform::Services{}};
+    platform::HeadlessDriver driver{engine, 0.1f};
+    GameObject* back = nullptr;    // a full-screen image
+    GameObject* panel = nullptr;   // a full-screen holder drawn over it, holding...
+    GameObject* front = nullptr;   // ...a full-screen image
+    GameObject* hidden = nullptr;  // a full-screen image, hidden
+    // A 40-pixel square at the bottom left with nothing to hit, holding a 2000-pixel one centred
+    // on it: what is added there covers the point but lies outside its parent.
+    GameObject* corner = nullptr;
+    GameObject* reach = nullptr;
+    // A scroll window like the corner, its 2000-pixel content an image: clipped away.
+    GameObject* window = nullptr;
+
+    static constexpr Vec2 kPoint{200, 360};
+
+    static GameObject& Element(GameObject& parent, const char* name) {
+        GameObject& element = parent.AddChild(name);
+        auto& rect = element.transform().AddRect();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({1, 1});
+        return element;
+    }
+    static GameObject& Square(GameObject& parent, const char* name, float size) {
+        GameObject& element = parent.AddChild(name);
+        auto& rect = element.transform().AddRect();
+        rect.SetAnchorMin({0, 0});
+        rect.SetAnchorMax({0, 0});
+        rect.SetPivot({0, 0});
+        rect.SetSizeDelta({size, size});
+        rect.SetAnchoredPosition({0, 0});
+        return element;
+    }
+    static GameObject& Centred(GameObject& parent, const char* name, float size) {
+        GameObject& element = parent.AddChild(name);
+        element.transform().AddRect().SetSizeDelta({size, size});
+        return element;
+    }
+
+    HitScene() {
+        engine.RegisterScene("Test", [&](Engine& e) {
+            GameObject& canvas = e.CreateObject("canvas");
+            canvas.AddComponent<platform::Canvas>();
+            back = &Element(canvas, "back");
+            back->AddComponent<platform::Image>();
+            panel = &Element(canvas, "panel");
+            front = &Element(*panel, "front");
+            front->AddComponent<platform::Image>();
+            hidden = &Element(canvas, "hidden");
+            hidden->AddComponent<platform::Image>();
+            hidden->SetActive(false);
+            corner = &Square(canvas, "corner", 40);
+            reach = &Centred(*corner, "reach", 2000);
+            window = &Square(canvas, "window", 40);
+            window->AddComponent<platform::ScrollRect>();
+            Centred(*window, "content", 2000).AddComponent<platform::Image>();
+        });
+        engine.Boot("Test");
+    }
+
+    std::string Hit() const {
+        const GameObject* hit = engine.pointerRouter().HitTest(kPoint);
+        return hit ? hit->name() : "nothing";
+    }
+};
+
+// Every change to what can be hit is seen by the next hit test: objects shown and hidden,
+// graphics that stop and start catching the pointer, objects added, marked for removal and
+// removed, a graphic or a scroll window added to an object, windows moving.
+TEST(PointerRouterHitTest, TheNextHitTestSeesEveryChange) {
+    using Change = std::function<void(HitScene&)>;
+    const struct {
+        const char* what;
+        Change before;  // what the scene is like at the first hit test
+        std::string firstHit;
+        Change change;
+        std::string hit;
+    } cases[] = {
+        {"the topmost target hidden",
+         {},
+         "front",
+         [](HitScene& s) { s.front->SetActive(false); },
+         "back"},
+        {"its parent hidden", {}, "front", [](HitScene& s) { s.panel->SetActive(false); }, "back"},
+        {"its parent shown again", [](HitScene& s) { s.panel->SetActive(false); }, "back",
+         [](HitScene& s) { s.panel->SetActive(true); }, "front"},
+        {"a hidden target shown",
+         {},
+         "front",
+         [](HitScene& s) { s.hidden->SetActive(true); },
+         "hidden"},
+        {"raycastTarget turned off",
+         {},
+         "front",
+         [](HitScene& s) { s.front->GetComponent<platform::Image>()->raycastTarget = false; },
+         "back"},
+        {"raycastTarget turned on",
+         [](HitScene& s) { s.front->GetComponent<platform::Image>()->raycastTarget = false; },
+         "back",
+         [](HitScene& s) { s.front->GetComponent<platform::Image>()->raycastTarget = true; },
+         "front"},
+        {"the graphic disabled",
+         {},
+         "front",
+         [](HitScene& s) { s.front->GetComponent<platform::Image>()->SetEnabled(false); },
+         "back"},
+        {"the graphic enabled",
+         [](HitScene& s) { s.front->GetComponent<platform::Image>()->SetEnabled(false); }, "back",
+         [](HitScene& s) { s.front->GetComponent<platform::Image>()->SetEnabled(true); }, "front"},
+        {"the topmost target marked for removal",
+         {},
+         "front",
+         [](HitScene& s) { s.engine.Destroy(*s.front); },
+         "back"},
+        {"its parent marked for removal",
+         {},
+         "front",
+         [](HitScene& s) { s.engine.Destroy(*s.panel); },
+         "back"},
+        {"the topmost target removed",
+         {},
+         "front",
+         [](HitScene& s) {
+             s.engine.Destroy(*s.front);
+             s.driver.RunFrames(1);
+         },
+         "back"},
+        {"a target added where nothing could be hit",
+         {},
+         "front",
+         [](HitScene& s) { HitScene::Element(*s.reach, "added").AddComponent<platform::Image>(); },
+         "added"},
+        {"a target added below a new child",
+         {},
+         "front",
+         [](HitScene& s) {
+             GameObject& child = HitScene::Element(*s.reach, "child");
+             HitScene::Element(child, "grandchild").AddComponent<platform::Image>();
+         },
+         "grandchild"},
+        {"a graphic added to an object that had none",
+         {},
+         "front",
+         [](HitScene& s) { s.reach->AddComponent<platform::Image>(); },
+         "reach"},
+        {"a scroll window added around a target",
+         [](HitScene& s) { s.reach->AddComponent<platform::Image>(); }, "reach",
+         [](HitScene& s) { s.corner->AddComponent<platform::ScrollRect>(); }, "front"},
+        {"the scroll window moved over the point",
+         {},
+         "front",
+         [](HitScene& s) {
+             s.window->transform().rect()->SetAnchoredPosition(HitScene::kPoint - Vec2{20, 20});
+         },
+         "content"},
+        {"the scroll window and its content removed",
+         {},
+         "front",
+         [](HitScene& s) {
+             s.window->transform().rect()->SetAnchoredPosition(HitScene::kPoint - Vec2{20, 20});
+             s.engine.Destroy(*s.window);
+             s.driver.RunFrames(1);
+         },
+         "front"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        HitScene scene;
+        if (c.before) c.before(scene);
+        EXPECT_EQ(scene.Hit(), c.firstHit);
+        c.change(scene);
+        EXPECT_EQ(scene.Hit(), c.hit);
+    }
 }
 
 }  // namespace
