@@ -230,7 +230,8 @@ struct SqliteStore::Impl {
     void Open() {
         const bool madeFile = inMemory || CreateIfMissing();
 
-        // A file exists now, so it is not created here; no SQLITE_OPEN_URI (a path is a path).
+        // A file exists by now: SQLite creates only a database in memory. No SQLITE_OPEN_URI (a
+        // path is a path).
         const int flags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX |
                           (inMemory ? SQLITE_OPEN_MEMORY | SQLITE_OPEN_CREATE : 0);
         if (sqlite3_open_v2(path.c_str(), &db, flags, options.vfs) != SQLITE_OK) {
