@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <optional>
+#include <string>
 
 #include "lifting/PlayerController.h"
 #include "model/FormatHeight.h"
@@ -78,13 +80,22 @@ platform::Routine PlayerController::CountUpToTarget(platform::Text* field, float
                                                     float currentDisplayScore) {
     const unsigned sale = countUpSale_;
     const unsigned countUp = ++countUps_;
+    // The height and the text last written. While the game's clock stands still (under an ad)
+    // so does the height, and its text is not formatted again, unless something else has
+    // written the field since.
+    std::optional<float> shownScore;
+    std::string shownText;
     while (currentDisplayScore < targetScore && countScore && sale == countUpSale_ &&
            countUp == countUps_) {
         currentDisplayScore += engine().clock().deltaTime() * kCountUpFeetPerSecond;
         // Into 0..target; a target below 0 (a negative strength) reads as 0 instead of an
         // empty range.
         currentDisplayScore = std::max(0.0f, std::min(currentDisplayScore, targetScore));
-        FormatHeight(currentDisplayScore, *services().culture, field->text);
+        if (shownScore != currentDisplayScore || field->text != shownText) {
+            FormatHeight(currentDisplayScore, *services().culture, field->text);
+            shownScore = currentDisplayScore;
+            shownText = field->text;
+        }
         co_await platform::NextFrame{};
     }
 }

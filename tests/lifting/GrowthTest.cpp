@@ -169,6 +169,25 @@ TEST_F(Growth, TheHeightCountsUpTenFeetPerSecondAndStopsAtItsTarget) {
     EXPECT_EQ(text.text, "done");
 }
 
+// While the game's clock stands still the count-up's text does too; a text written over it in
+// the meantime gives way to the count-up's at its next step, as at every step.
+TEST_F(Growth, TheHeightTextStandsStillWithTheClockAndIsWrittenAgainWhenOverwritten) {
+    Start();
+    platform::Text text;
+    player().StartCoroutine(player().CountUpToTarget(&text, 13.5f, 12.0f));
+    world->driver.RunFrames(1);
+    EXPECT_EQ(text.text, "12.2 ft");
+    world->engine.clock().SetTimeScale(0.0f);
+    world->driver.RunFrames(3);
+    EXPECT_EQ(text.text, "12.2 ft");
+    text.text = "other";
+    world->driver.RunFrames(1);
+    EXPECT_EQ(text.text, "12.2 ft");
+    world->engine.clock().SetTimeScale(1.0f);
+    world->driver.RunFrames(1);
+    EXPECT_EQ(text.text, "12.3 ft");
+}
+
 // A lift while an earlier count-up still runs: the newer one starts where the earlier one was
 // heading, so the earlier one ends and the text settles on the newest height. Left running, the
 // earlier one would count on long after the newer one had finished and leave its own, older
