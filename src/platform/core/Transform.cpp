@@ -36,6 +36,7 @@ Vec3 Transform::LocalPositionIn(const Transform* parent) const {
 void Transform::Refresh() const {
     const Transform* parent = ParentTransform();
     const Vec3 local = LocalPositionIn(parent);
+    world_.local = local;
     if (parent) {
         const World& above = parent->world();
         world_.position = above.position + above.scale * local;
@@ -50,17 +51,19 @@ void Transform::Refresh() const {
 }
 
 Vec3 Transform::localPosition() const {
-    return LocalPositionIn(ParentTransform());
+    // Kept with the world values: an element that was just read (a tween reads before it moves)
+    // is not laid out again.
+    return stale_ ? LocalPositionIn(ParentTransform()) : world_.local;
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
-    localPosition_ = position;
     if (rect_) {
         // An element keeps its depth here; its place in the plane is its anchored position's.
-        Vec3 laidOut = localPosition();
+        const Vec3 laidOut = localPosition();
         rect_->SetAnchoredPosition(rect_->anchoredPosition() +
                                    Vec2{position.x - laidOut.x, position.y - laidOut.y});
     }
+    localPosition_ = position;
     Invalidate();
 }
 

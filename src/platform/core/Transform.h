@@ -49,6 +49,7 @@ class Transform {
     friend class RectTransform;
 
     struct World {
+        Vec3 local;  // the position relative to the parent, laid out for an element
         Vec3 position;
         Vec3 scale;
         Vec2 size;  // of the rectangle; none for a world object

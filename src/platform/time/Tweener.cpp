@@ -84,8 +84,11 @@ std::size_t Tweener::activeCount() const {
 void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
     std::size_t ended = 0;
     const std::size_t count = entries_.size();
-    for (std::size_t i = 0; i < count; ++i) {
-        Entry& e = entries_[i];
+    // Stepped along rather than indexed, which costs a division per entry; set again after a
+    // callback, whose new tweens may have grown the list.
+    auto at = entries_.begin();
+    for (std::size_t i = 0; i < count; ++i, ++at) {
+        Entry& e = *at;
         if (e.dead) {
             ++ended;
             continue;
@@ -108,7 +111,10 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
             ++ended;
             // The callback may make new tweens; take it out of the entry first.
             auto onComplete = std::move(e.onComplete);
-            if (onComplete) onComplete();
+            if (onComplete) {
+                onComplete();
+                at = entries_.begin() + static_cast<std::ptrdiff_t>(i);
+            }
         }
     }
     // Ended entries go behind the live ones, their callbacks letting go of what they hold, once
