@@ -39,7 +39,7 @@ void Transform::Refresh() const {
     world_.local = local;
     if (parent) {
         const World& above = parent->world();
-        world_.position = above.position + above.scale * local;
+        world_.position = Place(above, local);
         world_.scale = above.scale * localScale_;
         world_.size = rect_ ? rect_->Size(above.size) : Vec2{};
     } else {
@@ -50,6 +50,17 @@ void Transform::Refresh() const {
     stale_ = false;
 }
 
+Vec3 Transform::Place(const World& above, Vec3 local) {
+    return above.position + above.scale * local;
+}
+
+Vec3 Transform::Unplace(const World& above, Vec3 worldPosition) {
+    const Vec3 scale = above.scale;
+    auto safe = [](float s) { return s == 0.0f ? 1.0f : s; };
+    Vec3 offset = worldPosition - above.position;
+    return {offset.x / safe(scale.x), offset.y / safe(scale.y), offset.z / safe(scale.z)};
+}
+
 Vec3 Transform::localPosition() const {
     // Kept with the world values: an element that was just read (a tween reads before it moves)
     // is not laid out again.
@@ -57,9 +68,12 @@ Vec3 Transform::localPosition() const {
 }
 
 void Transform::SetLocalPosition(Vec3 position) {
+    MoveTo(position, rect_ ? localPosition() : position);
+}
+
+void Transform::MoveTo(Vec3 position, Vec3 laidOut) {
     if (rect_) {
         // An element keeps its depth here; its place in the plane is its anchored position's.
-        const Vec3 laidOut = localPosition();
         rect_->SetAnchoredPosition(rect_->anchoredPosition() +
                                    Vec2{position.x - laidOut.x, position.y - laidOut.y});
     }
@@ -78,12 +92,19 @@ void Transform::SetPosition(Vec3 worldPosition) {
         SetLocalPosition(worldPosition);
         return;
     }
+    SetLocalPosition(Unplace(parent->world(), worldPosition));
+}
+
+void Transform::SetPositionY(float y) {
+    const Transform* parent = ParentTransform();
+    const Vec3 laidOut = stale_ ? LocalPositionIn(parent) : world_.local;
+    if (!parent) {
+        MoveTo({laidOut.x, y, laidOut.z}, laidOut);
+        return;
+    }
     const World& above = parent->world();
-    const Vec3 scale = above.scale;
-    auto safe = [](float s) { return s == 0.0f ? 1.0f : s; };
-    Vec3 offset = worldPosition - above.position;
-    SetLocalPosition(
-        {offset.x / safe(scale.x), offset.y / safe(scale.y), offset.z / safe(scale.z)});
+    const Vec3 at = Place(above, laidOut);
+    MoveTo(Unplace(above, {at.x, y, at.z}), laidOut);
 }
 
 }  // namespace platform

@@ -24,6 +24,9 @@ class Transform {
     void SetLocalPosition(Vec3 position);
     [[nodiscard]] Vec3 position() const { return world().position; }
     void SetPosition(Vec3 worldPosition);
+    // SetPosition with x and z where position() has them: the same values to the last bit,
+    // without keeping world values that the move makes stale at once.
+    void SetPositionY(float y);
 
     [[nodiscard]] Vec3 localScale() const { return localScale_; }
     void SetLocalScale(Vec3 scale);
@@ -64,6 +67,11 @@ class Transform {
         return world_;
     }
     void Refresh() const;
+    // The world position of a local one under a parent's world values, and back.
+    [[nodiscard]] static Vec3 Place(const World& above, Vec3 local);
+    [[nodiscard]] static Vec3 Unplace(const World& above, Vec3 worldPosition);
+    // SetLocalPosition, given what localPosition() reads now.
+    void MoveTo(Vec3 position, Vec3 laidOut);
     // Marks this object and everything below it to be worked out again.
     void Invalidate();
 

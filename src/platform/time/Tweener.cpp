@@ -51,11 +51,7 @@ Tweener::Tween Tweener::Move(Transform& target, Vec3 to, float duration) {
 Tweener::Tween Tweener::MoveY(Transform& target, float to, float duration) {
     return To(
         target.gameObject(), &target, target.position().y, to,
-        [&target](float y) {
-            Vec3 p = target.position();
-            target.SetPosition({p.x, y, p.z});
-        },
-        duration);
+        [&target](float y) { target.SetPositionY(y); }, duration);
 }
 
 Tweener::Tween Tweener::Scale(Transform& target, Vec3 to, float duration) {
