@@ -1,7 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cstdint>
 #include <vector>
 
+#include "platform/core/BitCast.h"
 #include "platform/engine/Engine.h"
 #include "support/GameWorld.h"
 
@@ -220,6 +223,18 @@ TEST(TransformTest, EveryChangeReachesTheReadsOfTheObjectAndEverythingBelowIt) {
          [](Scenery& s) {
              s.button->transform().SetLocalScale({-1.5f, 1.5f, 1});
          }},
+        {"a button's local position",
+         [](Scenery& s) {
+             s.button->transform().SetLocalPosition({30, -40, 2});
+         }},
+        {"a panel moved after its screen grew",
+         [](Scenery& s) {
+             s.screen->transform().rect()->SetSizeDelta({500, 700});
+             s.panel->transform().SetLocalPosition({-12, 33, 1});
+         }},
+        {"a label moved along y", [](Scenery& s) { s.label->transform().SetPositionY(123.25f); }},
+        {"a hand moved along y", [](Scenery& s) { s.hand->transform().SetPositionY(-3.5f); }},
+        {"the screen moved along y", [](Scenery& s) { s.screen->transform().SetPositionY(0.75f); }},
     };
     for (const Change& change : changes) {
         SCOPED_TRACE(change.what);
@@ -230,6 +245,49 @@ TEST(TransformTest, EveryChangeReachesTheReadsOfTheObjectAndEverythingBelowIt) {
         Scenery fresh(world.engine);
         change.apply(fresh);
         EXPECT_EQ(ReadAll(read), ReadAll(fresh));
+    }
+}
+
+// A move along y leaves x and z exactly where a move to position() with a new y leaves them,
+// rounding of the way through the parent's values included, frame after frame, whether the
+// object was read in between or not.
+TEST(TransformTest, AMoveAlongYIsAMoveToTheReadPositionToTheLastBit) {
+    const auto bits = [](Vec3 v) {
+        return std::array{platform::BitCast<std::uint32_t>(v.x),
+                          platform::BitCast<std::uint32_t>(v.y),
+                          platform::BitCast<std::uint32_t>(v.z)};
+    };
+    for (const bool readBetween : {false, true}) {
+        SCOPED_TRACE(readBetween ? "read between moves" : "not read between moves");
+        GameWorld world;
+        Scenery along(world.engine);
+        Scenery whole(world.engine);
+        // Scales and places whose round trip through the parent does not come back exact.
+        for (Scenery* s : {&along, &whole}) {
+            s->screen->transform().SetLocalScale({0.3f, 0.7f, 1});
+            s->rig->transform().SetLocalScale({0.3f, 1.7f, 0.9f});
+            s->hand->transform().SetLocalPosition({0.1f, 0.2f, 0.3f});
+        }
+        for (int step = 0; step < 200; ++step) {
+            const float y = 0.37f * static_cast<float>(step) - 11.0f;
+            for (const auto pick : {&Scenery::label, &Scenery::button, &Scenery::hand}) {
+                platform::Transform& moved = (along.*pick)->transform();
+                platform::Transform& reference = (whole.*pick)->transform();
+                moved.SetPositionY(y);
+                const Vec3 p = reference.position();
+                reference.SetPosition({p.x, y, p.z});
+                if (readBetween) ReadAll(along);
+                ASSERT_EQ(bits(moved.localPosition()), bits(reference.localPosition())) << step;
+                ASSERT_EQ(bits(moved.position()), bits(reference.position())) << step;
+                if (const platform::RectTransform* rect = moved.rect()) {
+                    const platform::Vec2 a = rect->anchoredPosition();
+                    const platform::Vec2 b = reference.rect()->anchoredPosition();
+                    ASSERT_EQ(platform::BitCast<std::uint64_t>(a),
+                              platform::BitCast<std::uint64_t>(b))
+                        << step;
+                }
+            }
+        }
     }
 }
 

@@ -1,4 +1,5 @@
 #include <memory>
+#include <vector>
 
 #include "platform/engine/EngineFixture.h"
 #include "platform/ui/Image.h"
@@ -117,4 +118,33 @@ TEST_F(TweenTest, ATweenMadeAfterItsTargetDiedReusesTheEntryCleanly) {
     EXPECT_EQ(completed, 1);
     EXPECT_EQ(*deadCapture, 0);
     EXPECT_EQ(engine.tweener().activeCount(), 0u);
+}
+
+// A completion that makes more tweens than the list had room for, in the middle of a pass: the
+// tweens after it in the list still take their step of that frame, and the new ones start on
+// the next frame.
+TEST_F(TweenTest, TweensMadeByACompletionMidPassLeaveTheRestOfThePassInStep) {
+    GameObject& before = engine.CreateObject("before");
+    GameObject& after = engine.CreateObject("after");
+    engine.tweener().MoveY(before.transform(), 10.0f, 1.0f).SetEase(Ease::Linear);
+    std::vector<GameObject*> made;
+    engine.tweener().MoveY(object->transform(), 1.0f, 0.0f).OnComplete([&] {
+        for (int i = 0; i < 300; ++i) {
+            GameObject& o = engine.CreateObject("made");
+            engine.tweener().MoveY(o.transform(), 3.0f, 1.0f).SetEase(Ease::Linear);
+            made.push_back(&o);
+        }
+    });
+    engine.tweener().MoveY(after.transform(), 10.0f, 1.0f).SetEase(Ease::Linear);
+
+    driver.RunFrames(1);
+    const float step = engine.clock().deltaTime() / 1.0f;
+    EXPECT_FLOAT_EQ(before.transform().position().y, 10.0f * step);
+    EXPECT_FLOAT_EQ(after.transform().position().y, 10.0f * step);
+    ASSERT_EQ(made.size(), 300u);
+    EXPECT_FLOAT_EQ(made.back()->transform().position().y, 0.0f);
+
+    driver.RunFrames(1);
+    EXPECT_FLOAT_EQ(after.transform().position().y, 20.0f * step);
+    for (const GameObject* o : made) ASSERT_FLOAT_EQ(o->transform().position().y, 3.0f * step);
 }
