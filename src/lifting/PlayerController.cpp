@@ -118,13 +118,16 @@ void PlayerController::Click() {
 
 // Each popup reads the gain of one unit of the multiplier; a pool that runs dry shows fewer.
 void PlayerController::ShowPopups(int count) {
-    const std::string content = "+" + gameManager->FormatNumber(strengthToLift);
+    if (popupText_.empty() || strengthToLift != popupGain_) {
+        popupGain_ = strengthToLift;
+        popupText_ = "+" + gameManager->FormatNumber(strengthToLift);
+    }
     for (int i = 0; i < count; ++i) {
         ObjectPooler* pool = ObjectPooler::SharedInstance();
         platform::GameObject* popup = nullptr;
         if (pool == nullptr || !pool->GetPooledObject(popup)) continue;
         if (auto* scores = popup->GetComponent<Scores>()) {
-            scores->SetData(content);
+            scores->SetData(popupText_);
             scores->DoAction();
         }
     }

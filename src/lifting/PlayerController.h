@@ -174,6 +174,9 @@ class PlayerController : public platform::Component {
     // so the older one stops. Left running, it would overwrite the newer one's text in the lift's
     // frame and, when the newer one finished first, leave its own older height standing.
     unsigned countUps_ = 0;
+    // The popups' text and the gain it was written for: the gain of a lift seldom changes.
+    std::string popupText_;
+    float popupGain_ = 0.0f;
 
     // The strength per lift as last derived, from the saved strength and earning level (watched),
     // the level held and the catalog it was derived with.

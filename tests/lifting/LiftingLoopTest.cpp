@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "lifting/ObjectPooler.h"
 #include "lifting/Scores.h"
 #include "model/UpgradeDataSO.h"
@@ -106,6 +109,32 @@ INSTANTIATE_TEST_SUITE_P(Flags, LiftMultiplier,
                                          MultiplierCase{true, true, false, 20, 10.0f, 10},
                                          MultiplierCase{false, false, true, 20, 1.0f, 1},
                                          MultiplierCase{true, true, false, 5, 10.0f, 5}));
+
+// Each lift's popups read its own gain: the same text while the gain stays, the new gain's once
+// it changes.
+TEST_F(LiftingLoop, ThePopupsReadTheGainOfTheirOwnLift) {
+    Start();
+    const auto shown = [&] {
+        std::vector<std::string> texts;
+        for (GameObject* popup : world->engine.Get<ObjectPooler>()->pooledObjects) {
+            if (popup->activeSelf())
+                texts.push_back(popup->GetComponent<Scores>()->_txtContent->text);
+        }
+        return texts;
+    };
+    const struct {
+        float strengthToLift;
+        const char* popup;
+    } lifts[] = {{10.0f, "+10"}, {10.0f, "+10"}, {2500.0f, "+2.5K"}, {10.0f, "+10"}};
+    for (const auto& lift : lifts) {
+        SCOPED_TRACE(lift.popup);
+        world->driver.RunSeconds(3.0);  // the popups of the lift before have gone
+        ASSERT_TRUE(shown().empty());
+        store.SetFloat("strengthToLift", lift.strengthToLift);
+        world->TapWorld();
+        EXPECT_EQ(shown(), std::vector<std::string>{lift.popup});
+    }
+}
 
 TEST_F(LiftingLoop, AutomaticLiftsFollowTheLiftSpeedInterval) {
     Start();

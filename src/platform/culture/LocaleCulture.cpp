@@ -66,6 +66,9 @@ struct LocaleCulture::Impl {
     LocaleData data;
     mutable std::optional<DatePatterns> dates;  // loaded at the first date
     mutable std::unordered_map<std::string, NumberPattern, StringHash, std::equal_to<>> patterns;
+    // The pattern used last, which most calls ask for again (a count-up formats its height every
+    // frame): found without hashing. The map's entries stay where they are as it grows.
+    mutable const std::pair<const std::string, NumberPattern>* lastPattern = nullptr;
 
     explicit Impl(std::string normalizedName)
         : localeName(std::move(normalizedName)), data(LoadLocaleData(localeName)) {}
@@ -76,11 +79,13 @@ struct LocaleCulture::Impl {
     }
 
     const NumberPattern& Pattern(std::string_view netPattern) const {
-        if (const auto it = patterns.find(netPattern); it != patterns.end()) {
-            return it->second;
+        if (lastPattern && lastPattern->first == netPattern) return lastPattern->second;
+        auto it = patterns.find(netPattern);
+        if (it == patterns.end()) {
+            it = patterns.emplace(std::string(netPattern), NumberPattern::Parse(netPattern)).first;
         }
-        return patterns.emplace(std::string(netPattern), NumberPattern::Parse(netPattern))
-            .first->second;
+        lastPattern = &*it;
+        return it->second;
     }
 
     // The text with one leading sign taken off; nullopt for a second sign.
