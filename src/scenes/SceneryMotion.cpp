@@ -31,6 +31,8 @@ void SceneryMotion::AddWing(platform::Transform& transform) {
 
 void SceneryMotion::Update() {
     const double time = engine().clock().time();
+    if (time == placedAt_) return;
+    placedAt_ = time;
     constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
     // One wrapped phase a frame; each mover's own offset keeps the sine's argument small.
     const float bobTurn = TurnAt(time, kBobsPerSecond);

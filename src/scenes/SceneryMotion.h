@@ -1,5 +1,6 @@
 #pragma once
 
+#include <limits>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -12,7 +13,8 @@ class Transform;
 // The world between lifts: clouds drift, birds and the airliner fly across and come round
 // again, birds beat their wings, the balloon bobs. Everything follows the game clock, so it
 // stands still while an ad covers the game; the list is fixed when the scenery is built, so a
-// frame allocates nothing.
+// frame allocates nothing. Every place and angle follows from the time alone and nothing else
+// moves these transforms, so a frame whose time has not moved leaves them as they are.
 class SceneryMotion : public platform::Component {
   public:
     struct Mover {
@@ -36,4 +38,6 @@ class SceneryMotion : public platform::Component {
   private:
     std::vector<Mover> movers_;
     std::vector<Wing> wings_;
+    // The clock's time the scenery was last placed at; none before the first frame.
+    double placedAt_ = std::numeric_limits<double>::quiet_NaN();
 };

@@ -10,9 +10,8 @@ using platform::GameObject;
 
 // A cloud drifting 2 units a second that comes round after 10 either side of where it starts,
 // and one bird's wing.
-class SceneryMotionTest : public ::testing::Test {
-  protected:
-    SceneryMotionTest() {
+struct DriftingScenery {
+    DriftingScenery() {
         world.Boot([this](platform::Engine& e) {
             GameObject& root = e.CreateObject("Scenery");
             cloud = &root.AddChild("Cloud");
@@ -32,6 +31,8 @@ class SceneryMotionTest : public ::testing::Test {
     GameObject* wing = nullptr;
 };
 
+class SceneryMotionTest : public ::testing::Test, protected DriftingScenery {};
+
 TEST_F(SceneryMotionTest, ACloudDriftsOnTheGameClockAndComesRoundAgain) {
     world.driver.RunSeconds(2.0);
     EXPECT_NEAR(CloudX(), 5.0f, 0.05f);
@@ -45,6 +46,28 @@ TEST_F(SceneryMotionTest, ACloudDriftsOnTheGameClockAndComesRoundAgain) {
     // 12 units from home in six game seconds: 2 past the far edge, so 8 in from the near one.
     world.driver.RunSeconds(4.0);
     EXPECT_NEAR(CloudX(), -7.0f, 0.05f);
+}
+
+// While an ad holds the clock the scenery stays put to the last bit, and once the clock runs
+// again it stands where a game that never stopped would have it.
+TEST_F(SceneryMotionTest, AStoppedClockHoldsTheSceneryWhereTheTimePutsIt) {
+    DriftingScenery unstopped;
+    world.driver.RunSeconds(2.0);
+    const platform::Vec3 held = cloud->transform().localPosition();
+    const platform::Vec3 angles = wing->transform().localEulerAngles();
+    world.engine.clock().SetTimeScale(0.0f);
+    for (int frame = 0; frame < 90; ++frame) {
+        world.driver.RunFrames(1);
+        ASSERT_EQ(cloud->transform().localPosition(), held) << frame;
+        ASSERT_EQ(wing->transform().localEulerAngles(), angles) << frame;
+    }
+    world.engine.clock().SetTimeScale(1.0f);
+    world.driver.RunSeconds(1.0);
+
+    unstopped.world.driver.RunSeconds(3.0);
+    ASSERT_EQ(world.engine.clock().time(), unstopped.world.engine.clock().time());
+    EXPECT_EQ(cloud->transform().localPosition(), unstopped.cloud->transform().localPosition());
+    EXPECT_EQ(wing->transform().localEulerAngles(), unstopped.wing->transform().localEulerAngles());
 }
 
 TEST_F(SceneryMotionTest, ACloudStillDriftsSmoothlyAfterWeeksOfPlay) {
