@@ -22,7 +22,8 @@ float TurnAt(double time, double perSecond) {
 }  // namespace
 
 void SceneryMotion::Add(platform::Transform& transform, float speed, float span, float bob) {
-    movers_.push_back({&transform, transform.localPosition(), speed, span, bob});
+    const double lap = 2.0 * span;
+    movers_.push_back({&transform, transform.localPosition(), speed, span, bob, lap, 1.0 / lap});
 }
 
 void SceneryMotion::AddWing(platform::Transform& transform) {
@@ -39,9 +40,8 @@ void SceneryMotion::Update() {
     for (std::size_t i = 0; i < movers_.size(); ++i) {
         const Mover& mover = movers_[i];
         // Round the span and back in at the other side; each mover bobs in its own phase.
-        const double lap = 2.0 * mover.span;
-        const auto travel =
-            static_cast<float>(platform::Fmod(mover.speed * time + mover.span, lap));
+        const auto travel = static_cast<float>(
+            platform::Fmod(mover.speed * time + mover.span, mover.lap, mover.perLap));
         const float along = (travel < 0.0f ? travel + 2.0f * mover.span : travel) - mover.span;
         const float bob =
             mover.bob == 0.0f

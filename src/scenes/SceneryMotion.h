@@ -23,6 +23,8 @@ class SceneryMotion : public platform::Component {
         float speed = 0.0f;  // world units a second along x
         float span = 0.0f;   // it comes round again after this far either side of home
         float bob = 0.0f;    // world units up and down
+        double lap = 0.0;    // twice the span, and its reciprocal, for the wrap
+        double perLap = 0.0;
     };
     struct Wing {
         platform::Transform* transform = nullptr;

@@ -6,13 +6,14 @@
 namespace platform {
 
 // std::fmod(value, period) for a period above 0, to the last bit and in a few instructions
-// (the scenery takes one per mover a frame): for the right whole number n of periods,
-// value - n * period is exact, and one fused multiply-add gives it unrounded. The quotient may
-// round to the next whole number either way, which a second try puts right. Past 2^52 periods
-// n is no longer whole, and std::fmod itself does it.
-inline double Fmod(double value, double period) {
-    const double n = std::trunc(value / period);
-    if (!(std::fabs(n) < 0x1p52)) return std::fmod(value, period);
+// (the scenery takes one per mover a frame), given the period's reciprocal: for the right whole
+// number n of periods, value - n * period is exact, and one fused multiply-add gives it
+// unrounded. The quotient, taken as value times the reciprocal, is within one of the right n
+// either way, which a second try puts right. Past 2^51 periods that no longer holds, and
+// std::fmod itself does it.
+inline double Fmod(double value, double period, double reciprocal) {
+    const double n = std::trunc(value * reciprocal);
+    if (!(std::fabs(n) < 0x1p51)) return std::fmod(value, period);
     const double toward = value < 0.0 ? -1.0 : 1.0;
     double rest = std::fma(-n, period, value);
     if (rest * toward < 0.0) {
@@ -21,6 +22,10 @@ inline double Fmod(double value, double period) {
         rest = std::fma(-(n + toward), period, value);
     }
     return rest == 0.0 ? std::copysign(0.0, value) : rest;
+}
+
+inline double Fmod(double value, double period) {
+    return Fmod(value, period, 1.0 / period);
 }
 
 // Where a motion of `perSecond` turns a second stands at `time`, as a share of a turn in [0, 1)

@@ -32,8 +32,8 @@ TEST(TurnsTest, AMotionStandsWhereItsTurnsPutItHoweverLongTheGameHasRun) {
 }
 
 // The quick remainder is std::fmod's to the last bit, sign of a zero included: at whole
-// multiples and just short of them (where the quotient rounds up), for negative values, and
-// past 2^52 periods.
+// multiples and just short of them (where the quotient rounds up), for negative values, around
+// 2^51 periods and past 2^52.
 TEST(TurnsTest, TheQuickRemainderIsStdFmodBitForBit) {
     std::mt19937_64 random(7);
     std::uniform_real_distribution<double> period(0.5, 3000.0);
@@ -48,6 +48,21 @@ TEST(TurnsTest, TheQuickRemainderIsStdFmodBitForBit) {
         const double got = Fmod(value, p);
         ASSERT_EQ(got, expected) << value << " % " << p;
         ASSERT_EQ(std::signbit(got), std::signbit(expected)) << value << " % " << p;
+    }
+    // Where the quotient from the reciprocal stops being trusted: around 2^51 periods.
+    for (const double p : {0.7, 3.0, 140.0, 2400.0}) {
+        for (const double periods : {0x1p51 - 1.0, 0x1p51, 0x1p51 + 1.0, 0x1p52 - 1.0}) {
+            for (const double near : {-1.0, 0.0, 1.0}) {
+                const double whole = p * periods;
+                const double value =
+                    near == 0.0 ? whole : std::nextafter(whole, near < 0.0 ? 0.0 : 2.0 * whole);
+                for (const double v : {value, -value}) {
+                    const double got = Fmod(v, p, 1.0 / p);
+                    ASSERT_EQ(got, std::fmod(v, p)) << v << " % " << p;
+                    ASSERT_EQ(std::signbit(got), std::signbit(std::fmod(v, p))) << v << " % " << p;
+                }
+            }
+        }
     }
 }
 
