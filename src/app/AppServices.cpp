@@ -140,8 +140,11 @@ AppServices::AppServices(const AppOptions& options, platform::SqliteStore* scrat
 }
 
 AppServices::~AppServices() {
-    // A scratch save outlives this run's log.
-    if (!ownStore_) store_->LogTo(nullptr);
+    if (ownStore_) return;
+    // A scratch save is handed back whole (what it held since the quit committed), and it
+    // outlives this run's log.
+    store_->CommitUnsaved();
+    store_->LogTo(nullptr);
 }
 
 platform::Services AppServices::services() {

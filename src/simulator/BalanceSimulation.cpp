@@ -62,7 +62,7 @@ BalanceSimulation::BalanceSimulation(const Catalogs& catalogs, PlayerProfile pro
     : catalogs_(catalogs),
       game_(GameEntry::Skylift(catalogs)),
       profile_(std::move(profile)),
-      save_(platform::SqliteStore::InMemory({})) {}
+      save_(platform::SqliteStore::InMemory({.holdWrites = true})) {}
 
 SimulationResult BalanceSimulation::Run(int days, std::uint32_t seed, const Progress& progress) {
     SimulationResult result;

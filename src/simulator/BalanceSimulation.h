@@ -26,8 +26,9 @@ class BalanceSimulation {
 
     // The game plays on `catalogs`, which outlive the simulation. The saved state is the game's
     // own SQLite store on a database in memory, kept across the sessions as a file would be:
-    // nobody opens it after the simulation, so none of its writes go to a disk. The log and the
-    // analytics live in a scratch folder of the simulation's own.
+    // nobody opens it after the simulation, so none of its writes go to a disk, and each
+    // session's writes are committed together when it quits. The log and the analytics live in
+    // a scratch folder of the simulation's own.
     BalanceSimulation(const Catalogs& catalogs, PlayerProfile profile);
 
     SimulationResult Run(int days, std::uint32_t seed, const Progress& progress = {});

@@ -18,6 +18,7 @@
 #include "platform/store/SaveBackups.h"
 #include "platform/store/SaveLock.h"
 #include "platform/store/SqliteStore.h"
+#include "support/CommittedEntries.h"
 #include "support/MemoryJournal.h"
 #include "support/ServicesTestSupport.h"
 
@@ -89,6 +90,31 @@ TEST(AppServicesTest, ARunOnAScratchSaveKeepsItsWritesForTheNextAndLeavesTheFile
         EXPECT_EQ(reminders.pending()[0].notification.title, "Your muscles miss you!");
     }
     EXPECT_EQ(ReadBytes(SqliteStore::FileIn(dir.path())), file);
+}
+
+// A scratch save that holds its writes gets them into its database at the run's quit, not
+// between frames, and what is written after the quit before it is handed back; the next run reads
+// every one.
+TEST(AppServicesTest, AScratchSaveThatHoldsItsWritesCommitsThemAtTheQuitAndTheHandingBack) {
+    TempDir dir;
+    SqliteStore scratch = SqliteStore::InMemory({.holdWrites = true});
+    AppOptions options = HeadlessIn(dir);
+    options.simulate = true;
+    {
+        AppServices services(options, &scratch);
+        platform::SavedStateStore& store = *services.services().store;
+        store.SetFloat("money", 3.0f);
+        services.saveUpkeep().AfterFrame(10.0);
+        EXPECT_EQ(store.GetFloat("money"), 3.0f);
+        EXPECT_TRUE(platform::CommittedEntries(scratch).empty());
+        services.saveUpkeep().AtQuit();
+        EXPECT_EQ(platform::CommittedEntries(scratch), (SqliteStore::Entries{{"money", 3.0f}}));
+        store.SetFloat("currentStrength", 2.0f);
+    }
+    EXPECT_EQ(platform::CommittedEntries(scratch),
+              (SqliteStore::Entries{{"currentStrength", 2.0f}, {"money", 3.0f}}));
+    AppServices next(options, &scratch);
+    EXPECT_EQ(next.services().store->GetFloat("currentStrength"), 2.0f);
 }
 
 // The save as it was before the run is backed up before anything writes to it: a key stored

@@ -21,7 +21,8 @@ SaveUpkeep::SaveUpkeep(SqliteStore& store, SaveBackups& backups, const WallClock
       options_(options) {}
 
 void SaveUpkeep::AfterFrame(double seconds) {
-    if (store_.unsavedWrites() > 0) {
+    // Writes a store holds on purpose wait for the quit; those a failure kept are retried.
+    if (!store_.writeFailure().empty()) {
         sinceRetry_ += seconds;
         if (sinceRetry_ >= options_.retrySeconds) {
             sinceRetry_ = 0.0;

@@ -13,8 +13,9 @@ class WallClock;
 // Looks after the save between frames: commits the writes a failing disk refused (every
 // `retrySeconds` while any is left), tells the player once per failure that the game cannot
 // save, and takes a backup every `backupSeconds` of play and at quit. A backup that fails is
-// logged and tried again at the next turn; the game never stops for it. A scratch save that no
-// one restores (the balance simulator's) takes no backups.
+// logged and tried again at the next turn; the game never stops for it. At quit it commits
+// every write still unsaved, including those a store holds (the balance simulator's scratch
+// save commits its session there). A scratch save that no one restores takes no backups.
 class SaveUpkeep final : public BetweenFrames {
   public:
     struct Options {

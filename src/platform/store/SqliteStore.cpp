@@ -88,15 +88,8 @@ std::string FailureReason(sqlite3* db, int rc) {
 }
 
 const char* SynchronousPragma(SqliteStore::Synchronous synchronous) {
-    switch (synchronous) {
-        case SqliteStore::Synchronous::Full:
-            return "PRAGMA synchronous = FULL";
-        case SqliteStore::Synchronous::Off:
-            return "PRAGMA synchronous = OFF";
-        case SqliteStore::Synchronous::Normal:
-            break;
-    }
-    return "PRAGMA synchronous = NORMAL";
+    return synchronous == SqliteStore::Synchronous::Full ? "PRAGMA synchronous = FULL"
+                                                         : "PRAGMA synchronous = NORMAL";
 }
 
 void CloseDatabase(sqlite3* db) {
@@ -132,7 +125,7 @@ struct SqliteStore::Impl {
     // Every row as the readers see it, loaded at opening: reads never touch SQLite.
     Values values;
     std::uint64_t commits = 0;
-    // Keys whose mirrored value (or absence) is not committed yet.
+    // Keys whose mirrored value (or absence) is not committed yet: held, or refused.
     std::set<std::string, std::less<>> unsaved;
     std::string failure;
     // Keys already logged as read under another type than the one they hold.
@@ -148,7 +141,11 @@ struct SqliteStore::Impl {
         }
     }
 
-    ~Impl() { Finalize(); }
+    ~Impl() {
+        // A failure here is the last one: what the closing cannot commit is lost with the store.
+        if (options.holdWrites) CommitUnsaved();
+        Finalize();
+    }
 
     void Finalize() {
         upsert.reset();
@@ -366,8 +363,12 @@ struct SqliteStore::Impl {
     }
 
     // Commits `key` as the mirror holds it, with every key still unsaved; a failure keeps them
-    // all in memory, to be committed later.
+    // all in memory, to be committed later. A store that holds its writes only marks the key.
     void Commit(std::string_view key) {
+        if (options.holdWrites) {
+            if (unsaved.find(key) == unsaved.end()) unsaved.emplace(key);
+            return;
+        }
         int rc = SQLITE_OK;
         if (unsaved.empty()) {
             // The usual case: one autocommitted statement.
@@ -382,21 +383,25 @@ struct SqliteStore::Impl {
         if (rc == SQLITE_OK) {
             Saved();
         } else {
-            Failed(rc, key);
+            Failed(rc, fmt::format("key '{}'", key));
         }
     }
 
     bool CommitUnsaved() {
         if (unsaved.empty()) return true;
         const int rc = ApplyUnsaved();
-        if (rc != SQLITE_OK) return false;
+        if (rc != SQLITE_OK) {
+            Failed(rc, fmt::format("{} kept writes", unsaved.size()));
+            return false;
+        }
         Saved();
         return true;
     }
 
     void Saved() {
         ++commits;
-        if (options.log != nullptr) {
+        // Held writes committed as planned are no news; those a failure kept are.
+        if (!failure.empty() && options.log != nullptr) {
             options.log->Info(
                 fmt::format("saved-state store '{}': saving again; {} kept writes "
                             "committed",
@@ -406,14 +411,15 @@ struct SqliteStore::Impl {
         failure.clear();
     }
 
-    void Failed(int rc, std::string_view key) {
+    // `what` names what was not saved: "key 'money'", "3 kept writes".
+    void Failed(int rc, std::string_view what) {
         const bool first = failure.empty();
         failure = FailureReason(db, rc);
         if (first && options.log != nullptr) {
-            options.log->Error(fmt::format(
-                "saved-state store '{}': cannot save key '{}': {} ({}); kept in memory until "
-                "the disk takes it",
-                path.string(), key, failure, Message()));
+            options.log->Error(
+                fmt::format("saved-state store '{}': cannot save {}: {} ({}); kept in memory until "
+                            "the disk takes it",
+                            path.string(), what, failure, Message()));
         }
     }
 
@@ -450,7 +456,9 @@ struct SqliteStore::Impl {
         unsaved.clear();
     }
 
-    void BackupTo(const std::filesystem::path& file, std::int64_t sequence) const {
+    void BackupTo(const std::filesystem::path& file, std::int64_t sequence) {
+        // The copy is taken from the database, which holds no unsaved key.
+        CommitUnsaved();
         const auto fail = [&](std::string_view reason) {
             std::error_code ignored;
             std::filesystem::remove(file, ignored);

@@ -33,9 +33,11 @@ class Log;
 //   become SQL text), on the one connection the store keeps open. Journal: WAL. Synchronous
 //   NORMAL by default: a write survives the death of the process the moment it returns; only a
 //   power loss or OS crash may lose the last writes (never corrupts). Synchronous FULL also
-//   syncs the WAL on each commit. Synchronous OFF is for a scratch save that nobody opens after
-//   a crash: SQLite then hands its writes to the system unsynced, even when it folds the WAL
-//   into the file.
+//   syncs the WAL on each commit.
+// * A scratch save whose durability serves nothing (the balance simulator's, in memory) may
+//   hold its writes instead (Options::holdWrites): each goes to the mirror only, and all of
+//   them are committed together in one transaction by CommitUnsaved (the game's quit), a backup
+//   or the store's closing.
 // * The file is the store's own while it is open: the connection takes SQLite's exclusive lock
 //   at its first read and keeps it until the store closes, so no commit takes or drops a lock
 //   and the WAL's index lives in the process's memory (there is no -shm file). Another
@@ -56,7 +58,7 @@ class Log;
 // * A write the full disk refuses first makes the store give back the room its own journal
 //   holds (the WAL folded into the file and truncated) and is tried once more; a disk full at
 //   opening is named as such.
-// * A failed write (I/O error, disk full, database locked past the busy timeout) does not end
+// * A failed commit (I/O error, disk full, database locked past the busy timeout) does not end
 //   the game: the value stays in the mirror, so the game reads what it wrote, the key is kept as
 //   unsaved and one line is logged. The next write, or CommitUnsaved between frames, commits
 //   every unsaved key together with it in one transaction; what was committed before stays.
@@ -65,9 +67,12 @@ class Log;
 // SQLite's mutexes). After fork(), the child must open its own store.
 class SqliteStore final : public SavedStateStore {
   public:
-    enum class Synchronous { Normal, Full, Off };
+    enum class Synchronous { Normal, Full };
     struct Options {
         Synchronous synchronous = Synchronous::Normal;
+        // Writes are held in the mirror, unsaved, until CommitUnsaved, a backup or the closing
+        // commits them together; unset, every write is committed before its call returns.
+        bool holdWrites = false;
         int busyTimeoutMs = 5000;  // Waiting for another connection that holds the file.
         // Wrong-typed reads and failed writes; none: not logged.
         Log* log = nullptr;
@@ -84,8 +89,8 @@ class SqliteStore final : public SavedStateStore {
     SqliteStore(const std::filesystem::path& file, Options options);
     // A new, empty save in memory, gone when the store closes: the same table, reads, writes and
     // connection as on a file, with nothing ever written to a disk. For a scratch save that no
-    // later run opens (the balance simulator's, kept across its app starts). Its path() is
-    // ":memory:" and its journal mode "memory".
+    // later run opens (the balance simulator's, kept across its app starts, which holds its
+    // writes). Its path() is ":memory:" and its journal mode "memory".
     static SqliteStore InMemory(Options options);
     ~SqliteStore() override;
 
@@ -110,10 +115,11 @@ class SqliteStore final : public SavedStateStore {
     [[nodiscard]] Synchronous synchronousMode() const;
     // Whether this opening made the file a new, empty save.
     [[nodiscard]] bool created() const;
-    // The writes this store has committed since it opened, for measuring the game's traffic.
+    // The transactions this store has committed since it opened (one per write unless it holds
+    // its writes), for measuring the game's traffic.
     [[nodiscard]] std::uint64_t commits() const;
 
-    // Keys whose last write is held in memory only, because committing it failed.
+    // Keys whose last write is held in memory only: held (holdWrites), or committing it failed.
     [[nodiscard]] std::size_t unsavedWrites() const;
     // Why the last commit failed ("the disk is full"); empty once a commit succeeds again.
     [[nodiscard]] const std::string& writeFailure() const;
@@ -130,15 +136,17 @@ class SqliteStore final : public SavedStateStore {
     // thrown as std::runtime_error naming the path and the reason) none.
     void ReplaceAll(const Entries& entries);
 
-    // Copies the committed state into a new database file at `file` (mode 0600, replacing what
-    // was there) through SQLite's online backup, with `sequence` kept inside (BackupSequence).
+    // Commits the unsaved keys it can, then copies the committed state into a new database file
+    // at `file` (mode 0600, replacing what was there) through SQLite's online backup, with
+    // `sequence` kept inside (BackupSequence).
     // The file is whole once this returns; a failure removes it and throws std::runtime_error
     // naming the file and the reason. The caller writes under a temporary name and renames.
     void BackupTo(const std::filesystem::path& file, std::int64_t sequence);
 
     // The store's connection, for the tables kept in the same file beside saved_state. A user
-    // never touches saved_state and never leaves a transaction open when it returns to the
-    // game, so that every write of the store stays committed before its call returns.
+    // never touches saved_state (whose rows lag behind the mirror while writes are held) and
+    // never leaves a transaction open when it returns to the game, so that every write of the
+    // store stays committed before its call returns.
     [[nodiscard]] sqlite3* connection() const;
 
   protected:

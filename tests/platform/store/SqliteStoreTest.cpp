@@ -169,18 +169,12 @@ TEST(SqliteStoreTest, UsesWalAndTheChosenSynchronousMode) {
     }
     EXPECT_EQ(RawQuery(dir / "normal.db", "PRAGMA journal_mode"), "wal");  // Persistent.
 
-    const struct {
-        SqliteStore::Synchronous mode;
-        const char* pragma;
-    } cases[] = {{SqliteStore::Synchronous::Full, "2"}, {SqliteStore::Synchronous::Off, "0"}};
-    for (const auto& c : cases) {
-        SqliteStore store(dir / (std::string(c.pragma) + ".db"), {.synchronous = c.mode});
-        EXPECT_EQ(store.synchronousMode(), c.mode);
-        EXPECT_EQ(FirstColumn(store.connection(), "PRAGMA synchronous"), c.pragma);
-        EXPECT_EQ(store.journalMode(), "wal");
-        store.SetInt("a", 1);
-        EXPECT_EQ(FirstColumn(store.connection(), "SELECT value FROM saved_state"), "1");
-    }
+    SqliteStore full(dir / "full.db", {.synchronous = SqliteStore::Synchronous::Full});
+    EXPECT_EQ(full.synchronousMode(), SqliteStore::Synchronous::Full);
+    EXPECT_EQ(FirstColumn(full.connection(), "PRAGMA synchronous"), "2");
+    EXPECT_EQ(full.journalMode(), "wal");
+    full.SetInt("a", 1);
+    EXPECT_EQ(FirstColumn(full.connection(), "SELECT value FROM saved_state"), "1");
 }
 
 TEST(SqliteStoreTest, TheFileHasMode0600) {
