@@ -457,7 +457,7 @@ struct SqliteStore::Impl {
     }
 
     void BackupTo(const std::filesystem::path& file, std::int64_t sequence) {
-        // The copy is taken from the database, which holds no unsaved key.
+        // The copy is taken from the database: the unsaved keys go into it first, if it takes them.
         CommitUnsaved();
         const auto fail = [&](std::string_view reason) {
             std::error_code ignored;
