@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "platform/core/FloatChars.h"
@@ -28,6 +32,47 @@ TEST(FloatCharsTest, ScientificRoundsToTheGivenDigits) {
     EXPECT_EQ(Scientific(1.005, 2), "1.00e+00");
     EXPECT_EQ(Scientific(0.0, 3), "0.000e+00");
     EXPECT_EQ(Scientific(1e20, 0), "1e+20");
+}
+
+// The digits worked out in integers where that is exact must be the library's, to the last
+// character: printf's "%e" rounds correctly in every build, so it is the reference.
+TEST(FloatCharsTest, ScientificIsPrintfsTextForEveryKindOfValue) {
+    const auto expectPrintfs = [](double value, int precision) {
+        char reference[64];
+        std::snprintf(reference, sizeof reference, "%.*e", precision, value);
+        ASSERT_EQ(Scientific(value, precision), reference) << value << " to " << precision;
+    };
+    // Halves of every kind, a round up into the next power of ten, the sign, tiny and huge.
+    for (const double v : {0.125, 2.5, 3.5, -2.5, 0.5, 1234565.0, 9999999.5, 9.5, 99.5, 1e-5,
+                           123.456, 1e22, 1e23, 5e-324, std::numeric_limits<double>::max()}) {
+        for (int precision = 0; precision <= 16; ++precision) expectPrintfs(v, precision);
+    }
+    // Runs of neighbouring floats across the magnitudes a height or a sum of money takes, at the
+    // float's seven digits and a few others.
+    for (float start = 1e-4f; start < 1e9f; start *= 10.0f) {
+        float f = start;
+        for (int i = 0; i < 3000; ++i, f = std::nextafter(f, 2.0f * f)) {
+            for (const int precision : {6, 2, 8}) expectPrintfs(static_cast<double>(f), precision);
+        }
+    }
+    // Values whose scaled digits are whole numbers and halves: steps of 1/64.
+    for (int i = -20000; i <= 20000; ++i) {
+        for (const int precision : {0, 1, 2, 3, 6}) expectPrintfs(i / 64.0, precision);
+    }
+    // Any float and any double, by their bits.
+    std::mt19937_64 random(7);
+    for (int i = 0; i < 100000; ++i) {
+        const std::uint64_t bits = random();
+        const auto low = static_cast<std::uint32_t>(bits);
+        float f = 0.0f;
+        double asDouble = 0.0;
+        std::memcpy(&f, &low, sizeof f);
+        std::memcpy(&asDouble, &bits, sizeof asDouble);
+        const auto asFloat = static_cast<double>(f);
+        const int precision = static_cast<int>(bits >> 59);  // 0 to 31, then kept to 16
+        if (std::isfinite(asFloat)) expectPrintfs(asFloat, precision % 17);
+        if (std::isfinite(asDouble)) expectPrintfs(asDouble, precision % 17);
+    }
 }
 
 TEST(FloatCharsTest, ShortestReadsBackAsTheSameValue) {
