@@ -68,10 +68,10 @@ bool Scheduler::Step(RoutineEntry& entry) {
     // in the deque's bookkeeping; deque keeps references valid on push_back.
     if (handle.promise().error) {
         auto error = handle.promise().error;
-        entry.dead = true;
+        End(entry);
         std::rethrow_exception(error);
     }
-    if (handle.done()) entry.dead = true;
+    if (handle.done()) End(entry);
     entry.suspendedInFrame = frame_;
     return !entry.dead;
 }
@@ -88,7 +88,7 @@ void Scheduler::StepInPass(RoutineEntry& entry) {
 
 void Scheduler::Stop(RoutineHandle handle) {
     for (auto& entry : routines_) {
-        if (entry.id == handle.id) entry.dead = true;
+        if (entry.id == handle.id) End(entry);
     }
     Compact();
 }
@@ -108,7 +108,7 @@ void Scheduler::Invoke(Component* owner, std::function<void()> call, float delay
 
 void Scheduler::StopAll(Component* owner) {
     for (auto& entry : routines_) {
-        if (entry.owner == owner) entry.dead = true;
+        if (entry.owner == owner) End(entry);
     }
     CancelInvokes(owner);
     Compact();
@@ -117,7 +117,7 @@ void Scheduler::StopAll(Component* owner) {
 void Scheduler::StopTornDownOwners() {
     auto tornDown = [](const Component* owner) { return owner != nullptr && owner->destroyed_; };
     for (auto& entry : routines_) {
-        if (tornDown(entry.owner)) entry.dead = true;
+        if (tornDown(entry.owner)) End(entry);
     }
     for (auto& timer : timers_) {
         if (tornDown(timer.owner)) timer.dead = true;
@@ -189,19 +189,22 @@ void Scheduler::RunTimers() {
     timers_.Sweep();
 }
 
+void Scheduler::End(RoutineEntry& entry) {
+    entry.dead = true;
+    ended_ = true;
+}
+
 void Scheduler::Compact() {
-    if (passDepth_ > 0) return;
-    // Most passes end no routine; the list is swept only after one did.
-    bool ended = false;
+    // Most passes end no routine; the list is visited only after one did.
+    if (passDepth_ > 0 || !ended_) return;
+    ended_ = false;
     for (auto& entry : routines_) {
-        if (!entry.dead) continue;
-        ended = true;
-        if (entry.handle) {
+        if (entry.dead && entry.handle) {
             entry.handle.destroy();
             entry.handle = {};
         }
     }
-    if (ended) routines_.Sweep();
+    routines_.Sweep();
 }
 
 }  // namespace platform

@@ -78,6 +78,8 @@ class Scheduler {
     bool Step(RoutineEntry& entry);
     // Step for the frame's passes: a throw ends the routine and is kept for the engine.
     void StepInPass(RoutineEntry& entry);
+    // Marks a routine ended, to be freed and swept by the next Compact outside a pass.
+    void End(RoutineEntry& entry);
     void Compact();
 
     const GameClock& clock_;
@@ -87,6 +89,7 @@ class Scheduler {
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
     int passDepth_ = 0;
+    bool ended_ = false;  // a routine was marked ended since the last sweep
     std::vector<Failure> failures_;
 };
 

@@ -15,8 +15,13 @@ class Material {
     explicit Material(std::string name = {}) : name_(std::move(name)) {}
 
     [[nodiscard]] const std::string& name() const { return name_; }
+    // Set on every lift: a parameter already there is found by its name, not copied into a key.
     void SetFloat(std::string_view parameter, float value) {
-        floats_[std::string(parameter)] = value;
+        if (auto it = floats_.find(parameter); it != floats_.end()) {
+            it->second = value;
+        } else {
+            floats_.emplace(parameter, value);
+        }
     }
     [[nodiscard]] float GetFloat(std::string_view parameter, float fallback = 0.0f) const {
         auto it = floats_.find(parameter);
