@@ -13,6 +13,7 @@
 #include "platform/store/SqliteStore.h"
 #include "support/CapturingLog.h"
 #include "support/FailingDisk.h"
+#include "support/FirstColumn.h"
 #include "support/ServicesTestSupport.h"
 #include "support/SmallDisk.h"
 
@@ -21,22 +22,9 @@ namespace {
 
 using services_test::TempDir;
 
-// The first column of the first row `sql` gives on `db`, as text.
-std::string Query(sqlite3* db, const char* sql) {
-    std::string result = "(no row)";
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const auto* text = sqlite3_column_text(statement, 0);
-        result = text != nullptr ? reinterpret_cast<const char*>(text) : "(null)";
-    }
-    sqlite3_finalize(statement);
-    return result;
-}
-
 // SQLite's integrity check of the store's file, on its own connection.
 std::string IntegrityOf(const SqliteStore& store) {
-    return Query(store.connection(), "PRAGMA integrity_check");
+    return FirstColumn(store.connection(), "PRAGMA integrity_check");
 }
 
 struct FailureCase {
@@ -89,7 +77,7 @@ TEST(SqliteStoreFailureTest, WritesOnAFailingDiskStayInMemoryAndAreCommittedOnce
         const auto committed = [&](const char* key) {
             const std::string sql =
                 "SELECT value FROM saved_state WHERE key = '" + std::string(key) + "'";
-            return Query(db, sql.c_str());
+            return FirstColumn(db, sql.c_str());
         };
         EXPECT_EQ(committed("money"), "10.0") << c.name;
         EXPECT_EQ(committed("currentWeight"), "Dumbbell") << c.name;

@@ -11,24 +11,13 @@
 
 #include "platform/store/SqliteStore.h"
 #include "support/CapturingLog.h"
+#include "support/FirstColumn.h"
 #include "support/ServicesTestSupport.h"
 
 namespace platform {
 namespace {
 
 using services_test::TempDir;
-
-std::string FirstColumn(sqlite3* db, const char* sql) {
-    sqlite3_stmt* statement = nullptr;
-    std::string result = "(error)";
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK &&
-        sqlite3_step(statement) == SQLITE_ROW) {
-        const auto* text = sqlite3_column_text(statement, 0);
-        result = text != nullptr ? reinterpret_cast<const char*>(text) : "(null)";
-    }
-    sqlite3_finalize(statement);
-    return result;
-}
 
 // Each write is committed to the database when it returns, typed as on a file, and reads back as
 // it was written; the values a file's store would read back after a reopen.

@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "platform/store/SqliteStore.h"
+#include "support/FirstColumn.h"
 #include "support/ServicesTestSupport.h"
 
 namespace platform {
@@ -49,23 +50,6 @@ mode_t ModeOf(const std::filesystem::path& file) {
         return 0;
     }
     return info.st_mode & 07777;
-}
-
-// Runs `sql` on `db`, returning the first column of the first row.
-std::string FirstColumn(sqlite3* db, const char* sql) {
-    std::string result = "(error)";
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) == SQLITE_OK) {
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW) {
-            const auto* text = sqlite3_column_text(statement, 0);
-            result = text != nullptr ? reinterpret_cast<const char*>(text) : "(null)";
-        } else if (rc == SQLITE_DONE) {
-            result = "(no row)";
-        }
-    }
-    sqlite3_finalize(statement);
-    return result;
 }
 
 // Opens the file with plain SQLite and runs `sql`, returning the first column of the first row.
