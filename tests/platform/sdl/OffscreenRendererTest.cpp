@@ -39,6 +39,16 @@ using platform::Vec3;
 constexpr Color kRed{0.9f, 0.1f, 0.1f, 1.0f};
 constexpr Color kGreen{0.1f, 0.8f, 0.2f, 1.0f};
 
+// A red ball of 0.4 at (1, 0.5), 5 in front of the camera.
+void AddRedBall(platform::Engine& e) {
+    GameObject& ball = e.CreateObject("Ball");
+    ball.transform().SetPosition({1.0f, 0.5f, 5.0f});
+    auto& shape = ball.AddComponent<Shape>();
+    shape.kind = Shape::Kind::Sphere;
+    shape.size = {0.4f, 0.4f, 0.4f};
+    shape.color = kRed;
+}
+
 bool UseDummyVideo() {
     // Drawing needs no display; keep a caller's choice of driver.
     return setenv("SDL_VIDEODRIVER", "dummy", 0) == 0;
@@ -147,14 +157,7 @@ TEST_F(OffscreenRendererTest, SkyFadesFromDayToNightWithItsExposure) {
 TEST_F(OffscreenRendererTest, ShapesLandWhereTheCameraSeesThem) {
     // Depth 5 with a 60-degree view: one unit is 360 / (5 tan 30) = 124.7 pixels, so a ball of
     // 0.4 at (1, 0.5) has its centre at (327.2, 297.6) and a radius of 24.9 pixels.
-    Boot([](platform::Engine& e) {
-        GameObject& ball = e.CreateObject("Ball");
-        ball.transform().SetPosition({1.0f, 0.5f, 5.0f});
-        auto& shape = ball.AddComponent<Shape>();
-        shape.kind = Shape::Kind::Sphere;
-        shape.size = {0.4f, 0.4f, 0.4f};
-        shape.color = kRed;
-    });
+    Boot([](platform::Engine& e) { AddRedBall(e); });
     EXPECT_TRUE(IsRed(Pixel(327, 305)));
     EXPECT_TRUE(IsRed(Pixel(327 - 20, 298)));
     EXPECT_FALSE(IsRed(Pixel(327 + 30, 298)));
@@ -169,12 +172,7 @@ TEST_F(OffscreenRendererTest, ATallScreenFillsItsPictureAnchoredAsItsLayoutSays)
     platform::OffscreenRenderer tall{pictures, {405.0f, 900.0f}};
     engine.screen().Resize({405.0f, 900.0f});
     Boot([](platform::Engine& e) {
-        GameObject& ball = e.CreateObject("Ball");
-        ball.transform().SetPosition({1.0f, 0.5f, 5.0f});
-        auto& shape = ball.AddComponent<Shape>();
-        shape.kind = Shape::Kind::Sphere;
-        shape.size = {0.4f, 0.4f, 0.4f};
-        shape.color = kRed;
+        AddRedBall(e);
         GameObject& canvas = e.CreateObject("Canvas");
         canvas.AddComponent<platform::Canvas>();
         for (const float edge : {0.0f, 1.0f}) {
