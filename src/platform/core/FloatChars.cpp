@@ -1,77 +1,160 @@
 #include "platform/core/FloatChars.h"
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 namespace platform {
 
 namespace {
 
-// Every power of ten a double holds exactly.
-constexpr std::array<double, 23> kPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                 1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+__extension__ using Wide = unsigned __int128;
 
-// "d.ddde±xx" of `value` with `precision` digits after the point, worked out in integers when
-// shifting the value's digits before the point is exact in a double: then rounding that to a
-// whole number, halves to even, is the correct rounding the library gives, at a fraction of its
-// cost. Null where that does not hold or the text does not fit.
-char* ExactScientific(char* first, char* last, double value, int precision) {
-    const int count = precision + 1;
-    if (count < 1 || count > 17 || !std::isfinite(value) || value == 0.0) return nullptr;
-    const double magnitude = std::fabs(value);
-    const double lowest = kPowersOfTen[static_cast<std::size_t>(count - 1)];
-    const double highest = kPowersOfTen[static_cast<std::size_t>(count)];
-    // The shift that brings `count` digits before the point; judged on rounded products, so
-    // checked below once the product is known to be exact.
-    std::size_t shift = 0;
-    while (shift + 1 < kPowersOfTen.size() && magnitude * kPowersOfTen[shift] < lowest) ++shift;
-    const double scaled = magnitude * kPowersOfTen[shift];
-    if (std::fma(magnitude, kPowersOfTen[shift], -scaled) != 0.0 || scaled < lowest ||
-        scaled >= highest) {
-        return nullptr;
+// Every power of ten below 2^128.
+constexpr std::array<Wide, 39> kPowersOfTen = [] {
+    std::array<Wide, 39> powers{};
+    Wide power = 1;
+    for (Wide& entry : powers) {
+        entry = power;
+        power *= 10;
     }
-    auto digits = static_cast<std::uint64_t>(std::nearbyint(scaled));
-    int exponent = count - 1 - static_cast<int>(shift);
-    if (static_cast<double>(digits) >= highest) {
-        digits /= 10;
-        ++exponent;
-    }
-    char text[32];
-    char* at = text + sizeof text;
-    for (int i = 0; i < count; ++i, digits /= 10) *--at = static_cast<char>('0' + digits % 10);
-    const int exponentDigits = std::abs(exponent) >= 100 ? 3 : 2;
-    const std::ptrdiff_t length =
-        (value < 0 ? 1 : 0) + count + (count > 1 ? 1 : 0) + 2 + exponentDigits;
-    if (length > last - first) return nullptr;
-    char* out = first;
-    if (value < 0) *out++ = '-';
-    *out++ = *at++;
-    if (count > 1) {
-        *out++ = '.';
-        for (; at != text + sizeof text; ++at) *out++ = *at;
-    }
-    *out++ = 'e';
-    *out++ = exponent < 0 ? '-' : '+';
-    for (int place = exponentDigits - 1, rest = std::abs(exponent); place >= 0; --place) {
-        out[place] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
-    return out + exponentDigits;
+    return powers;
+}();
+
+int BitWidth(Wide value) {
+    const auto high = static_cast<std::uint64_t>(value >> 64);
+    return high != 0 ? 64 + static_cast<int>(std::bit_width(high))
+                     : static_cast<int>(std::bit_width(static_cast<std::uint64_t>(value)));
 }
+
+// `count` significant digits of `magnitude` (finite, above 0) rounded to nearest, ties to even,
+// worked out exactly in 128-bit integers: the digits a correctly rounding library gives, at a
+// fraction of its cost. False where a number on the way would not fit: far from 1 (below about
+// 1e-20 at fifteen digits, above about 1e38).
+bool ExactDigits(double magnitude, int count, ScientificDecimal& decimal) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &magnitude, sizeof bits);
+    // magnitude = mantissa × 2^binary, the mantissa odd.
+    std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
+    int binary = -1074;
+    if (const auto biased = static_cast<int>(bits >> 52); biased != 0) {
+        mantissa |= std::uint64_t{1} << 52;
+        binary = biased - 1075;
+    }
+    const int zeros = std::countr_zero(mantissa);
+    mantissa >>= zeros;
+    binary += zeros;
+    const auto mantissaWidth = static_cast<int>(std::bit_width(mantissa));
+    const int up = std::max(binary, 0);
+    const int down = std::max(-binary, 0);
+    // The magnitude is at least 2^top, so its power of ten is floor(top × log10 2) (exactly
+    // this, for every exponent a double has) or one more: then the loop steps up.
+    int exponent = ((binary + mantissaWidth - 1) * 78913) >> 18;
+    for (;;) {
+        const int shift = count - 1 - exponent;  // brings `count` digits before the point
+        const auto places = static_cast<std::size_t>(std::abs(shift));
+        if (places >= kPowersOfTen.size()) return false;
+        const Wide power = kPowersOfTen[places];
+        Wide whole = 0;
+        int cut = -1;  // what is cut off against half a unit: -1 less, 0 a tie, 1 more
+        if (shift >= 0) {
+            // Times 10^shift, then down the powers of two: a shift.
+            if (mantissaWidth + up + BitWidth(power) > 128 || down > 127) return false;
+            const Wide scaled = (Wide{mantissa} << up) * power;
+            whole = scaled >> down;
+            if (down > 0) {
+                const Wide rest = scaled - (whole << down);
+                const Wide half = Wide{1} << (down - 1);
+                cut = rest < half ? -1 : rest > half ? 1 : 0;
+            }
+        } else {
+            if (mantissaWidth + up > 128 || BitWidth(power) + down > 128) return false;
+            const Wide numerator = Wide{mantissa} << up;
+            const Wide denominator = power << down;
+            whole = numerator / denominator;
+            const Wide rest = numerator - whole * denominator;
+            cut = rest < denominator - rest ? -1 : rest > denominator - rest ? 1 : 0;
+        }
+        if (whole >= kPowersOfTen[static_cast<std::size_t>(count)]) {
+            ++exponent;
+            continue;
+        }
+        if (cut > 0 || (cut == 0 && (whole & 1) != 0)) ++whole;
+        // 9.996 to three digits rounds up into the next power: 1.00e+01.
+        if (whole == kPowersOfTen[static_cast<std::size_t>(count)]) {
+            whole /= 10;
+            ++exponent;
+        }
+        decimal = {static_cast<std::uint64_t>(whole), exponent};
+        return true;
+    }
+}
+
+// "%.*e" as the library writes it.
+std::to_chars_result LibraryScientific(char* first, char* last, double value, int precision);
 
 }  // namespace
 
+std::to_chars_result ScientificChars(char* first, char* last, double value, int precision) {
+    ScientificDecimal decimal;
+    if (precision < 0 || precision > 16 || !std::isfinite(value) || value == 0.0 ||
+        !ExactDigits(std::fabs(value), precision + 1, decimal)) {
+        return LibraryScientific(first, last, value, precision);
+    }
+    const int count = precision + 1;
+    char digits[17];
+    for (int place = count - 1; place >= 0; --place, decimal.digits /= 10) {
+        digits[place] = static_cast<char>('0' + decimal.digits % 10);
+    }
+    const int exponentDigits = std::abs(decimal.exponent) >= 100 ? 3 : 2;
+    const std::ptrdiff_t length =
+        (value < 0 ? 1 : 0) + count + (count > 1 ? 1 : 0) + 2 + exponentDigits;
+    if (length > last - first) return {last, std::errc::value_too_large};
+    char* out = first;
+    if (value < 0) *out++ = '-';
+    *out++ = digits[0];
+    if (count > 1) {
+        *out++ = '.';
+        out = std::copy(digits + 1, digits + count, out);
+    }
+    *out++ = 'e';
+    *out++ = decimal.exponent < 0 ? '-' : '+';
+    for (int place = exponentDigits - 1, rest = std::abs(decimal.exponent); place >= 0; --place) {
+        out[place] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    return {out + exponentDigits, std::errc()};
+}
+
+ScientificDecimal ScientificDigits(double value, int count) {
+    ScientificDecimal decimal;
+    const double magnitude = std::fabs(value);
+    if (magnitude == 0.0 || ExactDigits(magnitude, count, decimal)) return decimal;
+    char text[32];
+    const char* end = LibraryScientific(text, text + sizeof text, magnitude, count - 1).ptr;
+    const char* at = text;
+    for (; at != end && *at != 'e'; ++at) {
+        if (*at != '.') decimal.digits = decimal.digits * 10 + static_cast<unsigned>(*at - '0');
+    }
+    std::from_chars(at + (at[1] == '+' ? 2 : 1), end, decimal.exponent);
+    return decimal;
+}
+
 #if defined(__cpp_lib_to_chars)
 
-std::to_chars_result ScientificChars(char* first, char* last, double value, int precision) {
-    if (char* end = ExactScientific(first, last, value, precision)) return {end, std::errc()};
+namespace {
+
+std::to_chars_result LibraryScientific(char* first, char* last, double value, int precision) {
     return std::to_chars(first, last, value, std::chars_format::scientific, precision);
 }
+
+}  // namespace
 
 std::to_chars_result ShortestScientificChars(char* first, char* last, double value) {
     return std::to_chars(first, last, value, std::chars_format::scientific);
@@ -123,14 +206,13 @@ bool IsDigit(char c) {
     return c >= '0' && c <= '9';
 }
 
-}  // namespace
-
-std::to_chars_result ScientificChars(char* first, char* last, double value, int precision) {
-    if (char* end = ExactScientific(first, last, value, precision)) return {end, std::errc()};
+std::to_chars_result LibraryScientific(char* first, char* last, double value, int precision) {
     return Written(
         first, last,
         std::snprintf(first, static_cast<std::size_t>(last - first), "%.*e", precision, value));
 }
+
+}  // namespace
 
 std::to_chars_result ShortestScientificChars(char* first, char* last, double value) {
     return Shortest(first, last, value);

@@ -3,8 +3,9 @@
 #include <fmt/format.h>
 
 #include <algorithm>
-#include <charconv>
+#include <array>
 #include <cmath>
+#include <cstdint>
 #include <stdexcept>
 #include <vector>
 
@@ -21,6 +22,19 @@ struct Token {
 };
 
 constexpr std::string_view kPermille = "\xE2\x80\xB0";  // U+2030
+
+constexpr int kMaxSignificantDigits = 17;
+
+// 10^0 to 10^17.
+constexpr std::array<std::uint64_t, kMaxSignificantDigits + 1> kPowersOfTen = [] {
+    std::array<std::uint64_t, kMaxSignificantDigits + 1> powers{};
+    std::uint64_t power = 1;
+    for (std::uint64_t& entry : powers) {
+        entry = power;
+        power *= 10;
+    }
+    return powers;
+}();
 
 [[noreturn]] void Unsupported(std::string_view pattern, std::string_view why) {
     throw std::invalid_argument(
@@ -233,47 +247,34 @@ void NumberPattern::Format(double value, int significantDigits, const NumberSymb
         return;
     }
 
-    // The significant digits, "d.ddde±x", as plain digits and the place of the point.
-    char text[32];
-    const auto written =
-        ScientificChars(text, text + sizeof text, std::fabs(value), significantDigits - 1);
-    char digits[24];
-    int count = 0;
-    const char* at = text;
-    for (; at != written.ptr && *at != 'e'; ++at) {
-        if (*at != '.') {
-            digits[count++] = *at;
-        }
-    }
-    int exponent = 0;
-    std::from_chars(at + (at[1] == '+' ? 2 : 1), written.ptr, exponent);
-    int point = exponent + 1 + scale_;  // Digits before the point.
+    // The significant digits as a whole number, and the place of the point.
+    const ScientificDecimal decimal = ScientificDigits(value, significantDigits);
+    int point = decimal.exponent + 1 + scale_;  // Digits before the point.
 
-    // Keep the digits down to the last fraction place; the next one rounds half up, which is
-    // away from zero on the magnitude.
+    // Keep the digits down to the last fraction place; the first one dropped rounds half up,
+    // which is away from zero on the magnitude.
     const int keep = point + maxFraction_;
-    int used = std::clamp(keep, 0, count);
-    const bool roundUp = value != 0.0 && keep >= 0 && keep < count && digits[keep] >= '5';
-    if (value == 0.0) {
-        used = 0;
-    }
-    if (roundUp) {
-        int i = used - 1;
-        while (i >= 0 && digits[i] == '9') {
-            digits[i--] = '0';
-        }
-        if (i >= 0) {
-            ++digits[i];
-        } else {
-            std::copy_backward(digits, digits + used, digits + used + 1);
-            digits[0] = '1';
-            ++used;
+    std::uint64_t kept = 0;
+    int used = 0;
+    if (decimal.digits != 0 && keep >= significantDigits) {
+        kept = decimal.digits;
+        used = significantDigits;
+    } else if (decimal.digits != 0 && keep >= 0) {
+        const std::uint64_t dropped =
+            kPowersOfTen[static_cast<std::size_t>(significantDigits - keep)];
+        kept = decimal.digits / dropped;
+        used = keep;
+        if (decimal.digits % dropped >= dropped / 2 &&
+            ++kept == kPowersOfTen[static_cast<std::size_t>(used)]) {
+            ++used;  // 9.995 to two places: 10.00
             ++point;
         }
     }
-    const bool zero = std::all_of(digits, digits + used, [](char c) { return c == '0'; });
-    if (zero) {
-        used = 0;
+    const bool zero = kept == 0;
+    if (zero) used = 0;
+    char digits[kMaxSignificantDigits + 1];
+    for (int place = used - 1; place >= 0; --place, kept /= 10) {
+        digits[place] = static_cast<char>('0' + kept % 10);
     }
     const auto digitAt = [&](int place) {
         return place >= 0 && place < used ? digits[place] : '0';
@@ -288,28 +289,37 @@ void NumberPattern::Format(double value, int significantDigits, const NumberSymb
         integerCount = 1;
     }
 
-    if (value < 0 && !zero) {
-        out += symbols.minusSign;
-    }
-    out += prefix_;
+    // Written into room made for the longest text, then cut to what was written.
+    const std::string_view minus = value < 0 && !zero ? symbols.minusSign : std::string_view();
+    const std::string_view group = grouping_ ? symbols.groupSeparator : std::string_view();
+    const std::string_view separator =
+        fractionCount > 0 ? symbols.decimalSeparator : std::string_view();
+    out.resize(minus.size() + prefix_.size() +
+               static_cast<std::size_t>(integerCount) * (1 + group.size()) + separator.size() +
+               static_cast<std::size_t>(fractionCount) + suffix_.size());
+    char* at = out.data();
+    const auto put = [&at](std::string_view text) {
+        for (const char c : text) *at++ = c;
+    };
+    put(minus);
+    put(prefix_);
     const int primary = symbols.groupingSize;
     const int secondary =
         symbols.secondaryGroupingSize > 0 ? symbols.secondaryGroupingSize : primary;
     for (int k = 0; k < integerCount; ++k) {
-        out += digitAt(point - integerCount + k);
+        *at++ = digitAt(point - integerCount + k);
         const int right = integerCount - 1 - k;  // Digits still to come before the point.
         if (grouping_ && right > 0 &&
             (right == primary || (right > primary && (right - primary) % secondary == 0))) {
-            out += symbols.groupSeparator;
+            put(group);
         }
     }
-    if (fractionCount > 0) {
-        out += symbols.decimalSeparator;
-        for (int k = 0; k < fractionCount; ++k) {
-            out += digitAt(point + k);
-        }
+    put(separator);
+    for (int k = 0; k < fractionCount; ++k) {
+        *at++ = digitAt(point + k);
     }
-    out += suffix_;
+    put(suffix_);
+    out.resize(static_cast<std::size_t>(at - out.data()));
 }
 
 }  // namespace platform

@@ -18,8 +18,8 @@ class NumberPattern {
     static NumberPattern Parse(std::string_view netPattern);
 
     // Writes `value` into `out` (replacing its contents; no allocation once `out` has the room).
-    // The value is first taken to `significantDigits` (15 for a double, 7 for a float, as .NET
-    // does), then rounded to the pattern with halves away from zero. A negative value that
+    // The value is first taken to `significantDigits` (1 to 17: 15 for a double, 7 for a float,
+    // as .NET does), then rounded to the pattern with halves away from zero. A negative value that
     // rounds to zero prints without a minus; NaN and infinities print their symbols between
     // the pattern's literal texts.
     void Format(double value, int significantDigits, const NumberSymbols& symbols,

@@ -59,6 +59,31 @@ TEST(FloatCharsTest, ScientificIsPrintfsTextForEveryKindOfValue) {
     for (int i = -20000; i <= 20000; ++i) {
         for (const int precision : {0, 1, 2, 3, 6}) expectPrintfs(i / 64.0, precision);
     }
+    // Ties and round-ups where the digits are cut below the point, from a whole number too
+    // large for the digits, and at the far ends of what is worked out in integers.
+    for (const double v :
+         {125.0, 135.0, 1250000.0, 1350000.0, 2.5e20, 3.5e20, 9.5e30, 0x1p60 + 0x1p8, 0x1p100, 1e38,
+          1e39, 1e-20, 1e-21, 0x1.fffffffffffffp-70}) {
+        for (int precision = 0; precision <= 16; ++precision) expectPrintfs(v, precision);
+    }
+    // Each side of every power of ten, where the power a value's digits start at is the hard
+    // part.
+    for (int power = -30; power <= 40; ++power) {
+        const double at = std::pow(10.0, power);
+        for (const double v : {std::nextafter(at, 0.0), at, std::nextafter(at, 2.0 * at)}) {
+            for (int precision = 0; precision <= 16; ++precision) expectPrintfs(v, precision);
+        }
+    }
+    // The short numbers' quotients: an amount over a thousand, a million or a billion, to a
+    // double's fifteen digits.
+    std::mt19937 amounts(11);
+    std::uniform_real_distribution<float> amount(1000.0f, 1e12f);
+    for (int i = 0; i < 30000; ++i) {
+        const float f = amount(amounts);
+        for (const double divisor : {1e3, 1e6, 1e9}) {
+            expectPrintfs(static_cast<double>(f) / divisor, 14);
+        }
+    }
     // Any float and any double, by their bits.
     std::mt19937_64 random(7);
     for (int i = 0; i < 100000; ++i) {
@@ -72,6 +97,45 @@ TEST(FloatCharsTest, ScientificIsPrintfsTextForEveryKindOfValue) {
         const int precision = static_cast<int>(bits >> 59);  // 0 to 31, then kept to 16
         if (std::isfinite(asFloat)) expectPrintfs(asFloat, precision % 17);
         if (std::isfinite(asDouble)) expectPrintfs(asDouble, precision % 17);
+        // Any mantissa at the powers of two from 1e-25 to 1e45.
+        const double near = std::ldexp(1.0 + static_cast<double>(bits >> 12) * 0x1p-52,
+                                       static_cast<int>(bits % 234) - 84);
+        expectPrintfs(near, precision % 17);
+    }
+}
+
+// The digits alone are the text's: a whole number and the power of its first digit.
+TEST(FloatCharsTest, ScientificDigitsAreTheTextsDigits) {
+    struct Case {
+        double value;
+        int count;
+        std::uint64_t digits;
+        int exponent;
+    };
+    for (const Case& c :
+         {Case{1234.5, 4, 1234, 3}, Case{-1235.5, 4, 1236, 3}, Case{9.9996, 4, 1000, 1},
+          Case{0.0, 7, 0, 0}, Case{-0.0, 3, 0, 0}, Case{1.0 / 3.0, 17, 33333333333333331, -1},
+          Case{5e-324, 2, 49, -324}, Case{1e300, 1, 1, 300},
+          Case{static_cast<double>(1.005f), 7, 1005000, 0}}) {
+        const platform::ScientificDecimal decimal = platform::ScientificDigits(c.value, c.count);
+        EXPECT_EQ(decimal.digits, c.digits) << c.value << " to " << c.count;
+        EXPECT_EQ(decimal.exponent, c.exponent) << c.value << " to " << c.count;
+    }
+    std::mt19937_64 random(3);
+    for (int i = 0; i < 20000; ++i) {
+        const std::uint64_t bits = random();
+        double value = 0.0;
+        std::memcpy(&value, &bits, sizeof value);
+        if (!std::isfinite(value) || value == 0.0) continue;
+        const int count = 1 + static_cast<int>(bits % 17);
+        const platform::ScientificDecimal decimal = platform::ScientificDigits(value, count);
+        char text[64];
+        std::snprintf(text, sizeof text, "%.*e", count - 1, std::fabs(value));
+        std::string digits = std::to_string(decimal.digits);
+        if (count > 1) digits.insert(1, ".");
+        char exponent[8];
+        std::snprintf(exponent, sizeof exponent, "e%+03d", decimal.exponent);
+        ASSERT_EQ(digits + exponent, text) << value << " to " << count;
     }
 }
 

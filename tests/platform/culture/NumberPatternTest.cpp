@@ -1,7 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <limits>
+#include <random>
 #include <stdexcept>
 #include <string>
 
@@ -91,6 +96,74 @@ TEST(NumberPatternTest, SignificantDigitsComeBeforeThePatternsRounding) {
     EXPECT_EQ(out, "1.01");
     pattern.Format(static_cast<double>(1.005f), 15, NumberSymbols{}, out);
     EXPECT_EQ(out, "1");
+}
+
+// The long way round: printf's significant digits laid out as a fixed text, cut after `places`
+// fraction digits and rounded half up digit by digit, the fraction's trailing zeros dropped down
+// to `minPlaces`, then groups of three.
+std::string LongWay(double value, int significant, int minPlaces, int places, bool grouping) {
+    char text[64];
+    std::snprintf(text, sizeof text, "%.*e", significant - 1, std::fabs(value));
+    std::string digits(1, text[0]);
+    if (significant > 1) digits.append(text + 2, static_cast<std::size_t>(significant - 1));
+    const int exponent = std::atoi(std::strchr(text, 'e') + 1);
+    const std::string fixed = std::string(40, '0') + digits + std::string(40, '0');
+    const auto point = static_cast<std::size_t>(40 + exponent + 1);
+    std::string number = fixed.substr(0, point + static_cast<std::size_t>(places));
+    if (fixed[number.size()] >= '5') {
+        std::size_t i = number.size();
+        while (number[--i] == '9') number[i] = '0';
+        ++number[i];
+    }
+    std::string whole = number.substr(0, point);
+    std::string fraction = number.substr(point);
+    whole.erase(0, std::min(whole.find_first_not_of('0'), whole.size() - 1));
+    while (fraction.size() > static_cast<std::size_t>(minPlaces) && fraction.back() == '0') {
+        fraction.pop_back();
+    }
+    for (int at = static_cast<int>(whole.size()) - 3; grouping && at > 0; at -= 3) {
+        whole.insert(static_cast<std::size_t>(at), ",");
+    }
+    const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+    return (value < 0 && !zero ? "-" : "") + whole + (fraction.empty() ? "" : "." + fraction);
+}
+
+// Every kind of value, through every kind of rounding the patterns make: carries into a new
+// digit, halves, values that round to zero, a float's seven digits and a double's fifteen.
+TEST(NumberPatternTest, RoundsAsTheDigitsReadWhateverTheValue) {
+    struct Shape {
+        const char* pattern;
+        int minPlaces;
+        int places;
+        bool grouping;
+    };
+    const Shape shapes[] = {{"0", 0, 0, false},     {"0.#", 0, 1, false},     {"0.##", 0, 2, false},
+                            {"0.###", 0, 3, false}, {"#,##0.##", 0, 2, true}, {"#,0", 0, 0, true},
+                            {"0.00", 2, 2, false},  {"0.0####", 1, 5, false}};
+    std::mt19937_64 random(5);
+    std::uniform_real_distribution<double> logarithm(-7.0, 16.0);
+    for (const Shape& shape : shapes) {
+        const NumberPattern pattern = NumberPattern::Parse(shape.pattern);
+        std::string out;
+        const auto expectLongWay = [&](double value, int significant) {
+            pattern.Format(value, significant, NumberSymbols{}, out);
+            ASSERT_EQ(out,
+                      LongWay(value, significant, shape.minPlaces, shape.places, shape.grouping))
+                << value << " as " << shape.pattern << " to " << significant << " digits";
+        };
+        for (int i = 0; i < 8000; ++i) {
+            const double value = (i % 2 == 0 ? 1.0 : -1.0) * std::pow(10.0, logarithm(random));
+            expectLongWay(value, 15);
+            expectLongWay(static_cast<double>(static_cast<float>(value)), 7);
+        }
+        // Halves and nines at the places the patterns cut.
+        for (int i = -2000; i <= 2000; ++i) {
+            for (const double value : {i / 8.0, i * 0.001, i * 0.995, i * 9.9995, i * 1e6 + 0.5}) {
+                expectLongWay(value, 15);
+                expectLongWay(static_cast<double>(static_cast<float>(value)), 7);
+            }
+        }
+    }
 }
 
 TEST(NumberPatternTest, NotANumberAndInfinityKeepTheLiteralText) {
