@@ -37,17 +37,17 @@ void SceneryMotion::Update() {
     constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
     // One wrapped phase a frame; each mover's own offset keeps the sine's argument small.
     const float bobTurn = TurnAt(time, kBobsPerSecond);
-    for (std::size_t i = 0; i < movers_.size(); ++i) {
-        const Mover& mover = movers_[i];
+    float index = 0.0f;  // the mover's place in the list, for its bob's phase
+    for (const Mover& mover : movers_) {
         // Round the span and back in at the other side; each mover bobs in its own phase.
         const auto travel = static_cast<float>(
             platform::Fmod(mover.speed * time + mover.span, mover.lap, mover.perLap));
         const float along = (travel < 0.0f ? travel + 2.0f * mover.span : travel) - mover.span;
-        const float bob =
-            mover.bob == 0.0f
-                ? 0.0f
-                : mover.bob * std::sin(kTurn * (bobTurn + static_cast<float>(i) * kBobPhaseStep));
+        const float bob = mover.bob == 0.0f
+                              ? 0.0f
+                              : mover.bob * std::sin(kTurn * (bobTurn + index * kBobPhaseStep));
         mover.transform->SetLocalPosition(mover.home + platform::Vec3{along, bob, 0.0f});
+        index += 1.0f;
     }
     const float beat = kBeatDegrees * std::sin(kTurn * TurnAt(time, kBeatsPerSecond));
     for (const Wing& wing : wings_) {

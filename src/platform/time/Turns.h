@@ -1,17 +1,19 @@
 #pragma once
 
 #include <cmath>
+#include <cstdint>
 #include <numbers>
+
+#include "platform/core/BitCast.h"
 
 namespace platform {
 
-// std::fmod(value, period) for a period above 0, to the last bit and in a few instructions
-// (the scenery takes one per mover a frame), given the period's reciprocal: for the right whole
-// number n of periods, value - n * period is exact, and one fused multiply-add gives it
+// std::fmod(value, period) for a period above 0, to the last bit, for any value: for the right
+// whole number n of periods, value - n * period is exact, and one fused multiply-add gives it
 // unrounded. The quotient, taken as value times the reciprocal, is within one of the right n
 // either way, which a second try puts right. Past 2^51 periods that no longer holds, and
 // std::fmod itself does it.
-inline double Fmod(double value, double period, double reciprocal) {
+inline double FmodAnyPeriod(double value, double period, double reciprocal) {
     const double n = std::trunc(value * reciprocal);
     if (!(std::fabs(n) < 0x1p51)) return std::fmod(value, period);
     const double toward = value < 0.0 ? -1.0 : 1.0;
@@ -22,6 +24,24 @@ inline double Fmod(double value, double period, double reciprocal) {
         rest = std::fma(-(n + toward), period, value);
     }
     return rest == 0.0 ? std::copysign(0.0, value) : rest;
+}
+
+// The same in a few instructions where the scenery takes one per mover a frame. A period of at
+// most 24 significant bits (any float: the scenery's laps, a whole turn) times a whole number
+// below 2^29 is exact in double, so value - n * period, with n the quotient cut to a whole
+// number, needs no fused multiply-add (a library call on most machines): it is the remainder
+// itself when it lies strictly between 0 and the period on the value's side, which a wrong n
+// (one off at most) never gives. A remainder of 0 (its sign), a wrong n and every other period
+// go the long way.
+inline double Fmod(double value, double period, double reciprocal) {
+    const double quotient = value * reciprocal;
+    if (std::fabs(quotient) < 0x1p29 && (BitCast<std::uint64_t>(period) & 0x1fffffffu) == 0) {
+        const double rest =
+            value - static_cast<double>(static_cast<std::int32_t>(quotient)) * period;
+        const double away = value < 0.0 ? -rest : rest;
+        if (away > 0.0 && away < period) return rest;
+    }
+    return FmodAnyPeriod(value, period, reciprocal);
 }
 
 inline double Fmod(double value, double period) {

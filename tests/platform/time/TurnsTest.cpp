@@ -66,5 +66,38 @@ TEST(TurnsTest, TheQuickRemainderIsStdFmodBitForBit) {
     }
 }
 
+// A period that a float holds (the scenery's laps, a whole turn) takes the short way below 2^29
+// periods: std::fmod's bits all the same, at whole multiples and either side of them, for
+// negative values and across the 2^29 where the short way ends.
+TEST(TurnsTest, TheRemainderOfAFloatPeriodIsStdFmodBitForBit) {
+    std::mt19937_64 random(11);
+    std::uniform_real_distribution<float> period(0.5f, 3000.0f);
+    std::uniform_real_distribution<double> unit(-1.0, 1.0);
+    std::uniform_int_distribution<int> exponent(-40, 40);
+    const auto expectFmod = [](double value, double p) {
+        const double got = Fmod(value, p, 1.0 / p);
+        const double expected = std::fmod(value, p);
+        ASSERT_EQ(got, expected) << value << " % " << p;
+        ASSERT_EQ(std::signbit(got), std::signbit(expected)) << value << " % " << p;
+    };
+    for (int i = 0; i < 200000; ++i) {
+        const double p = i % 5 == 0 ? 1.0 : static_cast<double>(period(random));
+        double value = std::ldexp(unit(random), exponent(random));
+        if (i % 3 == 1) value = p * std::round(value);
+        if (i % 3 == 2) value = std::nextafter(p * std::round(value), i % 2 ? 0.0 : 2.0 * value);
+        expectFmod(value, p);
+    }
+    for (const double p : {1.0, 0.75, 3.0, 140.0, 2400.5}) {
+        for (const double periods : {0x1p29 - 1.0, 0x1p29, 0x1p29 + 1.0}) {
+            const double whole = p * periods;
+            for (const double value : {std::nextafter(whole, 0.0), whole,
+                                       std::nextafter(whole, 2.0 * whole), whole + 0.5 * p}) {
+                expectFmod(value, p);
+                expectFmod(-value, p);
+            }
+        }
+    }
+}
+
 }  // namespace
 }  // namespace platform
