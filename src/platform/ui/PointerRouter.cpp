@@ -65,10 +65,10 @@ GameObject* PointerRouter::HitTest(Vec2 point) const {
 }
 
 void PointerRouter::Route(const Input& input) {
-    if (!input.GetMouseButtonDown() && !input.GetMouseButtonUp()) return;
-    GameObject* hit = input.UnderPointer();
+    // The element under the pointer is looked up only when a press or a release acts on it: a
+    // release with nothing pressed (a tap on the world) asks for none.
     if (input.GetMouseButtonDown()) {
-        if (GameObject* target = ClickableOf(hit)) {
+        if (GameObject* target = ClickableOf(input.UnderPointer())) {
             pressed_ = target->ref();
             // A button that cannot be clicked shows no press either.
             if (auto* button = target->GetComponent<Button>(); button && button->interactable)
@@ -81,7 +81,7 @@ void PointerRouter::Route(const Input& input) {
         if (!pressed) return;
         auto* button = pressed->GetComponent<Button>();
         if (button) button->pressed_ = false;
-        if (ClickableOf(hit) != pressed) return;
+        if (ClickableOf(input.UnderPointer()) != pressed) return;
         if (button) {
             button->Click();
         } else if (auto* toggle = pressed->GetComponent<Toggle>();

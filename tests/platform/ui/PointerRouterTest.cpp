@@ -136,6 +136,68 @@ TEST_F(PointerRouterTest, AButtonIsClickedWhereItsMovedPanelHasTakenIt) {
     EXPECT_EQ(tap({200, 560}), 1);
 }
 
+// A button clicks when the press and the release are both over it, each judged by what lies
+// under the pointer at its own frame: a press on the world or on another button and a release
+// over it clicks nothing, nor does a press whose button moved away before the release.
+TEST_F(PointerRouterTest, AClickNeedsThePressAndTheReleaseOverTheSameButton) {
+    GameObject* sell = nullptr;
+    int sells = 0;
+    int buys = 0;
+    engine.RegisterScene("Test", [&](Engine& e) {
+        GameObject& canvas = e.CreateObject("canvas");
+        canvas.AddComponent<platform::Canvas>();
+        const auto button = [&](const char* name, Vec2 at, int& clicks) -> GameObject& {
+            GameObject& b = canvas.AddChild(name);
+            auto& rect = b.transform().AddRect();
+            rect.SetSizeDelta({40, 40});
+            rect.SetAnchoredPosition(at);
+            b.AddComponent<platform::Image>();
+            b.AddComponent<platform::Button>().AddListener([&clicks] { ++clicks; });
+            return b;
+        };
+        sell = &button("sell", {0, 0}, sells);  // around the middle of the screen, (200, 360)
+        button("buy", {0, 100}, buys);          // 100 above it
+    });
+    engine.Boot("Test");
+    const Vec2 onSell{200, 360};
+    const Vec2 onBuy{200, 460};
+    const Vec2 onWorld{50, 50};
+    const auto moveSellAway = [&] { sell->transform().rect()->SetAnchoredPosition({0, -200}); };
+    const auto moveSellUnderTheWorldPoint = [&] {
+        sell->transform().rect()->SetAnchoredPosition(onWorld - onSell);
+    };
+    const struct {
+        const char* what;
+        Vec2 press;
+        std::function<void()> whileHeld;
+        Vec2 release;
+        int sells;
+        int buys;
+    } cases[] = {
+        {"pressed and released over it", onSell, {}, onSell, 1, 0},
+        {"pressed on the world", onWorld, {}, onSell, 0, 0},
+        {"released on the world", onSell, {}, onWorld, 0, 0},
+        {"pressed on another button", onBuy, {}, onSell, 0, 0},
+        {"moved away while held", onSell, moveSellAway, onSell, 0, 0},
+        {"moved under a press on the world", onWorld, moveSellUnderTheWorldPoint, onWorld, 0, 0},
+        {"followed while held", onSell, moveSellUnderTheWorldPoint, onWorld, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        sell->transform().rect()->SetAnchoredPosition({0, 0});
+        sells = buys = 0;
+        engine.input().QueuePointerDown(c.press);
+        driver.RunFrames(1);
+        if (c.whileHeld) c.whileHeld();
+        driver.RunFrames(1);
+        engine.input().QueuePointerUp(c.release);
+        driver.RunFrames(1);
+        EXPECT_EQ(sells, c.sells);
+        EXPECT_EQ(buys, c.buys);
+        EXPECT_FALSE(sell->GetComponent<platform::Button>()->pressed());
+    }
+}
+
 // An interface whose hit test has been asked once, so that what it learnt of the tree then is
 // what a wrong answer after a change would come from. The point is the middle of the screen.
 struct HitScene {
