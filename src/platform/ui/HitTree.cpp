@@ -32,15 +32,23 @@ void HitTree::Hit(GameObject& root, Vec2 point, GameObject*& hit) {
         Add(root);
         shape_ = shape;
     }
-    for (std::size_t i = 0; i < nodes_.size();) {
-        const Node& node = nodes_[i];
+    const Node* const nodes = nodes_.data();
+    const auto count = static_cast<std::uint32_t>(nodes_.size());
+    for (std::uint32_t i = 0; i < count;) {
+        const Node& node = nodes[i];
+        const bool target = node.graphic && node.graphic->raycastTarget && node.graphic->enabled();
+        // Most of an interface is text and pictures that catch nothing and hold nothing that
+        // could: whether they are shown changes nothing.
+        if (!target && !node.window && node.end == i + 1) {
+            ++i;
+            continue;
+        }
         const GameObject& object = *node.object;
         // Nothing hidden or on its way out is hit, nor anything below it.
         if (!object.activeInHierarchy() || object.destroyPending()) {
             i = node.end;
             continue;
         }
-        const bool target = node.graphic && node.graphic->raycastTarget && node.graphic->enabled();
         // Only a target and a window need their rectangle.
         if (target || node.window) {
             const bool inside = ScreenRect::Of(object).Contains(point);

@@ -319,6 +319,17 @@ TEST(PointerRouterHitTest, TheNextHitTestSeesEveryChange) {
          "front",
          [](HitScene& s) { s.engine.Destroy(*s.panel); },
          "back"},
+        {"its parent, a picture that catches nothing, marked for removal",
+         [](HitScene& s) { s.panel->AddComponent<platform::Image>().raycastTarget = false; },
+         "front", [](HitScene& s) { s.engine.Destroy(*s.panel); }, "back"},
+        {"its parent, a picture that catches nothing, made to catch",
+         [](HitScene& s) { s.panel->AddComponent<platform::Image>().raycastTarget = false; },
+         "front",
+         [](HitScene& s) {
+             s.front->SetActive(false);
+             s.panel->GetComponent<platform::Image>()->raycastTarget = true;
+         },
+         "panel"},
         {"the topmost target removed",
          {},
          "front",
