@@ -1,6 +1,7 @@
 #include "scenes/SceneryMotion.h"
 
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 #include "platform/core/Transform.h"
@@ -19,11 +20,29 @@ float TurnAt(double time, double perSecond) {
     return static_cast<float>(platform::TurnAt(time, perSecond));
 }
 
+// How far into its lap the mover is: std::fmod(speed * time + span, lap) to the last bit. A
+// mover seldom starts a new lap between two frames, so the last frame's whole laps are tried
+// first: a lap (twice a float) times a whole number below 2^29 is exact in double, so the rest
+// is exact too when the laps are right, and they are right exactly when the rest lies strictly
+// between 0 and a lap on the value's side. A rest of 0 (its sign) and a new lap go the long way.
+double Travel(SceneryMotion::Mover& mover, double time) {
+    const double value = mover.speed * time + mover.span;
+    const double rest = value - mover.laps * mover.lap;
+    const double away = value < 0.0 ? -rest : rest;
+    if (away > 0.0 && away < mover.lap) return rest;
+    const double laps = value * mover.perLap;
+    mover.laps =
+        std::fabs(laps) < 0x1p29 ? std::trunc(laps) : std::numeric_limits<double>::quiet_NaN();
+    return platform::Fmod(value, mover.lap, mover.perLap);
+}
+
 }  // namespace
 
 void SceneryMotion::Add(platform::Transform& transform, float speed, float span, float bob) {
     const double lap = 2.0 * span;
-    movers_.push_back({&transform, transform.localPosition(), speed, span, bob, lap, 1.0 / lap});
+    const float bobPhase = static_cast<float>(movers_.size()) * kBobPhaseStep;
+    movers_.push_back(
+        {&transform, transform.localPosition(), speed, span, bob, bobPhase, lap, 1.0 / lap});
 }
 
 void SceneryMotion::AddWing(platform::Transform& transform) {
@@ -37,17 +56,13 @@ void SceneryMotion::Update() {
     constexpr float kTurn = 2.0f * std::numbers::pi_v<float>;
     // One wrapped phase a frame; each mover's own offset keeps the sine's argument small.
     const float bobTurn = TurnAt(time, kBobsPerSecond);
-    float index = 0.0f;  // the mover's place in the list, for its bob's phase
-    for (const Mover& mover : movers_) {
+    for (Mover& mover : movers_) {
         // Round the span and back in at the other side; each mover bobs in its own phase.
-        const auto travel = static_cast<float>(
-            platform::Fmod(mover.speed * time + mover.span, mover.lap, mover.perLap));
+        const auto travel = static_cast<float>(Travel(mover, time));
         const float along = (travel < 0.0f ? travel + 2.0f * mover.span : travel) - mover.span;
-        const float bob = mover.bob == 0.0f
-                              ? 0.0f
-                              : mover.bob * std::sin(kTurn * (bobTurn + index * kBobPhaseStep));
+        const float bob =
+            mover.bob == 0.0f ? 0.0f : mover.bob * std::sin(kTurn * (bobTurn + mover.bobPhase));
         mover.transform->SetLocalPosition(mover.home + platform::Vec3{along, bob, 0.0f});
-        index += 1.0f;
     }
     const float beat = kBeatDegrees * std::sin(kTurn * TurnAt(time, kBeatsPerSecond));
     for (const Wing& wing : wings_) {

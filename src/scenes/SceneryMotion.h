@@ -20,11 +20,15 @@ class SceneryMotion : public platform::Component {
     struct Mover {
         platform::Transform* transform = nullptr;
         platform::Vec3 home;
-        float speed = 0.0f;  // world units a second along x
-        float span = 0.0f;   // it comes round again after this far either side of home
-        float bob = 0.0f;    // world units up and down
-        double lap = 0.0;    // twice the span, and its reciprocal, for the wrap
+        float speed = 0.0f;     // world units a second along x
+        float span = 0.0f;      // it comes round again after this far either side of home
+        float bob = 0.0f;       // world units up and down
+        float bobPhase = 0.0f;  // turns its bob runs ahead of the first mover's
+        double lap = 0.0;       // twice the span, and its reciprocal, for the wrap
         double perLap = 0.0;
+        // The whole laps behind it at the last frame, the first guess at this one's; none before
+        // the first frame.
+        double laps = std::numeric_limits<double>::quiet_NaN();
     };
     struct Wing {
         platform::Transform* transform = nullptr;

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <vector>
+
 #include "platform/engine/Engine.h"
 #include "scenes/SceneryMotion.h"
 #include "support/GameWorld.h"
@@ -80,6 +83,63 @@ TEST_F(SceneryMotionTest, ACloudStillDriftsSmoothlyAfterWeeksOfPlay) {
         const float step = CloudX() - before;
         if (step < 0.0f) continue;  // came round again
         EXPECT_NEAR(step, 2.0f * world.engine.clock().deltaTime(), 1e-3f) << "frame " << frame;
+    }
+}
+
+// Each frame every mover stands where the time puts it, to the last bit: its place along the
+// lap std::fmod gives, for fast and slow movers, ones that fly left, ones that stand still, one
+// that comes round every few frames, at frames that land exactly on a lap's end, after a jump of
+// weeks and after the clock went back.
+TEST(SceneryMotionPlaces, EveryFrameEachMoverStandsWhereTheTimePutsItToTheLastBit) {
+    struct Drift {
+        float speed;
+        float span;
+    };
+    const Drift drifts[] = {{2.0f, 10.0f}, {-3.7f, 55.3f},  {18.0f, 420.0f}, {0.0f, 5.0f},
+                            {5.0f, 0.3f},  {-0.37f, 0.75f}, {1.0f, 0.5f},    {-4.0f, 1.0f}};
+    GameWorld world;
+    std::vector<GameObject*> movers;
+    world.Boot([&](platform::Engine& e) {
+        GameObject& root = e.CreateObject("Scenery");
+        auto& motion = root.AddComponent<SceneryMotion>();
+        for (const Drift& drift : drifts) {
+            GameObject& mover = root.AddChild("Mover");
+            mover.transform().SetLocalPosition({1.5f, 2.0f, 3.0f});
+            motion.Add(mover.transform(), drift.speed, drift.span);
+            movers.push_back(&mover);
+        }
+    });
+    const auto expectPlaces = [&](const char* when) {
+        const double time = world.engine.clock().time();
+        for (std::size_t i = 0; i < movers.size(); ++i) {
+            const Drift& d = drifts[i];
+            const auto travel = static_cast<float>(
+                std::fmod(d.speed * time + d.span, 2.0 * static_cast<double>(d.span)));
+            const float along = (travel < 0.0f ? travel + 2.0f * d.span : travel) - d.span;
+            ASSERT_EQ(movers[i]->transform().localPosition(),
+                      (platform::Vec3{1.5f + along, 2.0f, 3.0f}))
+                << when << ", mover " << i << " at " << time;
+        }
+    };
+    // Quarter seconds land exactly on the ends of the laps of a whole or half world unit.
+    for (int frame = 0; frame < 40; ++frame) {
+        world.engine.Tick(0.25f);
+        expectPlaces("on the quarter seconds");
+    }
+    for (int frame = 0; frame < 400; ++frame) {
+        world.engine.Tick(frame % 3 == 0 ? 0.25f : 0.01f);
+        expectPlaces("early frames");
+    }
+    world.engine.Tick(21.0f * 24.0f * 3600.0f);
+    expectPlaces("after three weeks");
+    for (int frame = 0; frame < 400; ++frame) {
+        world.engine.Tick(frame % 2 == 0 ? 0.25f : 1.0f / 30.0f);
+        expectPlaces("weeks in");
+    }
+    world.engine.Tick(-30.0f * 24.0f * 3600.0f);
+    for (int frame = 0; frame < 100; ++frame) {
+        world.engine.Tick(0.25f);
+        expectPlaces("before the clock's start");
     }
 }
 
