@@ -51,7 +51,10 @@ platform::SqliteStore::Options StoreOptions(const platform::Settings& settings,
 
 AppServices::AppServices(const AppOptions& options, platform::SqliteStore* scratchSave)
     : dataDir_(platform::DataDirectory::Resolve(options.dataDir)),
-      lock_(std::make_unique<platform::SaveLock>(dataDir_)) {
+      // A scratch save's folder is the simulator's own, made for it alone. Its lock would only
+      // be held up there: a chart's gnuplot that another thread starts keeps a copy of every
+      // descriptor, an ended session's lock too, until it runs its program.
+      lock_(scratchSave ? nullptr : std::make_unique<platform::SaveLock>(dataDir_)) {
     platform::SpdLog::Options logOptions;
     // A headless run keeps its terminal for the summary; the log file still gets every line.
     logOptions.toStderr = !options.offscreen();

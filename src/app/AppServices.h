@@ -48,7 +48,7 @@ class AppServices {
     // A run on `scratchSave`, a store of the caller's that outlives it (the simulator keeps one
     // in memory across its app starts), leaves the data folder's save file alone: the scratch
     // save is neither repaired nor backed up, this run's log gets its lines while it lasts, and
-    // what it holds unsaved is committed before it is handed back.
+    // what it holds unsaved is committed before it is handed back; its data folder is not locked.
     // Throws std::runtime_error when the data folder, the store, the log or the locale fails,
     // platform::SaveInUse when another process uses the data folder.
     explicit AppServices(const AppOptions& options, platform::SqliteStore* scratchSave = nullptr);

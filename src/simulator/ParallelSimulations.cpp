@@ -7,7 +7,6 @@
 #include <numeric>
 
 #include "simulator/BalanceSimulation.h"
-#include "simulator/ParallelWork.h"
 
 namespace ParallelSimulations {
 
@@ -21,7 +20,7 @@ double Cost(const PlayerProfile& p) {
 }  // namespace
 
 std::vector<SimulationResult> Run(const std::vector<Job>& jobs, int days, std::uint32_t seed,
-                                  const Progress& progress) {
+                                  const Progress& progress, const Finished& finished) {
     // SQLite counts every allocation under one process-wide lock, which the jobs' stores would
     // take turns at thousands of times a second; nothing here reads the count. Only possible
     // before the library's first use, and harmless when it is too late.
@@ -35,18 +34,22 @@ std::vector<SimulationResult> Run(const std::vector<Job>& jobs, int days, std::u
     std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
         return Cost(jobs[a].profile) > Cost(jobs[b].profile);
     });
-    RunInParallel(jobs.size(), [&](std::size_t item) {
-        const std::size_t i = order[item];
-        BalanceSimulation simulation(*jobs[i].catalogs, jobs[i].profile);
-        results[i] = simulation.Run(days, seed, [&, i](double share) {
-            if (!progress) return;
-            const std::lock_guard lock(reporting);
-            done[i] = share;
-            double total = 0.0;
-            for (double d : done) total += d;
-            progress(total / static_cast<double>(jobs.size()));
+    WorkPool pool;
+    for (const std::size_t i : order) {
+        pool.Add([&, i] {
+            BalanceSimulation simulation(*jobs[i].catalogs, jobs[i].profile);
+            results[i] = simulation.Run(days, seed, [&, i](double share) {
+                if (!progress) return;
+                const std::lock_guard lock(reporting);
+                done[i] = share;
+                double total = 0.0;
+                for (double d : done) total += d;
+                progress(total / static_cast<double>(jobs.size()));
+            });
+            if (finished) finished(i, results[i], pool);
         });
-    });
+    }
+    pool.Finish();
     return results;
 }
 

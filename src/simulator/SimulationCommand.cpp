@@ -4,9 +4,11 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -19,7 +21,6 @@
 #include "scenes/GameCatalogs.h"
 #include "simulator/CatalogVariation.h"
 #include "simulator/ParallelSimulations.h"
-#include "simulator/ParallelWork.h"
 #include "simulator/PlayerProfile.h"
 #include "simulator/ProgressBar.h"
 #include "simulator/SimulationPlots.h"
@@ -57,36 +58,73 @@ void RequireWritableFolder(const fs::path& folder) {
     ::unlink(probe.c_str());
 }
 
-// The files of the runs, written side by side (each plot is a gnuplot of its own), then the line
-// that says where each run went, in the runs' order.
+// The files of the runs, each handed to the pool as soon as what it shows has been played: a
+// run's own once it is done, a comparison's once the last of its runs is. Each chart is a gnuplot
+// of its own, so they draw side by side and beside the runs still playing.
 class Writing {
   public:
+    using Compared = std::function<void(const std::vector<ComparedRun>& runs)>;
+
     explicit Writing(bool plots) : plots_(plots) {}
 
-    // One run's files in its folder, made now: its plots do not wait for its tables.
-    void Run(const SimulationResult& result, const Catalogs& catalogs, const fs::path& dir) {
+    // The next job's own files, in a folder made now.
+    void Run(const Catalogs& catalogs, const fs::path& dir) {
         fs::create_directories(dir);
-        files_.emplace_back([&result, dir] { SimulationReport::Write(result, dir); });
-        if (plots_) {
-            files_.emplace_back([&result, &catalogs, dir] {
-                SimulationPlots::Draw(result, catalogs.heights, dir);
-            });
-        }
-        lines_.push_back(fmt::format("{}: {} sessions, {} of play; wrote {}", result.player,
-                                     result.sessions,
-                                     SimulationReport::PlayTime(result.playSeconds), dir.string()));
+        runs_.push_back({&catalogs, dir, nullptr});
     }
-    void File(std::function<void()> write) { files_.push_back(std::move(write)); }
+    [[nodiscard]] const fs::path& dir(std::size_t job) const { return runs_[job].dir; }
 
-    void Finish() {
-        RunInParallel(files_.size(), [this](std::size_t i) { files_[i](); });
-        for (const std::string& line : lines_) fmt::print("{}\n", line);
+    // Files of runs side by side, each title naming the job's run; `files` see them in that order.
+    void Compare(std::vector<std::pair<std::string, std::size_t>> titledJobs,
+                 std::vector<Compared> files) {
+        const std::size_t waiting = titledJobs.size();
+        comparisons_.push_back({std::move(titledJobs), std::move(files), {}, waiting});
+    }
+
+    // Hands a finished job's files to the pool, and a comparison's once this was its last job.
+    void Finished(std::size_t job, const SimulationResult& result, WorkPool& pool) {
+        RunFiles& run = runs_[job];
+        pool.Add([&result, &run] { SimulationReport::Write(result, run.dir); });
+        if (plots_) {
+            pool.Add([&result, &run] { SimulationPlots::DrawMoneyStrength(result, run.dir); });
+            pool.Add([&result, &run] {
+                SimulationPlots::DrawHeight(result, run.catalogs->heights, run.dir);
+            });
+            pool.Add([&result, &run] { SimulationPlots::DrawFirstSession(result, run.dir); });
+        }
+        const std::lock_guard lock(mutex_);
+        run.result = &result;
+        for (Comparison& comparison : comparisons_) {
+            const auto& jobs = comparison.titledJobs;
+            if (std::ranges::find(jobs, job, &std::pair<std::string, std::size_t>::second) ==
+                    jobs.end() ||
+                --comparison.waiting > 0) {
+                continue;
+            }
+            for (const auto& [title, j] : jobs) comparison.runs.push_back({title, runs_[j].result});
+            for (const Compared& file : comparison.files) {
+                pool.Add([&file, &comparison] { file(comparison.runs); });
+            }
+        }
     }
 
   private:
+    struct RunFiles {
+        const Catalogs* catalogs;
+        fs::path dir;
+        const SimulationResult* result;
+    };
+    struct Comparison {
+        std::vector<std::pair<std::string, std::size_t>> titledJobs;
+        std::vector<Compared> files;
+        std::vector<ComparedRun> runs;
+        std::size_t waiting;
+    };
+
     bool plots_;
-    std::vector<std::function<void()>> files_;
-    std::vector<std::string> lines_;
+    std::vector<RunFiles> runs_;
+    std::vector<Comparison> comparisons_;
+    std::mutex mutex_;
 };
 
 }  // namespace
@@ -109,57 +147,60 @@ int RunSimulationCommand(const AppOptions& options) {
             variants.push_back(variation->Apply(platform::AssetPath("catalogs"), factor));
         }
     }
+    const bool plots = SimulationPlots::Available();
     std::vector<ParallelSimulations::Job> jobs;
+    Writing writing(plots);
+    std::vector<std::pair<std::string, std::size_t>> everyPlayer;
     for (const PlayerProfile& profile : players) {
-        if (!variation) jobs.push_back({&shipped, profile});
-        for (const Catalogs& catalogs : variants) jobs.push_back({&catalogs, profile});
+        const fs::path dir = folderOf(profile);
+        if (!variation) {
+            everyPlayer.emplace_back(profile.name, jobs.size());
+            writing.Run(shipped, dir);
+            jobs.push_back({&shipped, profile});
+            continue;
+        }
+        // Each value's own run in a folder of its own, and the values side by side above them.
+        std::vector<std::pair<std::string, std::size_t>> byValue;
+        for (std::size_t v = 0; v < variants.size(); ++v) {
+            const double factor = variation->factors()[v];
+            byValue.emplace_back(CatalogVariation::Label(factor), jobs.size());
+            writing.Run(variants[v], dir / fmt::format("x{}", factor));
+            jobs.push_back({&variants[v], profile});
+        }
+        const std::string subject = fmt::format("{} player by {}", profile.name, variation->name());
+        std::vector<Writing::Compared> files = {[subject, dir](const auto& runs) {
+            SimulationReport::WriteComparison(runs, subject, dir);
+        }};
+        if (plots) {
+            files.emplace_back([subject, &shipped, dir](const auto& runs) {
+                SimulationPlots::DrawWeights(runs, subject, shipped.weights, dir);
+            });
+            files.emplace_back([subject, &shipped, dir](const auto& runs) {
+                SimulationPlots::DrawHeights(runs, subject, shipped.heights, dir);
+            });
+        }
+        writing.Compare(std::move(byValue), std::move(files));
+    }
+    if (plots && everyPlayer.size() > 1) {
+        writing.Compare(std::move(everyPlayer), {[&](const auto& runs) {
+                            SimulationPlots::DrawWeights(runs, "every player", shipped.weights,
+                                                         options.out);
+                        }});
     }
     ProgressBar bar(stderr, !options.quiet);
     const std::string label = variation ? variation->name() : options.player;
     const std::vector<SimulationResult> results = ParallelSimulations::Run(
-        jobs, options.days, options.seed.value_or(1), [&](double done) { bar.Show(label, done); });
-    bar.Finish();
-
-    const bool plots = SimulationPlots::Available();
-    const std::size_t perPlayer = jobs.size() / players.size();
-    Writing writing(plots);
-    std::vector<ComparedRun> byPlayer;
-    // Each player's values side by side; the writing runs after every table is filled in.
-    std::vector<std::vector<ComparedRun>> byValue(players.size());
-    for (std::size_t p = 0; p < players.size(); ++p) {
-        const fs::path dir = folderOf(players[p]);
-        if (!variation) {
-            writing.Run(results[p], shipped, dir);
-            byPlayer.push_back({players[p].name, &results[p]});
-            continue;
-        }
-        // Each value's own run in a folder of its own, and the values side by side above them.
-        for (std::size_t v = 0; v < perPlayer; ++v) {
-            const double factor = variation->factors()[v];
-            const SimulationResult& result = results[p * perPlayer + v];
-            writing.Run(result, variants[v], dir / fmt::format("x{}", factor));
-            byValue[p].push_back({CatalogVariation::Label(factor), &result});
-        }
-        const std::vector<ComparedRun>& runs = byValue[p];
-        const std::string subject =
-            fmt::format("{} player by {}", players[p].name, variation->name());
-        writing.File(
-            [&runs, subject, dir] { SimulationReport::WriteComparison(runs, subject, dir); });
-        if (plots) {
-            writing.File([&runs, subject, &shipped, dir] {
-                SimulationPlots::DrawWeights(runs, subject, shipped.weights, dir);
-            });
-            writing.File([&runs, subject, &shipped, dir] {
-                SimulationPlots::DrawHeights(runs, subject, shipped.heights, dir);
-            });
-        }
-    }
-    if (plots && byPlayer.size() > 1) {
-        writing.File([&] {
-            SimulationPlots::DrawWeights(byPlayer, "every player", shipped.weights, options.out);
+        jobs, options.days, options.seed.value_or(1), [&](double done) { bar.Show(label, done); },
+        [&](std::size_t job, const SimulationResult& result, WorkPool& pool) {
+            writing.Finished(job, result, pool);
         });
+    bar.Finish();
+    // Where each run went, in the runs' order.
+    for (std::size_t job = 0; job < jobs.size(); ++job) {
+        const SimulationResult& result = results[job];
+        fmt::print("{}: {} sessions, {} of play; wrote {}\n", result.player, result.sessions,
+                   SimulationReport::PlayTime(result.playSeconds), writing.dir(job).string());
     }
-    writing.Finish();
     if (!plots) fmt::print("{}\n", SimulationPlots::kMissingAdvice);
     return 0;
 }

@@ -17,6 +17,10 @@ namespace SimulationPlots {
 
 namespace {
 
+// gnuplot reads a script given as a file through a buffer, but its standard input a byte at a
+// time, which made reading a chart's points most of its run.
+constexpr const char* kGnuplot = "gnuplot /dev/stdin";
+
 // A text as a gnuplot string in single quotes.
 std::string Text(std::string_view text) {
     std::string quoted = "'";
@@ -112,43 +116,43 @@ bool Available() {
     return false;
 }
 
-void Draw(const SimulationResult& result, const HeightDataSO& heights,
-          const std::filesystem::path& dir) {
+void DrawMoneyStrength(const SimulationResult& result, const std::filesystem::path& dir) {
     std::vector<std::tuple<double, double, double>> money;
-    std::vector<std::tuple<double, double, double>> height;
     double topAmount = 1.0;
-    double topFeet = 1.0;
     for (const TimelineRow& r : result.timeline) {
         // A log axis has no room for zero: a floor of one keeps the line unbroken.
         money.emplace_back(r.calendarDays, std::max(1.0f, r.money), std::max(1.0f, r.strength));
+        topAmount = std::max({topAmount, double{r.money}, double{r.strength}});
+    }
+    Gnuplot gp(kGnuplot);
+    Begin(gp, dir / "money-strength.png",
+          fmt::format("Money and strength: {} player", result.player), "calendar days",
+          "amount (log)");
+    gp << "set logscale y\n"
+       << LogTics("y", topAmount)
+       << "plot '-' using 1:2 with steps lc rgb '#e0a100' lw 2 title 'money', "
+       << "'-' using 1:3 with steps lc rgb '#2f66d0' title 'unsold strength'\n";
+    gp.send1d(money);
+    gp.send1d(money);
+}
+
+void DrawHeight(const SimulationResult& result, const HeightDataSO& heights,
+                const std::filesystem::path& dir) {
+    std::vector<std::tuple<double, double, double>> height;
+    double topFeet = 1.0;
+    for (const TimelineRow& r : result.timeline) {
         height.emplace_back(r.calendarDays, std::max(0.1f, r.heightFt),
                             std::max(0.1f, r.highScoreFt));
-        topAmount = std::max({topAmount, double{r.money}, double{r.strength}});
         topFeet = std::max(topFeet, double{r.highScoreFt});
     }
-    {
-        Gnuplot gp("gnuplot");
-        Begin(gp, dir / "money-strength.png",
-              fmt::format("Money and strength: {} player", result.player), "calendar days",
-              "amount (log)");
-        gp << "set logscale y\n"
-           << LogTics("y", topAmount)
-           << "plot '-' using 1:2 with steps lc rgb '#e0a100' lw 2 title 'money', "
-           << "'-' using 1:3 with steps lc rgb '#2f66d0' title 'unsold strength'\n";
-        gp.send1d(money);
-        gp.send1d(money);
-    }
-    {
-        Gnuplot gp("gnuplot");
-        Begin(gp, dir / "height.png", fmt::format("Height: {} player", result.player),
-              "calendar days", "height in feet (log)");
-        HeightBands(gp, heights, result, topFeet);
-        gp << "plot '-' using 1:3 with steps lc rgb '#c0392b' lw 2 title 'best height', "
-           << "'-' using 1:2 with steps lc rgb '#7f8c8d' lw 0.7 title 'height now'\n";
-        gp.send1d(height);
-        gp.send1d(height);
-    }
-    DrawFirstSession(result, dir);
+    Gnuplot gp(kGnuplot);
+    Begin(gp, dir / "height.png", fmt::format("Height: {} player", result.player), "calendar days",
+          "height in feet (log)");
+    HeightBands(gp, heights, result, topFeet);
+    gp << "plot '-' using 1:3 with steps lc rgb '#c0392b' lw 2 title 'best height', "
+       << "'-' using 1:2 with steps lc rgb '#7f8c8d' lw 0.7 title 'height now'\n";
+    gp.send1d(height);
+    gp.send1d(height);
 }
 
 void DrawFirstSession(const SimulationResult& result, const std::filesystem::path& dir) {
@@ -161,7 +165,7 @@ void DrawFirstSession(const SimulationResult& result, const std::filesystem::pat
         topAmount = std::max({topAmount, double{r.money}, double{r.strength}});
         topFeet = std::max(topFeet, double{r.heightFt});
     }
-    Gnuplot gp("gnuplot");
+    Gnuplot gp(kGnuplot);
     Begin(gp, dir / "first-session.png", fmt::format("First session: {} player", result.player),
           "minutes of play", "strength and money (log)");
     gp << "set logscale y\nset logscale y2\nset yrange [1:*]\nset y2range [1:*]\n"
@@ -193,7 +197,7 @@ void DrawFirstSession(const SimulationResult& result, const std::filesystem::pat
 
 void DrawWeights(const std::vector<ComparedRun>& runs, std::string_view subject,
                  const WeightDataSO& weights, const std::filesystem::path& dir) {
-    Gnuplot gp("gnuplot");
+    Gnuplot gp(kGnuplot);
     Begin(gp, dir / "weights.png", fmt::format("Weight in hand: {}", subject), "calendar days",
           "weight in hand");
     // The ladder's weights by name, up to the one after the heaviest any run reached.
@@ -219,7 +223,7 @@ void DrawHeights(const std::vector<ComparedRun>& runs, std::string_view subject,
             topFeet = std::max(topFeet, double{r.highScoreFt});
         }
     }
-    Gnuplot gp("gnuplot");
+    Gnuplot gp(kGnuplot);
     Begin(gp, dir / "height.png", fmt::format("Best height: {}", subject), "calendar days",
           "height in feet (log)");
     HeightBands(gp, heights, *runs.front().result, topFeet);

@@ -21,9 +21,12 @@ inline constexpr const char* kMissingAdvice =
 // Whether a gnuplot program is on the PATH.
 bool Available();
 
-// money-strength.png, height.png and first-session.png in the folder.
-void Draw(const SimulationResult& result, const HeightDataSO& heights,
-          const std::filesystem::path& dir);
+// A run's own charts, each a gnuplot of its own so that they draw side by side.
+// money-strength.png: money and unsold strength over calendar days.
+void DrawMoneyStrength(const SimulationResult& result, const std::filesystem::path& dir);
+// height.png: the height now and the best height over calendar days, over the height bands.
+void DrawHeight(const SimulationResult& result, const HeightDataSO& heights,
+                const std::filesystem::path& dir);
 // first-session.png: strength, money and height over the first session's minutes of play, with
 // each purchase marked.
 void DrawFirstSession(const SimulationResult& result, const std::filesystem::path& dir);

@@ -92,6 +92,23 @@ TEST(AppServicesTest, ARunOnAScratchSaveKeepsItsWritesForTheNextAndLeavesTheFile
     EXPECT_EQ(ReadBytes(SqliteStore::FileIn(dir.path())), file);
 }
 
+// A scratch save's folder is the simulator's own: its runs take no lock there, so a lock that
+// lingers on it (in a child process starting meanwhile) holds none of them up.
+TEST(AppServicesTest, ARunOnAScratchSaveTakesNoLockOnItsFolder) {
+    TempDir dir;
+    const platform::SaveLock lingering(dir.path());
+    SqliteStore scratch = SqliteStore::InMemory({});
+    AppOptions options = HeadlessIn(dir);
+    options.headless = false;
+    options.simulate = true;
+    for (int session = 0; session < 2; ++session) {
+        AppServices services(options, &scratch);
+        services.services().store->SetFloat("money", static_cast<float>(session));
+    }
+    EXPECT_EQ(scratch.GetFloat("money"), 1.0f);
+    EXPECT_THROW(AppServices{HeadlessIn(dir)}, platform::SaveInUse);
+}
+
 // A scratch save that holds its writes gets them into its database at the run's quit, not
 // between frames, and what is written after the quit before it is handed back; the next run reads
 // every one.

@@ -45,13 +45,15 @@ TEST(SimulationPlotsTest, EveryChartIsAPngEvenInAFolderWithAQuoteInItsName) {
     HeightDataSO heights;
     heights.height = {{5.0f, 10.0f}, {20.0f, 25.0f}, {100.0f, 100.0f}};
 
-    SimulationPlots::Draw(Player("casual", 6), heights, dir);
+    const SimulationResult casual = Player("casual", 6);
+    SimulationPlots::DrawMoneyStrength(casual, dir);
+    SimulationPlots::DrawHeight(casual, heights, dir);
+    SimulationPlots::DrawFirstSession(casual, dir);
     WeightDataSO weights;
     weights.weight.resize(14);
     for (std::size_t i = 0; i < weights.weight.size(); ++i) {
         weights.weight[i].name = fmt::format("Weight's {}", i + 1);
     }
-    const SimulationResult casual = Player("casual", 6);
     const SimulationResult engaged = Player("engaged", 12);
     SimulationPlots::DrawWeights({{"casual", &casual}, {"engaged's", &engaged}}, "every player",
                                  weights, dir);
