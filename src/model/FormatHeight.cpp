@@ -7,7 +7,7 @@ std::string FormatHeight(float feet, const platform::Culture& culture) {
 }
 
 void FormatHeight(float feet, const platform::Culture& culture, std::string& out) {
-    // Formatted as a float, so 1.005 ft shows as 1.01 ft, not as its double 1.00499...
-    culture.FormatFloatTo(feet, "#,##0.##", out);
-    out += " ft";
+    // Formatted as a float, so 1.005 ft shows as 1.01 ft, not as its double 1.00499...; the unit
+    // is the pattern's own text, so the whole is written in one go.
+    culture.FormatFloatTo(feet, "#,##0.##' ft'", out);
 }

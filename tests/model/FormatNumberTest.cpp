@@ -68,6 +68,16 @@ TEST(FormatHeightTest, FeetWithUpToTwoDecimals) {
     EXPECT_EQ(FormatHeight(1234.5f, de), "1.234,5 ft");
     // A float is shown as the player reads it: 1.005 rounds half away to 1.01.
     EXPECT_EQ(FormatHeight(1.005f, en), "1.01 ft");
+    // The unit follows whatever the number is.
+    EXPECT_EQ(FormatHeight(-2.5f, en), "-2.5 ft");
+    EXPECT_EQ(FormatHeight(-0.001f, en), "0 ft");
+    EXPECT_EQ(FormatHeight(12345678.0f, de), "12.345.680 ft");  // a float's seven digits
+    EXPECT_EQ(FormatHeight(std::numeric_limits<float>::quiet_NaN(), en), "NaN ft");
+    EXPECT_EQ(FormatHeight(-std::numeric_limits<float>::infinity(), en), "-\xE2\x88\x9E ft");
+    // Written over what the text held before.
+    std::string text = "HIGH SCORE: 99,999.99 ft";
+    FormatHeight(7.25f, en, text);
+    EXPECT_EQ(text, "7.25 ft");
 }
 
 }  // namespace

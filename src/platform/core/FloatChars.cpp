@@ -27,10 +27,36 @@ constexpr std::array<Wide, 39> kPowersOfTen = [] {
     return powers;
 }();
 
+// Every power of ten a double holds exactly.
+constexpr std::array<double, 23> kDoublePowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+
 int BitWidth(Wide value) {
     const auto high = static_cast<std::uint64_t>(value >> 64);
     return high != 0 ? 64 + static_cast<int>(std::bit_width(high))
                      : static_cast<int>(std::bit_width(static_cast<std::uint64_t>(value)));
+}
+
+// mantissa × 2^binary × 10^shift as a whole number and the `cut` of ExactDigits, in a division;
+// false where a number on the way would not fit. Apart from the usual case to keep that lean.
+[[gnu::noinline]] bool DividedDigits(std::uint64_t mantissa, int binary, int shift, Wide& whole,
+                                     int& cut) {
+    const Wide power = kPowersOfTen[static_cast<std::size_t>(std::abs(shift))];
+    const Wide scale = shift >= 0 ? power : 1;
+    const Wide divisor = shift >= 0 ? 1 : power;
+    const int up = std::max(binary, 0);
+    const int down = std::max(-binary, 0);
+    if (static_cast<int>(std::bit_width(mantissa)) + up + BitWidth(scale) > 128 ||
+        BitWidth(divisor) + down > 128) {
+        return false;
+    }
+    const Wide numerator = (Wide{mantissa} << up) * scale;
+    const Wide denominator = divisor << down;
+    whole = numerator / denominator;
+    const Wide rest = numerator - whole * denominator;
+    cut = rest < denominator - rest ? -1 : rest > denominator - rest ? 1 : 0;
+    return true;
 }
 
 // `count` significant digits of `magnitude` (finite, above 0) rounded to nearest, ties to even,
@@ -54,8 +80,13 @@ bool ExactDigits(double magnitude, int count, ScientificDecimal& decimal) {
     const int up = std::max(binary, 0);
     const int down = std::max(-binary, 0);
     // The magnitude is at least 2^top, so its power of ten is floor(top × log10 2) (exactly
-    // this, for every exponent a double has) or one more: then the loop steps up.
+    // this, for every exponent a double has) or one more: told apart here where that power is
+    // a double, else by the loop stepping up.
     int exponent = ((binary + mantissaWidth - 1) * 78913) >> 18;
+    if (exponent >= -1 && exponent + 1 < static_cast<int>(kDoublePowers.size()) &&
+        magnitude >= kDoublePowers[static_cast<std::size_t>(exponent + 1)]) {
+        ++exponent;
+    }
     for (;;) {
         const int shift = count - 1 - exponent;  // brings `count` digits before the point
         const auto places = static_cast<std::size_t>(std::abs(shift));
@@ -63,23 +94,19 @@ bool ExactDigits(double magnitude, int count, ScientificDecimal& decimal) {
         const Wide power = kPowersOfTen[places];
         Wide whole = 0;
         int cut = -1;  // what is cut off against half a unit: -1 less, 0 a tie, 1 more
-        if (shift >= 0) {
-            // Times 10^shift, then down the powers of two: a shift.
-            if (mantissaWidth + up + BitWidth(power) > 128 || down > 127) return false;
-            const Wide scaled = (Wide{mantissa} << up) * power;
+        if (shift >= 0 && places < 20 && down < 64) {
+            // The usual case. The magnitude is below 10^18 here, so it and 10^shift are 64-bit
+            // numbers; their product goes down the powers of two by a shift.
+            const Wide scaled = Wide{mantissa << up} * static_cast<std::uint64_t>(power);
             whole = scaled >> down;
             if (down > 0) {
-                const Wide rest = scaled - (whole << down);
-                const Wide half = Wide{1} << (down - 1);
+                const std::uint64_t rest =
+                    static_cast<std::uint64_t>(scaled) & ((std::uint64_t{1} << down) - 1);
+                const std::uint64_t half = std::uint64_t{1} << (down - 1);
                 cut = rest < half ? -1 : rest > half ? 1 : 0;
             }
-        } else {
-            if (mantissaWidth + up > 128 || BitWidth(power) + down > 128) return false;
-            const Wide numerator = Wide{mantissa} << up;
-            const Wide denominator = power << down;
-            whole = numerator / denominator;
-            const Wide rest = numerator - whole * denominator;
-            cut = rest < denominator - rest ? -1 : rest > denominator - rest ? 1 : 0;
+        } else if (!DividedDigits(mantissa, binary, shift, whole, cut)) {
+            return false;
         }
         if (whole >= kPowersOfTen[static_cast<std::size_t>(count)]) {
             ++exponent;

@@ -2,6 +2,8 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -66,9 +68,11 @@ struct LocaleCulture::Impl {
     LocaleData data;
     mutable std::optional<DatePatterns> dates;  // loaded at the first date
     mutable std::unordered_map<std::string, NumberPattern, StringHash, std::equal_to<>> patterns;
-    // The pattern used last, which most calls ask for again (a count-up formats its height every
-    // frame): found without hashing. The map's entries stay where they are as it grows.
-    mutable const std::pair<const std::string, NumberPattern>* lastPattern = nullptr;
+    // The patterns used last, the latest first, which most calls ask for again (a count-up
+    // formats its height every frame among the amounts' patterns): found without hashing. The
+    // map's entries stay where they are as it grows.
+    using PatternEntry = std::pair<const std::string, NumberPattern>;
+    mutable std::array<const PatternEntry*, 4> recentPatterns{};
 
     explicit Impl(std::string normalizedName)
         : localeName(std::move(normalizedName)), data(LoadLocaleData(localeName)) {}
@@ -79,13 +83,21 @@ struct LocaleCulture::Impl {
     }
 
     const NumberPattern& Pattern(std::string_view netPattern) const {
-        if (lastPattern && lastPattern->first == netPattern) return lastPattern->second;
-        auto it = patterns.find(netPattern);
-        if (it == patterns.end()) {
-            it = patterns.emplace(std::string(netPattern), NumberPattern::Parse(netPattern)).first;
+        auto recent = recentPatterns.begin();
+        for (; recent != recentPatterns.end(); ++recent) {
+            if (!*recent || (*recent)->first == netPattern) break;
         }
-        lastPattern = &*it;
-        return it->second;
+        if (recent == recentPatterns.end() || !*recent) {
+            auto it = patterns.find(netPattern);
+            if (it == patterns.end()) {
+                it = patterns.emplace(std::string(netPattern), NumberPattern::Parse(netPattern))
+                         .first;
+            }
+            if (recent == recentPatterns.end()) --recent;  // In place of the one used longest ago.
+            *recent = &*it;
+        }
+        std::rotate(recentPatterns.begin(), recent, recent + 1);
+        return recentPatterns.front()->second;
     }
 
     // The text with one leading sign taken off; nullopt for a second sign.

@@ -25,6 +25,16 @@ constexpr std::string_view kPermille = "\xE2\x80\xB0";  // U+2030
 
 constexpr int kMaxSignificantDigits = 17;
 
+// "00" to "99", written two digits at a time.
+constexpr std::array<char, 200> kDigitPairs = [] {
+    std::array<char, 200> pairs{};
+    for (std::size_t i = 0; i < 100; ++i) {
+        pairs[2 * i] = static_cast<char>('0' + i / 10);
+        pairs[2 * i + 1] = static_cast<char>('0' + i % 10);
+    }
+    return pairs;
+}();
+
 // 10^0 to 10^17.
 constexpr std::array<std::uint64_t, kMaxSignificantDigits + 1> kPowersOfTen = [] {
     std::array<std::uint64_t, kMaxSignificantDigits + 1> powers{};
@@ -273,9 +283,13 @@ void NumberPattern::Format(double value, int significantDigits, const NumberSymb
     const bool zero = kept == 0;
     if (zero) used = 0;
     char digits[kMaxSignificantDigits + 1];
-    for (int place = used - 1; place >= 0; --place, kept /= 10) {
-        digits[place] = static_cast<char>('0' + kept % 10);
+    int end = used;
+    for (; end >= 2; end -= 2, kept /= 100) {
+        const std::size_t pair = 2 * (kept % 100);
+        digits[end - 2] = kDigitPairs[pair];
+        digits[end - 1] = kDigitPairs[pair + 1];
     }
+    if (end == 1) digits[0] = static_cast<char>('0' + kept);
     const auto digitAt = [&](int place) {
         return place >= 0 && place < used ? digits[place] : '0';
     };
@@ -303,15 +317,20 @@ void NumberPattern::Format(double value, int significantDigits, const NumberSymb
     };
     put(minus);
     put(prefix_);
+    // A separator follows the digit with `primary` digits after it before the point, then
+    // every `secondary` digits further to the left: `nextGroup` counts the first one's.
     const int primary = symbols.groupingSize;
     const int secondary =
         symbols.secondaryGroupingSize > 0 ? symbols.secondaryGroupingSize : primary;
-    for (int k = 0; k < integerCount; ++k) {
-        *at++ = digitAt(point - integerCount + k);
-        const int right = integerCount - 1 - k;  // Digits still to come before the point.
-        if (grouping_ && right > 0 &&
-            (right == primary || (right > primary && (right - primary) % secondary == 0))) {
+    int nextGroup = 0;
+    if (grouping_ && primary > 0 && integerCount > primary) {
+        nextGroup = primary + (integerCount - 1 - primary) / secondary * secondary;
+    }
+    for (int right = integerCount - 1; right >= 0; --right) {  // Digits still to come.
+        *at++ = digitAt(point - 1 - right);
+        if (right == nextGroup && right > 0) {
             put(group);
+            nextGroup -= nextGroup > primary ? secondary : nextGroup;
         }
     }
     put(separator);

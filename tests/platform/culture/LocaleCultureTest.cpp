@@ -208,6 +208,23 @@ TEST(LocaleCultureTest, FormatsAreCachedAndRepeatable) {
         ASSERT_EQ(en.FormatNumber(1.234, "0.##K"), "1.23K");
         ASSERT_EQ(en.FormatNumber(i, "#,0"), en.FormatNumber(i, "#,##0"));
     }
+    // More patterns in turn than are kept at hand, patterns of one length among them, and the
+    // same text from a buffer that held another pattern before: each call gets its own.
+    struct Case {
+        const char* pattern;
+        const char* text;
+    };
+    const Case cases[] = {{"0.##K", "1234.57K"}, {"0.##M", "1234.57M"}, {"0.#B", "1234.6B"},
+                          {"#,0", "1,235"},      {"0.000", "1234.567"}, {"0", "1235"},
+                          {"0.##", "1234.57"}};
+    std::string pattern;
+    for (int round = 0; round < 3; ++round) {
+        for (std::size_t i = 0; i < std::size(cases); ++i) {
+            const Case& c = cases[(i * (round + 1)) % std::size(cases)];
+            pattern = c.pattern;
+            ASSERT_EQ(en.FormatNumber(1234.5671, pattern), c.text) << c.pattern;
+        }
+    }
 }
 
 TEST(LocaleCultureTest, FormatGeneral) {
