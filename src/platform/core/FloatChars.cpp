@@ -128,37 +128,6 @@ std::to_chars_result LibraryScientific(char* first, char* last, double value, in
 
 }  // namespace
 
-std::to_chars_result ScientificChars(char* first, char* last, double value, int precision) {
-    ScientificDecimal decimal;
-    if (precision < 0 || precision > 16 || !std::isfinite(value) || value == 0.0 ||
-        !ExactDigits(std::fabs(value), precision + 1, decimal)) {
-        return LibraryScientific(first, last, value, precision);
-    }
-    const int count = precision + 1;
-    char digits[17];
-    for (int place = count - 1; place >= 0; --place, decimal.digits /= 10) {
-        digits[place] = static_cast<char>('0' + decimal.digits % 10);
-    }
-    const int exponentDigits = std::abs(decimal.exponent) >= 100 ? 3 : 2;
-    const std::ptrdiff_t length =
-        (value < 0 ? 1 : 0) + count + (count > 1 ? 1 : 0) + 2 + exponentDigits;
-    if (length > last - first) return {last, std::errc::value_too_large};
-    char* out = first;
-    if (value < 0) *out++ = '-';
-    *out++ = digits[0];
-    if (count > 1) {
-        *out++ = '.';
-        out = std::copy(digits + 1, digits + count, out);
-    }
-    *out++ = 'e';
-    *out++ = decimal.exponent < 0 ? '-' : '+';
-    for (int place = exponentDigits - 1, rest = std::abs(decimal.exponent); place >= 0; --place) {
-        out[place] = static_cast<char>('0' + rest % 10);
-        rest /= 10;
-    }
-    return {out + exponentDigits, std::errc()};
-}
-
 ScientificDecimal ScientificDigits(double value, int count) {
     ScientificDecimal decimal;
     const double magnitude = std::fabs(value);
@@ -171,6 +140,36 @@ ScientificDecimal ScientificDigits(double value, int count) {
     }
     std::from_chars(at + (at[1] == '+' ? 2 : 1), end, decimal.exponent);
     return decimal;
+}
+std::to_chars_result ScientificChars(char* first, char* last, double value, int precision) {
+    if (precision < 0 || precision > 16 || !std::isfinite(value)) {
+        return LibraryScientific(first, last, value, precision);
+    }
+    const int count = precision + 1;
+    ScientificDecimal decimal = ScientificDigits(value, count);
+    char digits[17];
+    for (int place = count - 1; place >= 0; --place, decimal.digits /= 10) {
+        digits[place] = static_cast<char>('0' + decimal.digits % 10);
+    }
+    const bool minus = std::signbit(value);
+    const int exponentDigits = std::abs(decimal.exponent) >= 100 ? 3 : 2;
+    const std::ptrdiff_t length =
+        (minus ? 1 : 0) + count + (count > 1 ? 1 : 0) + 2 + exponentDigits;
+    if (length > last - first) return {last, std::errc::value_too_large};
+    char* out = first;
+    if (minus) *out++ = '-';
+    *out++ = digits[0];
+    if (count > 1) {
+        *out++ = '.';
+        out = std::copy(digits + 1, digits + count, out);
+    }
+    *out++ = 'e';
+    *out++ = decimal.exponent < 0 ? '-' : '+';
+    for (int place = exponentDigits - 1, rest = std::abs(decimal.exponent); place >= 0; --place) {
+        out[place] = static_cast<char>('0' + rest % 10);
+        rest /= 10;
+    }
+    return {out + exponentDigits, std::errc()};
 }
 
 #if defined(__cpp_lib_to_chars)

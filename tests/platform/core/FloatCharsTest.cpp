@@ -42,9 +42,10 @@ TEST(FloatCharsTest, ScientificIsPrintfsTextForEveryKindOfValue) {
         std::snprintf(reference, sizeof reference, "%.*e", precision, value);
         ASSERT_EQ(Scientific(value, precision), reference) << value << " to " << precision;
     };
-    // Halves of every kind, a round up into the next power of ten, the sign, tiny and huge.
-    for (const double v : {0.125, 2.5, 3.5, -2.5, 0.5, 1234565.0, 9999999.5, 9.5, 99.5, 1e-5,
-                           123.456, 1e22, 1e23, 5e-324, std::numeric_limits<double>::max()}) {
+    // Halves of every kind, a round up into the next power of ten, the sign, zeros, tiny and
+    // huge.
+    for (const double v : {0.0, -0.0, 0.125, 2.5, 3.5, -2.5, 0.5, 1234565.0, 9999999.5, 9.5, 99.5,
+                           1e-5, 123.456, 1e22, 1e23, 5e-324, std::numeric_limits<double>::max()}) {
         for (int precision = 0; precision <= 16; ++precision) expectPrintfs(v, precision);
     }
     // Runs of neighbouring floats across the magnitudes a height or a sum of money takes, at the
