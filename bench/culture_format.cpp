@@ -9,6 +9,7 @@
 
 #include "AllocationCounter.h"
 #include "model/FormatHeight.h"
+#include "model/FormatNumber.h"
 #include "platform/culture/LocaleCulture.h"
 
 namespace {
@@ -66,6 +67,17 @@ void BM_FormatHeight_CountUp(benchmark::State& state) {
     });
 }
 
+// The game's short amounts ("999", "1.23K", "2.5M") over the sizes a month of play sees, each
+// row of the shortening in turn.
+void BM_ShortAmount(benchmark::State& state) {
+    const platform::LocaleCulture culture("en-US");
+    float amount = 1.0f;
+    Measure(state, [&] {
+        benchmark::DoNotOptimize(FormatNumber(amount, culture));
+        amount = amount < 1e11f ? amount * 1.37f : 1.0f;
+    });
+}
+
 void BM_FormatGeneral(benchmark::State& state) {
     const platform::LocaleCulture culture("en-US");
     double value = 3600.25;
@@ -88,6 +100,7 @@ BENCHMARK(BM_FormatNumber_Cached);
 BENCHMARK(BM_FormatNumber_Grouped);
 BENCHMARK(BM_FormatNumber_FreshCulturePerCall);
 BENCHMARK(BM_FormatHeight_CountUp);
+BENCHMARK(BM_ShortAmount);
 BENCHMARK(BM_FormatGeneral);
 BENCHMARK(BM_DateTimeRoundTrip);
 
