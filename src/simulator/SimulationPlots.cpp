@@ -5,10 +5,11 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <tuple>
 
 #include "platform/services/Settings.h"
 #include "simulator/GameNotation.h"
@@ -26,6 +27,23 @@ std::string Text(std::string_view text) {
     std::string quoted = "'";
     for (char c : text) quoted += c == '\'' ? std::string("''") : std::string(1, c);
     return quoted + "'";
+}
+
+// Points as a '-' plot reads them, a row a line, then its "e" line. Each value is written in the
+// fewest digits that read back as the same double, so gnuplot draws the very points the long
+// form gave it, from two thirds of the text and at a fraction of the cost of writing it. Made
+// once for every line that plots the same rows.
+template <std::size_t Columns>
+std::string Points(const std::vector<std::array<double, Columns>>& rows) {
+    fmt::memory_buffer text;
+    for (const auto& row : rows) {
+        for (std::size_t c = 0; c < Columns; ++c) {
+            fmt::format_to(std::back_inserter(text), "{}{}", c ? " " : "", row[c]);
+        }
+        text.push_back('\n');
+    }
+    text.append(std::string_view("e\n"));
+    return fmt::to_string(text);
 }
 
 // A chart's common look: white background, light grid, a title and axis labels, the legend in
@@ -92,11 +110,11 @@ void PlotRuns(Gnuplot& gp, const std::vector<ComparedRun>& runs,
     }
     gp << plot << "\n";
     for (const ComparedRun& run : runs) {
-        std::vector<std::pair<double, double>> points;
+        std::vector<std::array<double, 2>> points;
         for (const TimelineRow& r : run.result->timeline) {
-            points.emplace_back(r.calendarDays, value(r));
+            points.push_back({r.calendarDays, value(r)});
         }
-        gp.send1d(points);
+        gp << Points(points);
     }
 }
 
@@ -117,11 +135,11 @@ bool Available() {
 }
 
 void DrawMoneyStrength(const SimulationResult& result, const std::filesystem::path& dir) {
-    std::vector<std::tuple<double, double, double>> money;
+    std::vector<std::array<double, 3>> money;
     double topAmount = 1.0;
     for (const TimelineRow& r : result.timeline) {
         // A log axis has no room for zero: a floor of one keeps the line unbroken.
-        money.emplace_back(r.calendarDays, std::max(1.0f, r.money), std::max(1.0f, r.strength));
+        money.push_back({r.calendarDays, std::max(1.0f, r.money), std::max(1.0f, r.strength)});
         topAmount = std::max({topAmount, double{r.money}, double{r.strength}});
     }
     Gnuplot gp(kGnuplot);
@@ -132,17 +150,17 @@ void DrawMoneyStrength(const SimulationResult& result, const std::filesystem::pa
        << LogTics("y", topAmount)
        << "plot '-' using 1:2 with steps lc rgb '#e0a100' lw 2 title 'money', "
        << "'-' using 1:3 with steps lc rgb '#2f66d0' title 'unsold strength'\n";
-    gp.send1d(money);
-    gp.send1d(money);
+    const std::string points = Points(money);
+    gp << points << points;
 }
 
 void DrawHeight(const SimulationResult& result, const HeightDataSO& heights,
                 const std::filesystem::path& dir) {
-    std::vector<std::tuple<double, double, double>> height;
+    std::vector<std::array<double, 3>> height;
     double topFeet = 1.0;
     for (const TimelineRow& r : result.timeline) {
-        height.emplace_back(r.calendarDays, std::max(0.1f, r.heightFt),
-                            std::max(0.1f, r.highScoreFt));
+        height.push_back(
+            {r.calendarDays, std::max(0.1f, r.heightFt), std::max(0.1f, r.highScoreFt)});
         topFeet = std::max(topFeet, double{r.highScoreFt});
     }
     Gnuplot gp(kGnuplot);
@@ -151,17 +169,17 @@ void DrawHeight(const SimulationResult& result, const HeightDataSO& heights,
     HeightBands(gp, heights, result, topFeet);
     gp << "plot '-' using 1:3 with steps lc rgb '#c0392b' lw 2 title 'best height', "
        << "'-' using 1:2 with steps lc rgb '#7f8c8d' lw 0.7 title 'height now'\n";
-    gp.send1d(height);
-    gp.send1d(height);
+    const std::string points = Points(height);
+    gp << points << points;
 }
 
 void DrawFirstSession(const SimulationResult& result, const std::filesystem::path& dir) {
-    std::vector<std::tuple<double, double, double, double>> rows;
+    std::vector<std::array<double, 4>> rows;
     double topAmount = 1.0;
     double topFeet = 1.0;
     for (const TimelineRow& r : result.firstSession) {
-        rows.emplace_back(r.playMinutes, std::max(1.0f, r.strength), std::max(1.0f, r.money),
-                          std::max(1.0f, r.heightFt));
+        rows.push_back({r.playMinutes, std::max(1.0f, r.strength), std::max(1.0f, r.money),
+                        std::max(1.0f, r.heightFt)});
         topAmount = std::max({topAmount, double{r.money}, double{r.strength}});
         topFeet = std::max(topFeet, double{r.heightFt});
     }
@@ -192,7 +210,8 @@ void DrawFirstSession(const SimulationResult& result, const std::filesystem::pat
     gp << "plot '-' using 1:2 with steps lc rgb '#2f66d0' lw 2 title 'unsold strength', "
        << "'-' using 1:3 with steps lc rgb '#e0a100' lw 2 title 'money', "
        << "'-' using 1:4 axes x1y2 with steps lc rgb '#c0392b' title 'height (right axis)'\n";
-    for (int line = 0; line < 3; ++line) gp.send1d(rows);
+    const std::string points = Points(rows);
+    gp << points << points << points;
 }
 
 void DrawWeights(const std::vector<ComparedRun>& runs, std::string_view subject,
