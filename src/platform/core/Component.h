@@ -67,8 +67,8 @@ class Component {
     GameObject* gameObject_ = nullptr;
     std::size_t index_ = 0;  // the place in the engine's component list
     // The places in the engine's lists of components with frame hooks (a Start or an Update)
-    // and with an Update; none for a component without.
-    std::size_t frameIndex_ = kNoFrameHooks;
+    // still to start and with an Update; none for a component without, or started.
+    std::size_t unstartedIndex_ = kNoFrameHooks;
     std::size_t updateIndex_ = kNoFrameHooks;
     bool enabled_ = true;
     bool awoken_ = false;

@@ -138,8 +138,8 @@ void SceneTree::AddComponent(Component& component, bool frameHooks, bool update)
     component.index_ = components_.size();
     components_.push_back(&component);
     if (frameHooks) {
-        component.frameIndex_ = framed_.size();
-        framed_.push_back(&component);
+        component.unstartedIndex_ = unstarted_.size();
+        unstarted_.push_back(&component);
         startsPending_ = true;
     }
     if (update) {
@@ -224,7 +224,9 @@ void SceneTree::Teardown(GameObject& object) {
             o.lookups_.clear();
             ++shapeChanges_;
             components_[c->index_] = nullptr;
-            if (c->frameIndex_ != Component::kNoFrameHooks) framed_[c->frameIndex_] = nullptr;
+            if (c->unstartedIndex_ != Component::kNoFrameHooks) {
+                unstarted_[c->unstartedIndex_] = nullptr;
+            }
             if (c->updateIndex_ != Component::kNoFrameHooks) updated_[c->updateIndex_] = nullptr;
             componentsRemoved_ = true;
         }
@@ -307,8 +309,9 @@ void SceneTree::CompactComponents() {
     if (!componentsRemoved_) return;
     componentsRemoved_ = false;
     Compact(components_, &Component::index_);
-    Compact(framed_, &Component::frameIndex_);
+    Compact(unstarted_, &Component::unstartedIndex_);
     Compact(updated_, &Component::updateIndex_);
+    runningStale_ = true;  // its places moved
 }
 
 template <class Call>
@@ -330,24 +333,64 @@ bool SceneTree::Ready(const Component& c) {
 void SceneTree::StartPending() {
     if (!startsPending_) return;
     startsPending_ = false;
-    const std::size_t count = framed_.size();
+    runningStale_ = true;
+    const std::size_t count = unstarted_.size();
+    bool anyStarted = false;
     for (std::size_t i = 0; i < count; ++i) {
-        Component* c = framed_[i];
-        // The started flag first: pooled objects that never showed are passed over without a
-        // look at their objects.
+        Component* c = unstarted_[i];
+        // Checked again: a Start that threw last time left the list as it was.
         if (c && !c->started_ && Ready(*c)) {
             c->started_ = true;
+            anyStarted = true;
             c->Start();
         }
+    }
+    if (!anyStarted) return;
+    // The started ones leave the list, the rest keep their order.
+    std::size_t kept = 0;
+    for (Component* c : unstarted_) {
+        if (!c) continue;
+        if (c->started_) {
+            c->unstartedIndex_ = Component::kNoFrameHooks;
+            continue;
+        }
+        c->unstartedIndex_ = kept;
+        unstarted_[kept++] = c;
+    }
+    unstarted_.resize(kept);
+}
+
+void SceneTree::UpdateFrom(std::size_t from, std::size_t end) {
+    for (std::size_t i = from; i < end; ++i) {
+        Component* c = updated_[i];
+        if (c && c->started_ && Ready(*c)) c->Update();
     }
 }
 
 void SceneTree::UpdateComponents() {
     const std::size_t count = updated_.size();
     StartPending();
-    for (std::size_t i = 0; i < count; ++i) {
-        Component* c = updated_[i];
-        if (c && c->started_ && Ready(*c)) c->Update();
+    if (runningStale_ || startsPending_) {
+        // Every one is visited, and those that get their hook are the running list from now.
+        running_.clear();
+        for (std::size_t i = 0; i < count; ++i) {
+            Component* c = updated_[i];
+            if (c && c->started_ && Ready(*c)) {
+                running_.push_back(i);
+                c->Update();
+            }
+        }
+        runningStale_ = false;
+        return;
+    }
+    for (std::size_t place : running_) {
+        Component* c = updated_[place];
+        if (c && Ready(*c)) c->Update();
+        // An update that showed, enabled or made a component: any later one may be ready now.
+        if (startsPending_) {
+            UpdateFrom(place + 1, count);
+            return;
+        }
     }
 }
 

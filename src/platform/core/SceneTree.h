@@ -154,6 +154,9 @@ class SceneTree {
     static bool Ready(const Component& c);
     template <class Call>
     void Broadcast(Call call);
+    // The frame hooks of the updated components from place `from` up to `end`, each checked
+    // when its turn comes.
+    void UpdateFrom(std::size_t from, std::size_t end);
 
     Services services_;
     InstanceSlots instances_;
@@ -168,11 +171,17 @@ class SceneTree {
     std::uint64_t shapeChanges_ = 0;
     std::uint64_t nextObjectId_ = 1;
     std::vector<Component*> components_;  // insertion order; removed ones become null
-    std::vector<Component*> framed_;      // those with a Start or Update, the same way
+    std::vector<Component*> unstarted_;   // those with a Start or Update not started, the same way
     std::vector<Component*> updated_;     // those with an Update, the same way
-    // Whether a component with a Start may have become ready to start since the last frame's
-    // start pass: set by every waking, enabling and showing, so most frames skip that pass.
+    // Whether a component may have become ready since the last frame's start pass: set by every
+    // waking, enabling and showing, so most frames skip that pass. Nothing else makes a
+    // component ready, so it also tells when the running list below may be short of one.
     bool startsPending_ = false;
+    // The places in updated_ of the components that were ready at the last full update pass:
+    // until a start pass runs or the list is compacted, no other one can be ready, so the
+    // frame's updates visit these only (and check each again) instead of every pooled one.
+    std::vector<std::size_t> running_;
+    bool runningStale_ = true;
     bool componentsRemoved_ = false;
     // Components whose hooks are about to run, used as a stack so nested activations share it
     // and a frame's activations allocate nothing once it has grown.
