@@ -1,6 +1,7 @@
 #include "platform/time/Scheduler.h"
 
 #include <algorithm>
+#include <limits>
 #include <utility>
 
 #include "platform/core/GameObject.h"
@@ -12,6 +13,7 @@ namespace {
 // Frame times are sums of float steps; a due time reached up to this much early counts as
 // reached, so a 0.3 s wait at 0.1 s frames ends on the third frame.
 constexpr double kDueSlack = 1e-6;
+constexpr double kNever = std::numeric_limits<double>::infinity();
 
 bool OwnerGone(const Component* owner) {
     return owner != nullptr && owner->gameObject().destroyPending();
@@ -37,21 +39,25 @@ void WaitForSeconds::await_suspend(Routine::Handle h) const noexcept {
     promise.wait = {RoutineWait::Kind::Seconds, promise.scheduler->clock().time() + seconds};
 }
 
+Scheduler::Scheduler(const GameClock& clock) : clock_(clock), earliestDue_(kNever) {}
+
 Scheduler::~Scheduler() {
-    for (auto& entry : routines_) entry.handle.destroy();
+    for (auto& entry : routines_) {
+        if (entry.handle) entry.handle.destroy();
+    }
 }
 
 RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     Routine::Handle handle = routine.Release();
     if (!handle) return {};
     handle.promise().scheduler = this;
-    RoutineEntry& entry = routines_.Add();
-    entry = {nextId_++, owner, handle, frame_};
-    const std::uint64_t id = entry.id;
+    const std::uint64_t id = nextId_++;
+    const std::size_t place = routines_.size();
+    routines_.push_back({id, owner, handle, frame_});
     bool running = false;
     {
         PassScope pass(passDepth_);
-        running = Step(entry);
+        running = Step(place);
     }
     if (!running) {
         Compact();
@@ -60,27 +66,38 @@ RoutineHandle Scheduler::Start(Component* owner, Routine routine) {
     return {id};
 }
 
-bool Scheduler::Step(RoutineEntry& entry) {
-    Routine::Handle handle = entry.handle;
-    handle.promise().wait = {};
+bool Scheduler::Step(std::size_t place) {
+    Routine::Handle handle = routines_[place].handle;
+    Routine::promise_type& promise = handle.promise();
+    promise.wait = {};
     handle.resume();
-    // The routine may have started others, so entry may no longer be at the same place
-    // in the deque's bookkeeping; deque keeps references valid on push_back.
-    if (handle.promise().error) {
-        auto error = handle.promise().error;
+    // Taken again: the routines it started may have moved the list. It stays at its place,
+    // as nothing is swept during a pass.
+    RoutineEntry& entry = routines_[place];
+    if (promise.error) {
+        auto error = promise.error;
         End(entry);
         std::rethrow_exception(error);
     }
     if (handle.done()) End(entry);
+    if (!entry.dead) NoteWait(promise.wait);
     entry.suspendedInFrame = frame_;
     return !entry.dead;
 }
 
-void Scheduler::StepInPass(RoutineEntry& entry) {
+void Scheduler::NoteWait(const RoutineWait& wait) {
+    if (wait.kind == RoutineWait::Kind::NextFrame) {
+        earliestDue_ = -kNever;
+    } else if (wait.kind == RoutineWait::Kind::Seconds) {
+        earliestDue_ = std::min(earliestDue_, wait.resumeAt);
+    }
+}
+
+void Scheduler::StepInPass(std::size_t place) {
     try {
-        Step(entry);
+        Step(place);
     } catch (...) {
-        const Component* owner = entry.owner;
+        const Component* owner = routines_[place].owner;
         failures_.push_back(
             {owner ? owner->gameObject().name() : std::string(), std::current_exception()});
     }
@@ -99,7 +116,8 @@ bool Scheduler::IsRunning(RoutineHandle handle) const {
 }
 
 std::size_t Scheduler::routineCount() const {
-    return routines_.CountLive();
+    return static_cast<std::size_t>(std::count_if(routines_.begin(), routines_.end(),
+                                                  [](const RoutineEntry& e) { return !e.dead; }));
 }
 
 void Scheduler::Invoke(Component* owner, std::function<void()> call, float delay, float period) {
@@ -120,29 +138,35 @@ void Scheduler::StopTornDownOwners() {
         if (tornDown(entry.owner)) End(entry);
     }
     for (auto& timer : timers_) {
-        if (tornDown(timer.owner)) timer.dead = true;
+        if (tornDown(timer.owner)) timer.dead = timerEnded_ = true;
     }
     Compact();
 }
 
 void Scheduler::CancelInvokes(Component* owner) {
     for (auto& timer : timers_) {
-        if (timer.owner == owner) timer.dead = true;
+        if (timer.owner == owner) timer.dead = timerEnded_ = true;
     }
 }
 
 void Scheduler::ResumeRoutines() {
-    {
+    // Most frames no wait is over: the routines are visited only when one may be.
+    if (clock_.time() + kDueSlack >= earliestDue_) {
         PassScope pass(passDepth_);
+        earliestDue_ = kNever;  // worked out again from every wait the pass leaves
         const std::size_t count = routines_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            RoutineEntry& entry = routines_[i];
-            if (entry.dead || entry.suspendedInFrame >= frame_ || OwnerGone(entry.owner)) continue;
+            const RoutineEntry& entry = routines_[i];
+            if (entry.dead) continue;
             const RoutineWait& wait = entry.handle.promise().wait;
             bool due = wait.kind == RoutineWait::Kind::NextFrame ||
                        (wait.kind == RoutineWait::Kind::Seconds &&
                         clock_.time() + kDueSlack >= wait.resumeAt);
-            if (due) StepInPass(entry);
+            if (due && entry.suspendedInFrame < frame_ && !OwnerGone(entry.owner)) {
+                StepInPass(i);
+            } else {
+                NoteWait(wait);
+            }
         }
     }
     Compact();
@@ -153,16 +177,18 @@ void Scheduler::ResumeEndOfFrame() {
         PassScope pass(passDepth_);
         const std::size_t count = routines_.size();
         for (std::size_t i = 0; i < count; ++i) {
-            RoutineEntry& entry = routines_[i];
+            const RoutineEntry& entry = routines_[i];
             if (entry.dead || entry.handle.promise().wait.kind != RoutineWait::Kind::EndOfFrame ||
                 OwnerGone(entry.owner)) {
                 continue;
             }
             // A routine that waited for the end of this frame during this pass waits for the next.
             if (entry.suspendedInFrame == frame_ + 1) continue;
-            StepInPass(entry);
-            if (!entry.dead && entry.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame) {
-                entry.suspendedInFrame = frame_ + 1;
+            StepInPass(i);
+            RoutineEntry& stepped = routines_[i];
+            if (!stepped.dead &&
+                stepped.handle.promise().wait.kind == RoutineWait::Kind::EndOfFrame) {
+                stepped.suspendedInFrame = frame_ + 1;
             }
         }
     }
@@ -178,14 +204,17 @@ void Scheduler::RunTimers() {
             continue;
         }
         if (timer.period < 0.0f) {
-            timer.dead = true;
+            timer.dead = timerEnded_ = true;
         } else {
             // Keep the phase; at most one call per frame.
             timer.due += timer.period;
         }
-        auto call = timer.call;  // the call may add timers
-        call();
+        // Called in its place: a call it adds takes a new entry, and none is swept until the
+        // pass is over.
+        timer.call();
     }
+    if (!timerEnded_) return;
+    timerEnded_ = false;
     timers_.Sweep();
 }
 
@@ -198,13 +227,20 @@ void Scheduler::Compact() {
     // Most passes end no routine; the list is visited only after one did.
     if (passDepth_ > 0 || !ended_) return;
     ended_ = false;
-    for (auto& entry : routines_) {
-        if (entry.dead && entry.handle) {
-            entry.handle.destroy();
-            entry.handle = {};
+    {
+        // A frame's teardown may start or stop routines: those wait for the next sweep.
+        PassScope pass(passDepth_);
+        for (std::size_t i = 0; i < routines_.size(); ++i) {
+            RoutineEntry& entry = routines_[i];
+            if (entry.dead && entry.handle) {
+                Routine::Handle handle = std::exchange(entry.handle, {});
+                handle.destroy();
+            }
         }
     }
-    routines_.Sweep();
+    routines_.erase(std::remove_if(routines_.begin(), routines_.end(),
+                                   [](const RoutineEntry& e) { return e.dead && !e.handle; }),
+                    routines_.end());
 }
 
 }  // namespace platform

@@ -27,7 +27,7 @@ class Scheduler {
         std::exception_ptr error;
     };
 
-    explicit Scheduler(const GameClock& clock) : clock_(clock) {}
+    explicit Scheduler(const GameClock& clock);
     Scheduler(const Scheduler&) = delete;
     Scheduler& operator=(const Scheduler&) = delete;
     ~Scheduler();
@@ -74,22 +74,30 @@ class Scheduler {
         bool dead = false;
     };
 
-    // Resumes one routine; false when it has finished.
-    bool Step(RoutineEntry& entry);
+    // Resumes the routine at a place in the list; false when it has finished. The step may
+    // start others, which can move the entries: none is held across it.
+    bool Step(std::size_t place);
     // Step for the frame's passes: a throw ends the routine and is kept for the engine.
-    void StepInPass(RoutineEntry& entry);
+    void StepInPass(std::size_t place);
     // Marks a routine ended, to be freed and swept by the next Compact outside a pass.
     void End(RoutineEntry& entry);
     void Compact();
+    // Counts a routine's new wait into the earliest time one may be due.
+    void NoteWait(const RoutineWait& wait);
 
     const GameClock& clock_;
-    // Starting a routine or a call reuses an ended one's entry, so it does not allocate.
-    LiveList<RoutineEntry> routines_;
+    // Starting a routine or a call reuses an ended one's entry, so it does not allocate: the
+    // routines' list keeps its room, the calls' list its entries.
+    std::vector<RoutineEntry> routines_;
     LiveList<TimerEntry> timers_;
+    // The earliest game-clock time any waiting routine may be due (minus infinity while one
+    // waits for the next frame): until then the frame's resume pass has nothing to do.
+    double earliestDue_;
     std::uint64_t nextId_ = 1;
     std::uint64_t frame_ = 0;
     int passDepth_ = 0;
-    bool ended_ = false;  // a routine was marked ended since the last sweep
+    bool ended_ = false;       // a routine was marked ended since the last sweep
+    bool timerEnded_ = false;  // a call was cancelled or ran its last since the last sweep
     std::vector<Failure> failures_;
 };
 

@@ -33,6 +33,12 @@ class Worker : public platform::Component {
         log_.push_back("frames:eof");
     }
 
+    // After a frame, starts a wait of its own from inside the frame's pass.
+    Routine Chain(float seconds, std::string tag) {
+        co_await NextFrame{};
+        StartCoroutine(Wait(seconds, std::move(tag)));
+    }
+
     // Tells where its frame lies: a local kept across a wait lives in the frame.
     Routine Where(const void*& at) {
         const char here = 0;
@@ -101,6 +107,23 @@ TEST_F(RoutineTest, AnEndedRoutinesFrameIsReusedAndTheNextRoutineStartsClean) {
     EXPECT_EQ(log, (std::vector<std::string>{"a:begin", "update", "update", "a:end@4", "update",
                                              "second routine:begin", "update", "update",
                                              "second routine:end@7"}));
+}
+
+// However a wait was started (between frames, by a routine's step, by a delayed call), and
+// whatever waits are longer or shorter, each ends on its own frame.
+TEST_F(RoutineTest, WaitsStartedBesideLongerOnesEndOnTime) {
+    worker->StartCoroutine(worker->Wait(1.0f, "long"));
+    driver.RunFrames(3);
+    worker->StartCoroutine(worker->Wait(0.025f, "between"));
+    worker->StartCoroutine(worker->Chain(0.015f, "chained"));
+    worker->Invoke([this] { worker->StartCoroutine(worker->Wait(0.005f, "called")); }, 0.0f);
+    driver.RunFrames(120);
+    std::vector<std::string> ends;
+    for (const std::string& entry : log) {
+        if (entry.find(":end@") != std::string::npos) ends.push_back(entry);
+    }
+    EXPECT_EQ(ends, (std::vector<std::string>{"called:end@6", "between:end@7", "chained:end@7",
+                                              "long:end@101"}));
 }
 
 // A routine started after another ended takes its place in the scheduler; the old handle still
