@@ -18,6 +18,8 @@ class KeepScreenSize : public platform::Component {
         const float distance =
             std::abs(transform().position().z - camera->transform().position().z);
         const float scale = distance / referenceDistance;
-        transform().SetLocalScale({scale, scale, scale});
+        // Set only when it changes: a new scale makes everything below it place itself again.
+        const platform::Vec3 scaled{scale, scale, scale};
+        if (transform().localScale() != scaled) transform().SetLocalScale(scaled);
     }
 };

@@ -57,11 +57,16 @@ void LiftPose::Place(const Arm& arm, float raise) {
 void LiftPose::Update() {
     const auto* animator = gameObject().GetComponent<platform::Animator>();
     if (!animator) return;
-    const float speed = std::max(animator->GetFloat("Speed_Multiplier", 1.0f), 0.01f);
-    const float lift = liftSeconds / speed;
+    if (animator != readFrom_ || animator->changes() != readChanges_) {
+        readFrom_ = animator;
+        readChanges_ = animator->changes();
+        speed_ = std::max(animator->GetFloat("Speed_Multiplier", 1.0f), 0.01f);
+        both_ = animator->lastTrigger() == "TwoHand";
+    }
+    const float lift = liftSeconds / speed_;
     const double since = engine().clock().time() - animator->lastTriggerTime();
     const float delta = engine().clock().deltaTime();
-    const bool both = animator->lastTrigger() == "TwoHand";
+    const bool both = both_;
 
     rightRaise_ = Follow(rightRaise_, since, lift, delta);
     leftRaise_ = Follow(leftRaise_, both ? since : -1.0, lift, delta);

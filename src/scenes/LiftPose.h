@@ -1,11 +1,14 @@
 #pragma once
 
+#include <cstdint>
+
 #include "lifting/PlayerController.h"
 #include "platform/core/Component.h"
 
 namespace platform {
+class Animator;
 class Transform;
-}
+}  // namespace platform
 
 // Poses the character's arms every frame. At rest both arms are bent with the hands at chest
 // height; on each lift (the animator's "Action" trigger, or "TwoHand" for both arms) the lifting
@@ -40,4 +43,9 @@ class LiftPose : public platform::Component {
     // The raises the arms were last placed at: an arm at rest is not placed again every frame.
     float rightPlaced_ = -1.0f;
     float leftPlaced_ = -1.0f;
+    // What the animator said when it last changed: its speed and whether both arms lift.
+    const platform::Animator* readFrom_ = nullptr;
+    std::uint64_t readChanges_ = 0;
+    float speed_ = 1.0f;
+    bool both_ = false;
 };

@@ -25,6 +25,9 @@ void SceneryTint::Start() {
 }
 
 void SceneryTint::Update() {
+    if (sky == readFrom_ && sky->changes() == readChanges_) return;
+    readFrom_ = sky;
+    readChanges_ = sky->changes();
     const float exposure = std::clamp(sky->GetFloat("_Exposure", 1.0f), 0.0f, 1.0f);
     const float light = kNightLight + (1.0f - kNightLight) * exposure;
     if (light == light_) return;

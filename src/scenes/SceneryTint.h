@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <vector>
 
 #include "platform/core/Component.h"
@@ -26,4 +27,7 @@ class SceneryTint : public platform::Component {
     };
     std::vector<Tinted> shapes_;
     float light_ = -1.0f;  // the light the shapes show; none before the first frame
+    // The sky's floats as last read: they change at most once a lift.
+    const platform::Material* readFrom_ = nullptr;
+    std::uint64_t readChanges_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -19,6 +20,7 @@ class Animator : public Component {
         } else {
             floats_.emplace(parameter, value);
         }
+        ++changes_;
     }
     [[nodiscard]] float GetFloat(std::string_view parameter, float fallback = 0.0f) const {
         auto it = floats_.find(parameter);
@@ -27,7 +29,11 @@ class Animator : public Component {
     void SetTrigger(std::string_view trigger) {
         lastTrigger_ = trigger;
         lastTriggerTime_ = engineTime();
+        ++changes_;
     }
+    // How many times a parameter or a trigger was set: what a reader took while this is the
+    // same still holds, so a per-frame reader need not look its parameters up by name.
+    [[nodiscard]] std::uint64_t changes() const { return changes_; }
 
     // The last trigger fired, empty before the first.
     [[nodiscard]] const std::string& lastTrigger() const { return lastTrigger_; }
@@ -40,6 +46,7 @@ class Animator : public Component {
     std::map<std::string, float, std::less<>> floats_;
     std::string lastTrigger_;
     double lastTriggerTime_ = -1.0e9;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <map>
 #include <string>
 #include <string_view>
@@ -22,17 +23,21 @@ class Material {
         } else {
             floats_.emplace(parameter, value);
         }
+        ++changes_;
     }
     [[nodiscard]] float GetFloat(std::string_view parameter, float fallback = 0.0f) const {
         auto it = floats_.find(parameter);
         return it == floats_.end() ? fallback : it->second;
     }
+    // How many times a float was set: what a reader took while this is the same still holds.
+    [[nodiscard]] std::uint64_t changes() const { return changes_; }
 
     Color color;
 
   private:
     std::string name_;
     std::map<std::string, float, std::less<>> floats_;
+    std::uint64_t changes_ = 0;
 };
 
 }  // namespace platform
