@@ -18,8 +18,7 @@ RectTransform& Transform::AddRect() {
     return *rect_;
 }
 
-void Transform::Invalidate() {
-    if (stale_) return;
+void Transform::MarkStale() {
     stale_ = true;
     for (std::size_t i = 0; i < owner_->childCount(); ++i)
         owner_->child(i).transform().Invalidate();
@@ -73,9 +72,10 @@ void Transform::SetLocalPosition(Vec3 position) {
 
 void Transform::MoveTo(Vec3 position, Vec3 laidOut) {
     if (rect_) {
-        // An element keeps its depth here; its place in the plane is its anchored position's.
-        rect_->SetAnchoredPosition(rect_->anchoredPosition() +
-                                   Vec2{position.x - laidOut.x, position.y - laidOut.y});
+        // An element keeps its depth here; its place in the plane is its anchored position's. Set
+        // in place: the object is marked once below.
+        Vec2& anchored = rect_->layout_.anchoredPosition;
+        anchored = anchored + Vec2{position.x - laidOut.x, position.y - laidOut.y};
     }
     localPosition_ = position;
     Invalidate();

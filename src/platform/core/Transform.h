@@ -72,8 +72,12 @@ class Transform {
     [[nodiscard]] static Vec3 Unplace(const World& above, Vec3 worldPosition);
     // SetLocalPosition, given what localPosition() reads now.
     void MoveTo(Vec3 position, Vec3 laidOut);
-    // Marks this object and everything below it to be worked out again.
-    void Invalidate();
+    // Marks this object and everything below it to be worked out again; a tween moving an object
+    // every frame finds it marked already.
+    void Invalidate() {
+        if (!stale_) MarkStale();
+    }
+    void MarkStale();
 
     GameObject* owner_;
     Vec3 localPosition_;

@@ -23,6 +23,7 @@ class InlineFunction<R(Args...), Capacity> {
         static_assert(sizeof(Stored) <= Capacity && alignof(Stored) <= alignof(std::max_align_t),
                       "the callable does not fit; raise the capacity");
         ::new (storage_) Stored(std::forward<F>(f));
+        call_ = &Call<Stored>;
         ops_ = &kOps<Stored>;
     }
 
@@ -39,25 +40,32 @@ class InlineFunction<R(Args...), Capacity> {
     ~InlineFunction() { Reset(); }
 
     explicit operator bool() const { return ops_ != nullptr; }
-    R operator()(Args... args) { return ops_->call(storage_, std::forward<Args>(args)...); }
+    R operator()(Args... args) { return call_(storage_, std::forward<Args>(args)...); }
 
     void Reset() {
         if (ops_ == nullptr) return;
         ops_->destroy(storage_);
+        call_ = nullptr;
         ops_ = nullptr;
     }
 
   private:
+    // Small plain arguments (a tween's eased time) are passed in registers, not through memory.
+    template <class A>
+    using Passed = std::conditional_t<std::is_trivially_copyable_v<A> && sizeof(A) <= 16, A, A&&>;
+    using CallFn = R (*)(void*, Passed<Args>...);
+    template <class F>
+    static R Call(void* f, Passed<Args>... args) {
+        return (*static_cast<F*>(f))(std::forward<Args>(args)...);
+    }
+
+    // What is done less often than a call goes through one table per callable type.
     struct Ops {
-        R (*call)(void*, Args&&...);
         void (*relocate)(void* from, void* to);
         void (*destroy)(void*);
     };
     template <class F>
     static constexpr Ops kOps{
-        [](void* f, Args&&... args) -> R {
-            return (*static_cast<F*>(f))(std::forward<Args>(args)...);
-        },
         [](void* from, void* to) {
             ::new (to) F(std::move(*static_cast<F*>(from)));
             static_cast<F*>(from)->~F();
@@ -68,10 +76,12 @@ class InlineFunction<R(Args...), Capacity> {
     void TakeFrom(InlineFunction& other) noexcept {
         if (other.ops_ == nullptr) return;
         other.ops_->relocate(other.storage_, storage_);
+        call_ = std::exchange(other.call_, nullptr);
         ops_ = std::exchange(other.ops_, nullptr);
     }
 
     alignas(std::max_align_t) unsigned char storage_[Capacity];
+    CallFn call_ = nullptr;
     const Ops* ops_ = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "platform/time/Tweener.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/core/GameObject.h"
 #include "platform/core/SceneTree.h"
@@ -79,12 +80,10 @@ std::size_t Tweener::activeCount() const {
 
 void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
     std::size_t ended = 0;
+    // Tweens that callbacks make wait for the next frame.
     const std::size_t count = entries_.size();
-    // Stepped along rather than indexed, which costs a division per entry; set again after a
-    // callback, whose new tweens may have grown the list.
-    auto at = entries_.begin();
-    for (std::size_t i = 0; i < count; ++i, ++at) {
-        Entry& e = *at;
+    for (std::size_t i = 0; i < count; ++i) {
+        Entry& e = entries_[i];
         if (e.dead) {
             ++ended;
             continue;
@@ -106,17 +105,13 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
             e.dead = true;
             ++ended;
             // The callback may make new tweens; take it out of the entry first.
-            auto onComplete = std::move(e.onComplete);
-            if (onComplete) {
-                onComplete();
-                at = entries_.begin() + static_cast<std::ptrdiff_t>(i);
-            }
+            if (e.onComplete) std::exchange(e.onComplete, nullptr)();
         }
     }
     // Ended entries go behind the live ones, their callbacks letting go of what they hold, once
-    // they are a quarter of the list: a sweep moves every live entry after the first ended one,
-    // so sweeping at each end would move the busy list over and over. Ended entries wait
-    // skipped, and the list stays within a third over the live tweens.
+    // they are a quarter of the list: a sweep walks the whole list, so sweeping at each end would
+    // walk the busy list over and over. Ended entries wait skipped, and the list stays within a
+    // third over the live tweens.
     if (ended == 0 || ended * 4 < count) return;
     entries_.Sweep();
 }

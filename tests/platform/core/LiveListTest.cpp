@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <memory>
+#include <set>
 #include <vector>
 
 #include "platform/core/LiveList.h"
@@ -75,4 +78,50 @@ TEST(LiveListTest, ReservedEntriesAreNotLiveAndAreTakenInOrder) {
     // Reserving fewer than there are keeps every entry.
     list.Reserve(1);
     EXPECT_EQ(list.size(), 2u);
+}
+
+// Adds, ends and sweeps in a long mixed run, checked against a plain list of what was added: the
+// order is kept, a live entry stays where it is across sweeps, and ended entries are taken again
+// before the list grows.
+TEST(LiveListTest, ALongRunKeepsOrderPlacesAndReuse) {
+    struct Added {
+        int value;
+        const Entry* place;
+        bool dead;
+    };
+    platform::LiveList<Entry> list;
+    std::vector<Added> added;  // by position, as the list should hold them
+    std::set<const Entry*> made;
+    std::size_t longest = 0;
+    std::uint32_t seed = 12345;
+    auto next = [&seed](std::uint32_t below) {
+        seed = seed * 1664525u + 1013904223u;
+        return (seed >> 8) % below;
+    };
+    int value = 0;
+    for (int step = 0; step < 2000; ++step) {
+        for (std::uint32_t a = next(4); a > 0; --a) {
+            Entry& e = list.Add();
+            ASSERT_EQ(e.value, 0);
+            ASSERT_FALSE(e.dead);
+            e.value = ++value;
+            added.push_back({value, &e, false});
+            made.insert(&e);
+        }
+        longest = std::max(longest, list.size());
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            if (added[i].dead || next(5) != 0) continue;
+            list[i].dead = added[i].dead = true;
+        }
+        if (next(3) != 0) continue;
+        list.Sweep();
+        std::erase_if(added, [](const Added& a) { return a.dead; });
+        ASSERT_EQ(list.size(), added.size());
+        for (std::size_t i = 0; i < added.size(); ++i) {
+            ASSERT_EQ(list[i].value, added[i].value);
+            ASSERT_EQ(&list[i], added[i].place);
+        }
+    }
+    // No entry was ever made while an ended one waited: as many as the list once held at most.
+    EXPECT_EQ(made.size(), longest);
 }

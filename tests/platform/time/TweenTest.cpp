@@ -148,3 +148,26 @@ TEST_F(TweenTest, TweensMadeByACompletionMidPassLeaveTheRestOfThePassInStep) {
     EXPECT_FLOAT_EQ(after.transform().position().y, 20.0f * step);
     for (const GameObject* o : made) ASSERT_FLOAT_EQ(o->transform().position().y, 3.0f * step);
 }
+
+// Entries of ended tweens are taken again in whatever order they ended in; the tweens made on them
+// and those that live on still step, and complete, in the order they were made.
+TEST_F(TweenTest, CompletionsFollowTheOrderTweensWereMadeInOnReusedEntries) {
+    auto& tweener = engine.tweener();
+    driver.RunFrames(1);
+    const float step = engine.clock().deltaTime();
+    std::vector<int> completed;
+    auto record = [&completed](int i) { return [&completed, i] { completed.push_back(i); }; };
+    std::vector<GameObject*> moved;
+    for (int i = 0; i < 10; ++i) {
+        moved.push_back(&engine.CreateObject("moved"));
+        tweener.MoveY(moved.back()->transform(), 1.0f, 2.5f * step).OnComplete(record(i));
+    }
+    for (int i = 0; i < 10; ++i) platform::Fade(tweener, *image, 0.5f, 0.0f);
+    driver.RunFrames(1);  // the fades end and are swept
+    for (int i = 0; i < 5; ++i) tweener.Kill(&moved[i]->transform());
+    driver.RunFrames(1);  // so are the first five moves, behind the fades' entries
+    for (int i = 10; i < 20; ++i) platform::Fade(tweener, *image, 0.0f, 0.0f).OnComplete(record(i));
+    driver.RunFrames(1);  // the other five moves end with the new fades
+    EXPECT_EQ(completed, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
+    EXPECT_EQ(tweener.activeCount(), 0u);
+}
