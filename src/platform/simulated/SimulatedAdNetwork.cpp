@@ -107,7 +107,8 @@ void SimulatedAdNetwork::DestroyBanner() {
 }
 
 void SimulatedAdNetwork::Advance(double seconds) {
-    if (paused_) return;
+    // Called every frame; most frames nothing is loading.
+    if (paused_ || loads_.empty()) return;
     std::vector<Unit> finished;
     for (Load& load : loads_) {
         load.remaining -= seconds;

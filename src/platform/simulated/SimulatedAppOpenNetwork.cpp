@@ -25,6 +25,8 @@ void SimulatedAppOpenNetwork::Load(const std::string& /*adUnitId*/, LoadComplete
 }
 
 void SimulatedAppOpenNetwork::Advance(double seconds) {
+    // Called every frame; most frames nothing is loading.
+    if (pending_.empty()) return;
     std::vector<LoadCompleted> done;
     for (Pending& p : pending_) {
         p.remaining -= seconds;
