@@ -255,6 +255,11 @@ struct SqliteStore::Impl {
         // SQLite's default (full) that switch alone syncs the file several times.
         Exec(SynchronousPragma(options.synchronous));
         journalMode = Pragma("PRAGMA journal_mode = WAL");
+        // The WAL is folded into the file every 2000 pages (about 2 MB), not SQLite's 1000: each
+        // fold syncs both files, milliseconds each on a slow disk (at the default, half the wall
+        // time of an hour of tapping), while a longer WAL only makes each commit search a little
+        // longer for its page's last frame. Every write still commits before it returns.
+        Exec("PRAGMA wal_autocheckpoint = 2000");
         if (created) {
             Exec("BEGIN IMMEDIATE");
             try {

@@ -12,6 +12,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
@@ -96,6 +97,23 @@ TEST(SqliteStoreTest, AWriteIsCommittedWhenTheCallReturns) {
     EXPECT_EQ(FirstColumn(store.connection(), "SELECT value FROM saved_state WHERE key = 'money'"),
               "2.5");
     EXPECT_NE(sqlite3_get_autocommit(store.connection()), 0);
+}
+
+// However long the game writes, its WAL is folded back into the file every so often and stays
+// within a few megabytes.
+TEST(SqliteStoreTest, TheWalStaysSmallHoweverManyWritesCome) {
+    TempDir dir;
+    const auto file = dir / "s.db";
+    SqliteStore store(file);
+    std::uintmax_t largest = 0;
+    for (int i = 0; i < 12000; ++i) {
+        store.SetFloat("money", static_cast<float>(i));
+        if (i % 500 == 0)
+            largest = std::max(largest, std::filesystem::file_size(file.string() + "-wal"));
+    }
+    EXPECT_GT(largest, 0u);
+    EXPECT_LT(largest, 3u << 20);
+    EXPECT_EQ(store.GetFloat("money"), 11999.0f);
 }
 
 // While the store is open its file is its own: another connection, even read-only, is told the
