@@ -39,6 +39,16 @@ class Worker : public platform::Component {
         StartCoroutine(Wait(seconds, std::move(tag)));
     }
 
+    // Waits for the frame's end, then for the game clock, then for the end and the next frame.
+    Routine AfterTheEnd(float seconds, std::string tag) {
+        co_await WaitForEndOfFrame{};
+        co_await WaitForSeconds(seconds);
+        log_.push_back(tag + ":waited@" + std::to_string(engine().frameCount()));
+        co_await WaitForEndOfFrame{};
+        co_await NextFrame{};
+        log_.push_back(tag + ":end@" + std::to_string(engine().frameCount()));
+    }
+
     // Tells where its frame lies: a local kept across a wait lives in the frame.
     Routine Where(const void*& at) {
         const char here = 0;
@@ -56,6 +66,14 @@ class RoutineTest : public EngineFixture {
         Boot([&](Engine& e) { worker = &e.CreateObject("w").AddComponent<Worker>(log); });
         driver.RunFrames(1);
         log.clear();
+    }
+    // The log's lines that tell the frame they were written in.
+    [[nodiscard]] std::vector<std::string> Stamped() const {
+        std::vector<std::string> stamped;
+        for (const std::string& entry : log) {
+            if (entry.find('@') != std::string::npos) stamped.push_back(entry);
+        }
+        return stamped;
     }
     Worker* worker = nullptr;
 };
@@ -118,12 +136,18 @@ TEST_F(RoutineTest, WaitsStartedBesideLongerOnesEndOnTime) {
     worker->StartCoroutine(worker->Chain(0.015f, "chained"));
     worker->Invoke([this] { worker->StartCoroutine(worker->Wait(0.005f, "called")); }, 0.0f);
     driver.RunFrames(120);
-    std::vector<std::string> ends;
-    for (const std::string& entry : log) {
-        if (entry.find(":end@") != std::string::npos) ends.push_back(entry);
-    }
-    EXPECT_EQ(ends, (std::vector<std::string>{"called:end@6", "between:end@7", "chained:end@7",
-                                              "long:end@101"}));
+    EXPECT_EQ(Stamped(), (std::vector<std::string>{"called:end@6", "between:end@7", "chained:end@7",
+                                                   "long:end@101"}));
+}
+
+// A wait begun at a frame's end, while the only other wait is far off, still ends on its frame.
+TEST_F(RoutineTest, AWaitBegunAtTheEndOfAFrameEndsOnTime) {
+    worker->StartCoroutine(worker->Wait(1.0f, "long"));
+    driver.RunFrames(3);
+    worker->StartCoroutine(worker->AfterTheEnd(0.05f, "late"));
+    driver.RunFrames(120);
+    EXPECT_EQ(Stamped(),
+              (std::vector<std::string>{"late:waited@10", "late:end@11", "long:end@101"}));
 }
 
 // A routine started after another ended takes its place in the scheduler; the old handle still
