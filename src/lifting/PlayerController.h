@@ -23,11 +23,13 @@ class Image;
 class AudioSource;
 class GameObject;
 class Material;
+class Shape;
 class Text;
 class Transform;
 }  // namespace platform
 
 class GameManager;
+struct HeightDataSO;
 
 // The character on the scene object "Player": it lifts the equipped weight on every tap outside
 // the interface and automatically every autoClickInterval seconds, turns the lifts into strength,
@@ -161,6 +163,10 @@ class PlayerController : public platform::Component {
     platform::Routine AutoClick();
     void ShowPopups(int count);
     [[nodiscard]] platform::Image* ProgressBar() const;
+    // The height of a strength. A lift asks for the heights of the new and the last strength
+    // several times, so the last two answers are kept.
+    [[nodiscard]] float HeightOf(float strength);
+    [[nodiscard]] platform::Shape* HighScoreLabel();
     void PlaceHighScoreMarker();
     void LoadHighScore();
     void ShowHighScoreOnMarker();
@@ -174,6 +180,15 @@ class PlayerController : public platform::Component {
     // so the older one stops. Left running, it would overwrite the newer one's text in the lift's
     // frame and, when the newer one finished first, leave its own older height standing.
     unsigned countUps_ = 0;
+    struct KnownHeight {
+        float strength = 0.0f;
+        float feet = 0.0f;
+        const HeightDataSO* heights = nullptr;
+    };
+    KnownHeight knownHeights_[2];
+    // The world text of the high-score marker, as found when the tree had this shape.
+    platform::Shape* highScoreLabel_ = nullptr;
+    std::uint64_t labelFoundAt_ = 0;
     // The popups' text and the gain it was written for: the gain of a lift seldom changes.
     std::string popupText_;
     float popupGain_ = 0.0f;

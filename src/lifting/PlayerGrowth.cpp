@@ -1,9 +1,11 @@
 #include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string>
 
 #include "lifting/PlayerController.h"
 #include "model/FormatHeight.h"
+#include "platform/core/BitCast.h"
 #include "platform/core/GameObject.h"
 #include "platform/engine/Engine.h"
 #include "platform/services/Services.h"
@@ -40,6 +42,27 @@ std::string PlayerController::HeightText(float feet) const {
     return FormatHeight(feet, *services().culture);
 }
 
+float PlayerController::HeightOf(float strength) {
+    const HeightDataSO* heights = gameManager->heightData;
+    for (const KnownHeight& known : knownHeights_) {
+        if (known.heights == heights && platform::BitCast<std::uint32_t>(known.strength) ==
+                                            platform::BitCast<std::uint32_t>(strength))
+            return known.feet;
+    }
+    knownHeights_[1] = knownHeights_[0];
+    knownHeights_[0] = {strength, gameManager->CalculateHeight(strength), heights};
+    return knownHeights_[0].feet;
+}
+
+platform::Shape* PlayerController::HighScoreLabel() {
+    const std::uint64_t shape = engine().shapeChanges();
+    if (highScoreLabel_ == nullptr || labelFoundAt_ != shape) {
+        highScoreLabel_ = LabelOf(*highScoreBox);
+        labelFoundAt_ = shape;
+    }
+    return highScoreLabel_;
+}
+
 void PlayerController::PlaceHighScoreMarker() {
     highScorePosition =
         services().store->GetFloat("highScorePosition", scoreBox->transform().position().y);
@@ -54,8 +77,8 @@ void PlayerController::LoadHighScore() {
 
 void PlayerController::ShowHighScoreOnMarker() {
     // Written into the label's own text: a new high score comes with nearly every lift.
-    if (platform::Shape* label = LabelOf(*highScoreBox)) {
-        FormatHeight(gameManager->CalculateHeight(highScore), *services().culture, label->label);
+    if (platform::Shape* label = HighScoreLabel()) {
+        FormatHeight(HeightOf(highScore), *services().culture, label->label);
         label->label.insert(0, "HIGH SCORE:\n");
     }
 }
@@ -63,10 +86,9 @@ void PlayerController::ShowHighScoreOnMarker() {
 void PlayerController::HighScore(bool count) {
     if (count) {
         countScore = true;
-        StartCoroutine(CountUpToTarget(scoreText, gameManager->CalculateHeight(currentStrength),
-                                       gameManager->CalculateHeight(score)));
+        StartCoroutine(CountUpToTarget(scoreText, HeightOf(currentStrength), HeightOf(score)));
     } else {
-        scoreText->text = HeightText(gameManager->CalculateHeight(currentStrength));
+        scoreText->text = HeightText(HeightOf(currentStrength));
     }
     score = currentStrength;
     if (currentStrength > highScore) {
@@ -101,7 +123,7 @@ platform::Routine PlayerController::CountUpToTarget(platform::Text* field, float
 }
 
 void PlayerController::Scale() {
-    const float height = gameManager->CalculateHeight(currentStrength);
+    const float height = HeightOf(currentStrength);
     const float growth = scalePercent * height / kFeetPerGrowth;
     const platform::Vec3 targetScale = baseScale + platform::Vec3{growth, growth, growth};
     const float k = (growth + baseScale.x) / baseScale.x;
@@ -135,7 +157,7 @@ void PlayerController::Scale() {
     }
     highScoreBox->transform().SetPosition({0.0f, highScorePosition, 0.0f});
 
-    skyBox->SetFloat("_Exposure", SkyExposure(gameManager->CalculateHeight(score)));
+    skyBox->SetFloat("_Exposure", SkyExposure(HeightOf(score)));
 }
 
 // Full sky below the fade, none above it, a straight fade in between.

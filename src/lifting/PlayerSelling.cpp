@@ -85,7 +85,7 @@ void PlayerController::ExchangeStrength(int multiply) {
     score = 0.0f;
     countScore = false;
     ++countUpSale_;
-    scoreText->text = HeightText(gameManager->CalculateHeight(0.0f));
+    scoreText->text = HeightText(HeightOf(0.0f));
     scoreText->gameObject().SetActive(true);
     skyBox->SetFloat("_Exposure", 1.0f);
 

@@ -189,10 +189,18 @@ void SceneTree::WakeQueued(std::size_t base) {
 void SceneTree::Activate(GameObject& object, bool becameActive) {
     CurrentScope scope(*this);
     QueueMark awake(hookQueue_);
+    // A pooled object shown again holds only started components: the frame's start pass and
+    // the second walk for sleepers are left out then.
+    bool unstarted = false;
+    bool asleep = false;
     auto queue = [&](GameObject& o) {
         if (becameActive && !o.activeInHierarchy()) return;
         for (auto& c : o.components_) {
-            if (c->awoken_ && c->enabled_ && !c->destroyed_) hookQueue_.push_back(c.get());
+            if (c->awoken_ && c->enabled_ && !c->destroyed_) {
+                hookQueue_.push_back(c.get());
+                unstarted = unstarted || !c->started_;
+            }
+            asleep = asleep || !c->awoken_;
         }
     };
     Walk(object, queue);
@@ -201,9 +209,9 @@ void SceneTree::Activate(GameObject& object, bool becameActive) {
         for (std::size_t i = awake.base(); i < end; ++i) hookQueue_[i]->OnDisable();
         return;
     }
-    startsPending_ = true;
+    startsPending_ = startsPending_ || unstarted;
     // Components that never woke (made under an inactive parent) wake now, with OnEnable.
-    {
+    if (asleep) {
         QueueMark waking(hookQueue_);
         QueueWaking(object);
         WakeQueued(waking.base());

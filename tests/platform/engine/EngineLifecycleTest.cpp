@@ -76,6 +76,30 @@ TEST_F(EngineFixture, ComponentsStartOnceReadyAfterQuietFrames) {
                                              "i:Update", "d:Update"}));
 }
 
+// Shown again, an object whose components woke but never started starts them in that frame;
+// one whose components have started does not start them twice.
+TEST_F(EngineFixture, ShownAgainAfterQuietFramesStartsWhatNeverStarted) {
+    GameObject* early = nullptr;
+    GameObject* late = nullptr;
+    Boot([&](Engine& e) {
+        early = &e.CreateObject("early");
+        early->AddComponent<Journal>(log, "e");
+        late = &e.CreateObject("late");
+        late->AddComponent<Journal>(log, "l");
+    });
+    late->SetActive(false);
+    driver.RunFrames(1);
+    early->SetActive(false);
+    driver.RunFrames(2);
+    log.clear();
+
+    early->SetActive(true);
+    late->SetActive(true);
+    driver.RunFrames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"e:OnEnable", "l:OnEnable", "l:Start", "e:Update",
+                                             "l:Update"}));
+}
+
 TEST_F(EngineFixture, DestroyIsDeferredToTheEndOfTheFrame) {
     GameObject* parent = nullptr;
     Boot([&](Engine& e) {
