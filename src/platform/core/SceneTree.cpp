@@ -198,7 +198,9 @@ void SceneTree::Activate(GameObject& object, bool becameActive) {
         for (auto& c : o.components_) {
             if (c->awoken_ && c->enabled_ && !c->destroyed_) {
                 hookQueue_.push_back(c.get());
-                unstarted = unstarted || !c->started_;
+                // Only components with frame hooks are ever started.
+                unstarted =
+                    unstarted || (!c->started_ && c->frameIndex_ != Component::kNoFrameHooks);
             }
             asleep = asleep || !c->awoken_;
         }

@@ -2,9 +2,11 @@
 
 #include <cstdint>
 #include <functional>
-#include <map>
 #include <string>
 #include <string_view>
+#include <unordered_map>
+
+#include "platform/store/KeyHash.h"
 
 namespace platform {
 
@@ -42,7 +44,7 @@ class SavedStateStore {
     void Touch(std::string_view key);
 
     // Only keys someone watches have a count; nodes keep the references stable.
-    std::map<std::string, std::uint64_t, std::less<>> generations_;
+    std::unordered_map<std::string, std::uint64_t, KeyHash, std::equal_to<>> generations_;
 };
 
 }  // namespace platform

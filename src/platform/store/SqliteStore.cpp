@@ -14,11 +14,13 @@
 #include <set>
 #include <stdexcept>
 #include <system_error>
+#include <unordered_map>
 #include <utility>
 
 #include "platform/services/Log.h"
 #include "platform/services/OwnFile.h"
 #include "platform/store/BackupSequence.h"
+#include "platform/store/KeyHash.h"
 #include "platform/store/SaveDamaged.h"
 #include "platform/store/SaveFileCheck.h"
 #include "platform/store/SqliteValue.h"
@@ -37,11 +39,12 @@ constexpr const char* kCreateTable =
 
 using Values = std::map<std::string, SqliteValue, std::less<>>;
 
-template <typename T>
-const T* Find(const Values& values, std::string_view key) {
-    const auto it = values.find(key);
-    return it != values.end() ? std::get_if<T>(&it->second) : nullptr;
-}
+// A mirror entry, found by its key's hash, and a remembered look into the unsaved keys.
+struct Slot {
+    Values::iterator entry;
+    // The key is unsaved while this equals the store's heldRound.
+    std::uint64_t heldRound = 0;
+};
 
 struct StatementDeleter {
     void operator()(sqlite3_stmt* statement) const noexcept { sqlite3_finalize(statement); }
@@ -124,6 +127,11 @@ struct SqliteStore::Impl {
     Statement remove;
     // Every row as the readers see it, loaded at opening: reads never touch SQLite.
     Values values;
+    // Every entry of values by its key (a view into the entry): the game writes a few keys many
+    // times a second, and hashing finds them sooner than walking the ordered tree.
+    std::unordered_map<std::string_view, Slot, KeyHash, std::equal_to<>> index;
+    // Moves on whenever the unsaved keys are cleared, so no slot reads as unsaved any more.
+    std::uint64_t heldRound = 1;
     std::uint64_t commits = 0;
     // Keys whose mirrored value (or absence) is not committed yet: held, or refused.
     std::set<std::string, std::less<>> unsaved;
@@ -306,19 +314,35 @@ struct SqliteStore::Impl {
         if (rc != SQLITE_DONE) {
             FailSaveOpen(path, rc, Message());
         }
+        Reindex();
+    }
+
+    void Reindex() {
+        index.clear();
+        for (auto it = values.begin(); it != values.end(); ++it) index.emplace(it->first, Slot{it});
+    }
+
+    Slot* Lookup(std::string_view key) {
+        const auto it = index.find(key);
+        return it != index.end() ? &it->second : nullptr;
+    }
+    const Slot* Lookup(std::string_view key) const {
+        const auto it = index.find(key);
+        return it != index.end() ? &it->second : nullptr;
     }
 
     // A read of `key` as T: its value, or null when absent or held under another type (logged
     // once per key).
     template <typename T>
     const T* Read(std::string_view key, std::string_view readAs) const {
-        const auto it = values.find(key);
-        if (it == values.end()) return nullptr;
-        if (const T* value = std::get_if<T>(&it->second)) return value;
+        const Slot* slot = Lookup(key);
+        if (slot == nullptr) return nullptr;
+        const SqliteValue& held = slot->entry->second;
+        if (const T* value = std::get_if<T>(&held)) return value;
         if (options.log != nullptr && wrongTypeLogged.insert(std::string(key)).second) {
             options.log->Error(fmt::format(
                 "saved-state store '{}': key '{}' holds {}, read as {}; the default is used",
-                path.string(), key, DescribeSqliteValue(it->second), readAs));
+                path.string(), key, DescribeSqliteValue(held), readAs));
         }
         return nullptr;
     }
@@ -412,8 +436,13 @@ struct SqliteStore::Impl {
                             "committed",
                             path.string(), unsaved.size()));
         }
-        unsaved.clear();
+        ClearUnsaved();
         failure.clear();
+    }
+
+    void ClearUnsaved() {
+        unsaved.clear();
+        ++heldRound;
     }
 
     // `what` names what was not saved: "key 'money'", "3 kept writes".
@@ -429,15 +458,30 @@ struct SqliteStore::Impl {
     }
 
     void Write(std::string_view key, SqliteValue value) {
-        auto it = values.find(key);
-        if (it != values.end() && SameSqliteValue(it->second, value)) {
+        Slot* slot = Lookup(key);
+        if (slot != nullptr && SameSqliteValue(slot->entry->second, value)) {
             return;  // Durable already, or kept with the unsaved keys.
         }
-        if (it == values.end()) {
-            values.emplace(std::string(key), std::move(value));
+        if (slot == nullptr) {
+            const auto entry = values.emplace(std::string(key), std::move(value)).first;
+            slot = &index.emplace(entry->first, Slot{entry}).first->second;
         } else {
-            it->second = std::move(value);
+            slot->entry->second = std::move(value);
         }
+        if (!options.holdWrites) {
+            Commit(key);
+        } else if (slot->heldRound != heldRound) {
+            Commit(key);
+            slot->heldRound = heldRound;
+        }
+    }
+
+    void Erase(std::string_view key) {
+        const auto it = index.find(key);
+        if (it == index.end()) return;
+        const Values::iterator entry = it->second.entry;
+        index.erase(it);
+        values.erase(entry);
         Commit(key);
     }
 
@@ -447,18 +491,20 @@ struct SqliteStore::Impl {
                 "saved-state store '{}': cannot replace the state: {}", path.string(), failure));
         }
         Values previous = std::exchange(values, entries);
+        Reindex();
         for (const auto& [key, value] : previous) unsaved.insert(key);
         for (const auto& [key, value] : values) unsaved.insert(key);
         const int rc = ApplyUnsaved();
         if (rc != SQLITE_OK) {
             values = std::move(previous);
-            unsaved.clear();
+            Reindex();
+            ClearUnsaved();
             throw std::runtime_error(
                 fmt::format("saved-state store '{}': cannot replace the state: {}", path.string(),
                             FailureReason(db, rc)));
         }
         ++commits;
-        unsaved.clear();
+        ClearUnsaved();
     }
 
     void BackupTo(const std::filesystem::path& file, std::int64_t sequence) {
@@ -541,7 +587,7 @@ std::string SqliteStore::GetString(std::string_view key, std::string_view defaul
 }
 
 bool SqliteStore::HasKey(std::string_view key) const {
-    return impl_->values.find(key) != impl_->values.end();
+    return impl_->Lookup(key) != nullptr;
 }
 
 void SqliteStore::WriteInt(std::string_view key, int value) {
@@ -557,12 +603,7 @@ void SqliteStore::WriteString(std::string_view key, std::string_view value) {
 }
 
 void SqliteStore::Delete(std::string_view key) {
-    const auto it = impl_->values.find(key);
-    if (it == impl_->values.end()) {
-        return;  // Nothing to commit.
-    }
-    impl_->values.erase(it);
-    impl_->Commit(key);
+    impl_->Erase(key);  // Nothing to commit for an absent key.
 }
 
 const std::filesystem::path& SqliteStore::path() const {

@@ -68,6 +68,35 @@ TEST(SqliteStoreHeldWritesTest, ReadsSeeEachWriteAtOnceAndOneTransactionCommitsT
     EXPECT_EQ(store.commits(), commits + 1);
 }
 
+// A key held and committed is held again by its next write, one a deletion gave back is held
+// as written again, and the keys of a replaced state are held by their next write too.
+TEST(SqliteStoreHeldWritesTest, EachRoundOfWritesIsHeldAgainAfterACommit) {
+    SqliteStore store = SqliteStore::InMemory({.holdWrites = true});
+    for (int round = 1; round <= 3; ++round) {
+        store.SetFloat("currentStrength", round * 2.0f);
+        store.SetFloat("currentStrength", round * 3.0f);
+        EXPECT_EQ(store.unsavedWrites(), 1u) << "round " << round;
+        ASSERT_TRUE(store.CommitUnsaved());
+        EXPECT_EQ(CommittedEntries(store),
+                  (SqliteStore::Entries{{"currentStrength", round * 3.0f}}))
+            << "round " << round;
+    }
+
+    store.DeleteKey("currentStrength");
+    store.SetFloat("currentStrength", 1.0f);
+    EXPECT_EQ(store.unsavedWrites(), 1u);
+    ASSERT_TRUE(store.CommitUnsaved());
+    EXPECT_EQ(CommittedEntries(store), (SqliteStore::Entries{{"currentStrength", 1.0f}}));
+
+    store.ReplaceAll({{"money", 5.0f}});
+    store.SetFloat("money", 6.0f);
+    EXPECT_EQ(store.GetFloat("money"), 6.0f);
+    EXPECT_FALSE(store.HasKey("currentStrength"));
+    EXPECT_EQ(store.unsavedWrites(), 1u);
+    ASSERT_TRUE(store.CommitUnsaved());
+    EXPECT_EQ(CommittedEntries(store), (SqliteStore::Entries{{"money", 6.0f}}));
+}
+
 // The database is looked at afresh: a backup taken while writes are held, and the file of a
 // store that held its writes until it closed.
 TEST(SqliteStoreHeldWritesTest, ABackupAndTheClosingCommitTheHeldWrites) {
