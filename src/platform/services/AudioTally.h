@@ -17,11 +17,11 @@ class AudioTally final : public AudioOutput {
     using Counts = std::map<std::string, int, std::less<>>;
 
     void PlayOneShot(std::string_view clip, float /*volume*/) override {
-        ++oneShots_[std::string(clip)];
+        Count(oneShots_, clip);
         ++oneShotCount_;
         lastOneShot_ = clip;
     }
-    void PlayLoop(std::string_view clip) override { ++loops_[std::string(clip)]; }
+    void PlayLoop(std::string_view clip) override { Count(loops_, clip); }
     void Stop() override { ++stops_; }
 
     [[nodiscard]] const Counts& oneShots() const { return oneShots_; }
@@ -35,6 +35,16 @@ class AudioTally final : public AudioOutput {
     void Clear() { *this = AudioTally(); }
 
   private:
+    // A clip heard before is found by its name, without making a string of it: the lift plays
+    // its sound several times a second.
+    static void Count(Counts& counts, std::string_view clip) {
+        if (const auto it = counts.find(clip); it != counts.end()) {
+            ++it->second;
+        } else {
+            counts.emplace(clip, 1);
+        }
+    }
+
     Counts oneShots_;
     Counts loops_;
     int oneShotCount_ = 0;
