@@ -157,4 +157,33 @@ TEST_F(Popups, APopupReusedRightAfterItsFadeStartsOpaque) {
     EXPECT_GT(scores._imgIcon->color.a, 0.95f);
 }
 
+// The rise is cut where the fade ends it when it is the longer, and goes its full height when
+// it is no longer; either way the popup is idle once its text has faded.
+TEST_F(Popups, TheRiseStopsWhenTheFadeEnds) {
+    struct Case {
+        float moveUpDuration;
+        float risenShare;  // of the full height, once the fade has ended
+    };
+    for (const Case c : {Case{1.0f, 1.0f}, Case{0.5f, 1.0f}, Case{2.0f, 0.5f}}) {
+        SCOPED_TRACE(c.moveUpDuration);
+        SceneValues values = SceneValues::Shipped();
+        values.popups.moveUpDuration = c.moveUpDuration;
+        values.popups.fadeOutDuration = 1.0f;
+        values.popups.moveEase = platform::Ease::Linear;
+        Start(values);
+        world->TapWorld();
+        GameObject& popup = *world->engine.Get<ObjectPooler>()->pooledObjects.front();
+        ASSERT_TRUE(popup.activeSelf());
+        const float spawnY = popup.transform().position().y;
+        // No further lift takes the popup again: the gate stays shut once the lift has rested.
+        world->driver.RunSeconds(0.2f);
+        player().canAction = false;
+
+        world->driver.RunSeconds(3.0f);
+        ASSERT_FALSE(popup.activeSelf());
+        EXPECT_NEAR(popup.transform().position().y - spawnY,
+                    values.popups.moveUpHeight * c.risenShare, values.popups.moveUpHeight * 0.05f);
+    }
+}
+
 }  // namespace
