@@ -189,18 +189,18 @@ void SceneTree::WakeQueued(std::size_t base) {
 void SceneTree::Activate(GameObject& object, bool becameActive) {
     CurrentScope scope(*this);
     QueueMark awake(hookQueue_);
-    // A pooled object shown again holds only started components: the frame's start pass and
-    // the second walk for sleepers are left out then.
-    bool unstarted = false;
+    // The frame passes look at everything again only for a shown component that has yet to
+    // start or has a frame hook; a pooled popup shown again holds neither. The second walk, for
+    // sleepers, is left out when none was met.
+    bool forPasses = false;
     bool asleep = false;
     auto queue = [&](GameObject& o) {
         if (becameActive && !o.activeInHierarchy()) return;
         for (auto& c : o.components_) {
             if (c->awoken_ && c->enabled_ && !c->destroyed_) {
                 hookQueue_.push_back(c.get());
-                // Only components with frame hooks are ever started.
-                unstarted =
-                    unstarted || (!c->started_ && c->frameIndex_ != Component::kNoFrameHooks);
+                forPasses = forPasses || c->updateIndex_ != Component::kNoFrameHooks ||
+                            (!c->started_ && c->unstartedIndex_ != Component::kNoFrameHooks);
             }
             asleep = asleep || !c->awoken_;
         }
@@ -211,7 +211,7 @@ void SceneTree::Activate(GameObject& object, bool becameActive) {
         for (std::size_t i = awake.base(); i < end; ++i) hookQueue_[i]->OnDisable();
         return;
     }
-    startsPending_ = startsPending_ || unstarted;
+    startsPending_ = startsPending_ || forPasses;
     // Components that never woke (made under an inactive parent) wake now, with OnEnable.
     if (asleep) {
         QueueMark waking(hookQueue_);
