@@ -31,6 +31,18 @@ Tweener::Entry* Tweener::FindEntry(std::uint64_t id) {
     return nullptr;
 }
 
+std::size_t Tweener::TargetCount(const void* target) {
+    // Fibonacci hashing: the top bits of the product spread addresses that differ low down.
+    const auto address = reinterpret_cast<std::uintptr_t>(target);
+    return static_cast<std::size_t>((static_cast<std::uint64_t>(address) * 0x9E3779B97F4A7C15ull) >>
+                                    (64 - kTargetBits));
+}
+
+void Tweener::End(Entry& entry) {
+    entry.dead = true;
+    --liveByTarget_[TargetCount(entry.target)];
+}
+
 Tweener::Tween Tweener::Add(GameObject& object, const void* target, Apply apply, float duration) {
     Entry& entry = entries_.Add();
     entry.id = nextId_++;
@@ -38,6 +50,7 @@ Tweener::Tween Tweener::Add(GameObject& object, const void* target, Apply apply,
     entry.resolved = &object;
     entry.resolvedAt = tree_.removals();
     entry.target = target;
+    ++liveByTarget_[TargetCount(target)];
     entry.apply = std::move(apply);
     entry.duration = duration;
     return Tween(*this, entry.id);
@@ -69,8 +82,10 @@ Tweener::Tween Tweener::AnchorPosition(Transform& target, Vec2 to, float duratio
 }
 
 void Tweener::Kill(const void* target) {
-    for (auto& e : entries_) {
-        if (e.target == target) e.dead = true;
+    const std::uint32_t& live = liveByTarget_[TargetCount(target)];
+    for (std::size_t i = 0; live > 0 && i < entries_.size(); ++i) {
+        Entry& e = entries_[i];
+        if (!e.dead && e.target == target) End(e);
     }
 }
 
@@ -94,7 +109,7 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
         }
         GameObject* object = e.resolved;
         if (!object || object->destroyPending()) {
-            e.dead = true;
+            End(e);
             ++ended;
             continue;
         }
@@ -102,7 +117,7 @@ void Tweener::Advance(float deltaTime, float unscaledDeltaTime) {
         float t = e.duration <= 0.0f ? 1.0f : std::min(e.elapsed / e.duration, 1.0f);
         e.apply(Evaluate(e.ease, t));
         if (t >= 1.0f) {
-            e.dead = true;
+            End(e);
             ++ended;
             // The callback may make new tweens; take it out of the entry first.
             if (e.onComplete) std::exchange(e.onComplete, nullptr)();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 
@@ -80,12 +81,20 @@ class Tweener {
     // Room for the busiest scene's tweens (about 80 at peak load), made before the first frame.
     static constexpr std::size_t kReserved = 128;
 
+    // Targets share these counts of live tweens by a hash of their address: a kill walks the
+    // list only while its target's count says one of them may still be live.
+    static constexpr int kTargetBits = 8;
+    static constexpr std::size_t kTargetCounts = std::size_t{1} << kTargetBits;
+    static std::size_t TargetCount(const void* target);
+
     Entry* FindEntry(std::uint64_t id);
+    void End(Entry& entry);
     Tween Add(GameObject& object, const void* target, Apply apply, float duration);
 
     const SceneTree& tree_;
     // Making a tween reuses an ended one's entry, so it does not allocate.
     LiveList<Entry> entries_;
+    std::array<std::uint32_t, kTargetCounts> liveByTarget_{};
     std::uint64_t nextId_ = 1;
 };
 

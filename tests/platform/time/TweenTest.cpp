@@ -171,3 +171,43 @@ TEST_F(TweenTest, CompletionsFollowTheOrderTweensWereMadeInOnReusedEntries) {
     EXPECT_EQ(completed, (std::vector<int>{5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19}));
     EXPECT_EQ(tweener.activeCount(), 0u);
 }
+
+// Many targets, more than share a count, some of whose tweens already ended or were killed: a kill
+// ends exactly the live tweens of its target, also one made after its last tween had ended.
+TEST_F(TweenTest, KillEndsExactlyItsTargetsLiveTweensAmongMany) {
+    auto& tweener = engine.tweener();
+    driver.RunFrames(1);
+    const float step = engine.clock().deltaTime();
+    std::vector<GameObject*> moved;
+    std::vector<int> completed;
+    auto record = [&completed](int i) { return [&completed, i] { completed.push_back(i); }; };
+    constexpr int kTargets = 600;
+    for (int i = 0; i < kTargets; ++i) {
+        moved.push_back(&engine.CreateObject("moved"));
+        // Every third one ends in the first frame, the others later.
+        const float duration = i % 3 == 0 ? 0.5f * step : 10.0f * step;
+        tweener.MoveY(moved.back()->transform(), 1.0f, duration).OnComplete(record(i));
+    }
+    driver.RunFrames(1);
+    completed.clear();
+    for (int i = 0; i < kTargets; ++i) {
+        // Killing an ended tween's target, twice, must not hide the next tween made on it.
+        if (i % 3 == 0) {
+            tweener.Kill(&moved[i]->transform());
+            tweener.Kill(&moved[i]->transform());
+            tweener.MoveY(moved[i]->transform(), 2.0f, 0.5f * step).OnComplete(record(i));
+        }
+        if (i % 2 == 0) tweener.Kill(&moved[i]->transform());
+    }
+    EXPECT_EQ(tweener.activeCount(), static_cast<std::size_t>(kTargets / 2));
+    driver.RunFrames(20);
+    std::vector<int> expected;
+    for (int i = 0; i < kTargets; ++i) {
+        if (i % 2 != 0 && i % 3 == 0) expected.push_back(i);
+    }
+    for (int i = 0; i < kTargets; ++i) {
+        if (i % 2 != 0 && i % 3 != 0) expected.push_back(i);
+    }
+    EXPECT_EQ(completed, expected);
+    EXPECT_EQ(tweener.activeCount(), 0u);
+}
