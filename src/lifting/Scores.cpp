@@ -45,9 +45,7 @@ void Scores::DoAction() {
             .SetEase(_fadeEase)
             .OnComplete([this] {
                 gameObject().SetActive(false);
-                // A longer rise is cut short. One no longer has ended by now: it was made
-                // before the fade in the same frame, so it takes its last step first.
-                if (!(_moveUpDuration <= _fadeOutDuration)) engine().tweener().Kill(&transform());
+                engine().tweener().Kill(&transform());  // a longer rise is cut short
             });
     }
 }
