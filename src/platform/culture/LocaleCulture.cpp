@@ -14,6 +14,7 @@
 #include <utility>
 
 #include "platform/core/FloatChars.h"
+#include "platform/core/StringHash.h"
 #include "platform/culture/DatePattern.h"
 #include "platform/culture/LocaleData.h"
 #include "platform/culture/LocaleName.h"
@@ -22,13 +23,6 @@
 
 namespace platform {
 namespace {
-
-struct StringHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view text) const noexcept {
-        return std::hash<std::string_view>{}(text);
-    }
-};
 
 constexpr std::string_view kWhite = " \t\n\v\f\r";
 

@@ -7,6 +7,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/core/StringHash.h"
 #include "platform/services/MessageDispatcher.h"
 
 namespace platform {
@@ -29,12 +30,6 @@ class Dispatcher final : public MessageDispatcher {
     [[nodiscard]] std::size_t SubscriberCount(std::string_view message) const;
 
   private:
-    struct StringHash {
-        using is_transparent = void;
-        std::size_t operator()(std::string_view text) const noexcept {
-            return std::hash<std::string_view>{}(text);
-        }
-    };
     struct Entry {
         Subscription id;
         std::shared_ptr<const Handler> handler;

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <unordered_map>
 
-#include "platform/store/KeyHash.h"
+#include "platform/core/StringHash.h"
 
 namespace platform {
 
@@ -44,7 +44,7 @@ class SavedStateStore {
     void Touch(std::string_view key);
 
     // Only keys someone watches have a count; nodes keep the references stable.
-    std::unordered_map<std::string, std::uint64_t, KeyHash, std::equal_to<>> generations_;
+    std::unordered_map<std::string, std::uint64_t, StringHash, std::equal_to<>> generations_;
 };
 
 }  // namespace platform

@@ -17,10 +17,10 @@
 #include <unordered_map>
 #include <utility>
 
+#include "platform/core/StringHash.h"
 #include "platform/services/Log.h"
 #include "platform/services/OwnFile.h"
 #include "platform/store/BackupSequence.h"
-#include "platform/store/KeyHash.h"
 #include "platform/store/SaveDamaged.h"
 #include "platform/store/SaveFileCheck.h"
 #include "platform/store/SqliteValue.h"
@@ -129,7 +129,7 @@ struct SqliteStore::Impl {
     Values values;
     // Every entry of values by its key (a view into the entry): the game writes a few keys many
     // times a second, and hashing finds them sooner than walking the ordered tree.
-    std::unordered_map<std::string_view, Slot, KeyHash, std::equal_to<>> index;
+    std::unordered_map<std::string_view, Slot, StringHash, std::equal_to<>> index;
     // Moves on whenever the unsaved keys are cleared, so no slot reads as unsaved any more.
     std::uint64_t heldRound = 1;
     std::uint64_t commits = 0;
