@@ -7,8 +7,10 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <string>
+
+#include "platform/core/BitCast.h"
+#include "platform/core/PowersOfTen.h"
 
 namespace platform {
 
@@ -16,21 +18,9 @@ namespace {
 
 __extension__ using Wide = unsigned __int128;
 
-// Every power of ten below 2^128.
-constexpr std::array<Wide, 39> kPowersOfTen = [] {
-    std::array<Wide, 39> powers{};
-    Wide power = 1;
-    for (Wide& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
-
-// Every power of ten a double holds exactly.
-constexpr std::array<double, 23> kDoublePowers = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
-                                                  1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
-                                                  1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+// Every power of ten below 2^128, and every one a double holds exactly.
+constexpr const auto& kWidePowers = kPowersOfTen<Wide, 39>;
+constexpr const auto& kDoublePowers = kPowersOfTen<double, 23>;
 
 int BitWidth(Wide value) {
     const auto high = static_cast<std::uint64_t>(value >> 64);
@@ -42,7 +32,7 @@ int BitWidth(Wide value) {
 // false where a number on the way would not fit. Apart from the usual case to keep that lean.
 [[gnu::noinline]] bool DividedDigits(std::uint64_t mantissa, int binary, int shift, Wide& whole,
                                      int& cut) {
-    const Wide power = kPowersOfTen[static_cast<std::size_t>(std::abs(shift))];
+    const Wide power = kWidePowers[static_cast<std::size_t>(std::abs(shift))];
     const Wide scale = shift >= 0 ? power : 1;
     const Wide divisor = shift >= 0 ? 1 : power;
     const int up = std::max(binary, 0);
@@ -64,8 +54,7 @@ int BitWidth(Wide value) {
 // fraction of its cost. False where a number on the way would not fit: far from 1 (below about
 // 1e-20 at fifteen digits, above about 1e38).
 bool ExactDigits(double magnitude, int count, ScientificDecimal& decimal) {
-    std::uint64_t bits = 0;
-    std::memcpy(&bits, &magnitude, sizeof bits);
+    const auto bits = BitCast<std::uint64_t>(magnitude);
     // magnitude = mantissa × 2^binary, the mantissa odd.
     std::uint64_t mantissa = bits & ((std::uint64_t{1} << 52) - 1);
     int binary = -1074;
@@ -90,8 +79,8 @@ bool ExactDigits(double magnitude, int count, ScientificDecimal& decimal) {
     for (;;) {
         const int shift = count - 1 - exponent;  // brings `count` digits before the point
         const auto places = static_cast<std::size_t>(std::abs(shift));
-        if (places >= kPowersOfTen.size()) return false;
-        const Wide power = kPowersOfTen[places];
+        if (places >= kWidePowers.size()) return false;
+        const Wide power = kWidePowers[places];
         Wide whole = 0;
         int cut = -1;  // what is cut off against half a unit: -1 less, 0 a tie, 1 more
         if (shift >= 0 && places < 20 && down < 64) {
@@ -108,13 +97,13 @@ bool ExactDigits(double magnitude, int count, ScientificDecimal& decimal) {
         } else if (!DividedDigits(mantissa, binary, shift, whole, cut)) {
             return false;
         }
-        if (whole >= kPowersOfTen[static_cast<std::size_t>(count)]) {
+        if (whole >= kWidePowers[static_cast<std::size_t>(count)]) {
             ++exponent;
             continue;
         }
         if (cut > 0 || (cut == 0 && (whole & 1) != 0)) ++whole;
         // 9.996 to three digits rounds up into the next power: 1.00e+01.
-        if (whole == kPowersOfTen[static_cast<std::size_t>(count)]) {
+        if (whole == kWidePowers[static_cast<std::size_t>(count)]) {
             whole /= 10;
             ++exponent;
         }
@@ -141,6 +130,7 @@ ScientificDecimal ScientificDigits(double value, int count) {
     std::from_chars(at + (at[1] == '+' ? 2 : 1), end, decimal.exponent);
     return decimal;
 }
+
 std::to_chars_result ScientificChars(char* first, char* last, double value, int precision) {
     if (precision < 0 || precision > 16 || !std::isfinite(value)) {
         return LibraryScientific(first, last, value, precision);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/core/FloatChars.h"
+#include "platform/core/PowersOfTen.h"
 
 namespace platform {
 namespace {
@@ -35,16 +36,7 @@ constexpr std::array<char, 200> kDigitPairs = [] {
     return pairs;
 }();
 
-// 10^0 to 10^17.
-constexpr std::array<std::uint64_t, kMaxSignificantDigits + 1> kPowersOfTen = [] {
-    std::array<std::uint64_t, kMaxSignificantDigits + 1> powers{};
-    std::uint64_t power = 1;
-    for (std::uint64_t& entry : powers) {
-        entry = power;
-        power *= 10;
-    }
-    return powers;
-}();
+constexpr const auto& kDigitPowers = kPowersOfTen<std::uint64_t, kMaxSignificantDigits + 1>;
 
 [[noreturn]] void Unsupported(std::string_view pattern, std::string_view why) {
     throw std::invalid_argument(
@@ -271,11 +263,11 @@ void NumberPattern::Format(double value, int significantDigits, const NumberSymb
         used = significantDigits;
     } else if (decimal.digits != 0 && keep >= 0) {
         const std::uint64_t dropped =
-            kPowersOfTen[static_cast<std::size_t>(significantDigits - keep)];
+            kDigitPowers[static_cast<std::size_t>(significantDigits - keep)];
         kept = decimal.digits / dropped;
         used = keep;
         if (decimal.digits % dropped >= dropped / 2 &&
-            ++kept == kPowersOfTen[static_cast<std::size_t>(used)]) {
+            ++kept == kDigitPowers[static_cast<std::size_t>(used)]) {
             ++used;  // 9.995 to two places: 10.00
             ++point;
         }
