@@ -22,14 +22,10 @@ float TurnAt(double time, double perSecond) {
 
 // How far into its lap the mover is: std::fmod(speed * time + span, lap) to the last bit. A
 // mover seldom starts a new lap between two frames, so the last frame's whole laps are tried
-// first: a lap (twice a float) times a whole number below 2^29 is exact in double, so the rest
-// is exact too when the laps are right, and they are right exactly when the rest lies strictly
-// between 0 and a lap on the value's side. A rest of 0 (its sign) and a new lap go the long way.
+// first (a lap is twice a float); a new lap, or none known yet, goes the long way.
 double Travel(SceneryMotion::Mover& mover, double time) {
     const double value = mover.speed * time + mover.span;
-    const double rest = value - mover.laps * mover.lap;
-    const double away = value < 0.0 ? -rest : rest;
-    if (away > 0.0 && away < mover.lap) return rest;
+    if (double rest = 0.0; platform::RestAfterLaps(value, mover.lap, mover.laps, rest)) return rest;
     const double laps = value * mover.perLap;
     mover.laps =
         std::fabs(laps) < 0x1p29 ? std::trunc(laps) : std::numeric_limits<double>::quiet_NaN();

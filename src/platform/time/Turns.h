@@ -26,20 +26,26 @@ inline double FmodAnyPeriod(double value, double period, double reciprocal) {
     return rest == 0.0 ? std::copysign(0.0, value) : rest;
 }
 
-// The same in a few instructions where the scenery takes one per mover a frame. A period of at
-// most 24 significant bits (any float: the scenery's laps, a whole turn) times a whole number
-// below 2^29 is exact in double, so value - n * period, with n the quotient cut to a whole
-// number, needs no fused multiply-add (a library call on most machines): it is the remainder
-// itself when it lies strictly between 0 and the period on the value's side, which a wrong n
-// (one off at most) never gives. A remainder of 0 (its sign), a wrong n and every other period
-// go the long way.
+// value - laps * period into `rest` where that is std::fmod(value, period) to the last bit, for a
+// period of at most 24 significant bits (any float: the scenery's laps, a whole turn) and a
+// whole number of laps below 2^29: their product is exact in double, so the difference needs no
+// fused multiply-add (a library call on most machines). It is the remainder itself when it lies
+// strictly between 0 and the period on the value's side, which a wrong count of laps never
+// gives; false for a wrong count, a remainder of 0 (its sign is the long way's) and NaN laps.
+inline bool RestAfterLaps(double value, double period, double laps, double& rest) {
+    rest = value - laps * period;
+    const double away = value < 0.0 ? -rest : rest;
+    return away > 0.0 && away < period;
+}
+
+// std::fmod(value, period) in a few instructions where the scenery takes one per mover a frame:
+// the quotient cut to a whole number is right or one off, so the remainder after it is tried
+// first wherever RestAfterLaps holds.
 inline double Fmod(double value, double period, double reciprocal) {
     const double quotient = value * reciprocal;
     if (std::fabs(quotient) < 0x1p29 && (BitCast<std::uint64_t>(period) & 0x1fffffffu) == 0) {
-        const double rest =
-            value - static_cast<double>(static_cast<std::int32_t>(quotient)) * period;
-        const double away = value < 0.0 ? -rest : rest;
-        if (away > 0.0 && away < period) return rest;
+        const double laps = static_cast<double>(static_cast<std::int32_t>(quotient));
+        if (double rest = 0.0; RestAfterLaps(value, period, laps, rest)) return rest;
     }
     return FmodAnyPeriod(value, period, reciprocal);
 }
